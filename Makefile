@@ -1,0 +1,28 @@
+# The two commands of the README; everything else is CMake.
+JOBS ?= $(shell nproc)
+RUN_ARGS ?= run --headless --seconds 60
+
+.PHONY: run test deps build-release build-debug bench check
+
+deps:
+	@bash scripts/install-deps
+
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+build-debug: deps
+	cmake --preset debug
+	cmake --build --preset debug -j $(JOBS)
+
+run: build-release
+	./build/release/cocoa-factory $(RUN_ARGS)
+
+test: build-debug
+	ctest --preset debug -j $(JOBS)
+
+check: build-release
+	./build/release/cocoa-factory check
+
+bench: build-release
+	bash scripts/run-benchmarks

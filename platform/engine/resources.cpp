@@ -1,0 +1,73 @@
+#include "platform/engine/resources.hpp"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/log.hpp"
+
+namespace platform::engine {
+
+namespace fs = std::filesystem;
+
+ResourceStore::ResourceStore(fs::path root, Log& log) : log_(log) {
+  std::error_code ec;
+  root_ = fs::weakly_canonical(fs::absolute(root), ec);
+  if (ec) root_ = fs::absolute(root);
+}
+
+static bool inside(const fs::path& root, const fs::path& candidate) {
+  auto r = root.begin();
+  auto c = candidate.begin();
+  for (; r != root.end(); ++r, ++c)
+    if (c == candidate.end() || *r != *c) return false;
+  return true;
+}
+
+std::optional<fs::path> ResourceStore::resolve(std::string_view path, std::string* error) const {
+  auto fail = [&](std::string why) -> std::optional<fs::path> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  fs::path relative{std::u8string(path.begin(), path.end())};
+  if (path.empty()) return fail("empty resource path");
+  if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
+    return fail("resource path \"" + std::string(path) + "\" is absolute");
+  for (const auto& part : relative)
+    if (part == "..") return fail("resource path \"" + std::string(path) + "\" leaves the assets folder");
+
+  static const char* const extensions[] = {"", ".txt", ".json", ".xml"};
+  for (const char* ext : extensions) {
+    fs::path candidate = root_ / relative;
+    candidate += ext;
+    std::error_code ec;
+    if (!fs::is_regular_file(candidate, ec)) continue;
+    fs::path real = fs::canonical(candidate, ec);
+    if (ec) continue;
+    if (!inside(root_, real))
+      return fail("resource path \"" + std::string(path) + "\" leads out of the assets folder");
+    return real;
+  }
+  return fail("no resource \"" + std::string(path) + "\" in " + root_.string());
+}
+
+std::optional<std::string> ResourceStore::try_load_text(std::string_view path, std::string* error) const {
+  auto file = resolve(path, error);
+  if (!file) return std::nullopt;
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot read " + file->string();
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+std::optional<std::string> ResourceStore::load_text(std::string_view path) const {
+  std::string error;
+  auto text = try_load_text(path, &error);
+  if (!text) log_.error("{}", error);
+  return text;
+}
+
+}  // namespace platform::engine
