@@ -1,6 +1,7 @@
 #include "frontend/scene_renderer.hpp"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
@@ -15,6 +16,7 @@ namespace frontend {
 
 namespace {
 
+// Shared by the colour pass and, with DEPTH_ONLY defined, the shadow pass.
 const char* const shape_vertex_source = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -28,11 +30,16 @@ layout(location = 8) in vec4 i_size_pattern;
 layout(location = 9) in vec4 i_colour;
 layout(location = 10) in vec4 i_uv;
 uniform mat4 u_view_projection;
+#ifndef DEPTH_ONLY
+uniform mat4 u_shadow_matrix;
+uniform float u_shadow_normal_offset;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec3 v_colour;
 out float v_pattern;
 out float v_height;
+out vec4 v_shadow;
+#endif
 void main() {
   mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
   vec3 size = i_size_pattern.xyz;
@@ -44,13 +51,22 @@ void main() {
   vec3 p = a_position * scale;
   p.y += a_stretch * max(size.y - scale.y, 0.0) * 0.5;
   vec4 world = model * vec4(p, 1.0);
+  gl_Position = u_view_projection * world;
+#ifndef DEPTH_ONLY
   v_normal = normalize(mat3(model) * (a_normal / max(scale, vec3(1e-3))));
   v_uv = a_uv * i_uv.xy + i_uv.zw;
   v_colour = i_colour.rgb;
   v_pattern = i_size_pattern.w;
   v_height = world.y;
-  gl_Position = u_view_projection * world;
+  // Looked up a little off the surface, so that it does not shadow itself.
+  v_shadow = u_shadow_matrix * vec4(world.xyz + v_normal * u_shadow_normal_offset, 1.0);
+#endif
 }
+)";
+
+const char* const depth_fragment_source = R"(
+precision mediump float;
+void main() {}
 )";
 
 const char* const shape_fragment_source = R"(
@@ -60,12 +76,28 @@ uniform vec3 u_light_colour;
 uniform vec3 u_sky;
 uniform vec3 u_ground;
 uniform vec3 u_view_forward;
+uniform highp sampler2DShadow u_shadow;
+uniform float u_shadow_texel;  // 0 without shadows
 in vec3 v_normal;
 in vec2 v_uv;
 in vec3 v_colour;
 in float v_pattern;
 in float v_height;
+in vec4 v_shadow;
 out vec4 o_colour;
+
+// How much of the sun reaches here: four filtered lookups around the point.
+float sunlit() {
+  vec3 p = v_shadow.xyz;
+  if (u_shadow_texel == 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) {
+    return 1.0;
+  }
+  float d = 0.75 * u_shadow_texel;
+  return 0.25 * (texture(u_shadow, vec3(p.xy + vec2(-d, -d), p.z)) +
+                 texture(u_shadow, vec3(p.xy + vec2(d, -d), p.z)) +
+                 texture(u_shadow, vec3(p.xy + vec2(-d, d), p.z)) +
+                 texture(u_shadow, vec3(p.xy + vec2(d, d), p.z)));
+}
 
 // 1 where fract(x) is below `share`, smoothed over a pixel.
 float band(float x, float share) {
@@ -96,7 +128,7 @@ void main() {
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
   vec3 base = patterned(v_colour, v_uv, int(v_pattern + 0.5));
-  float sun = max(dot(n, u_light_towards), 0.0);
+  float sun = max(dot(n, u_light_towards), 0.0) * sunlit();
   vec3 ambient = mix(u_ground, u_sky, 0.5 + 0.5 * n.y);
   vec3 lit = base * (ambient + u_light_colour * sun * 0.52);
   // Walls darken a little towards the ground, as if the floor shaded them.
@@ -144,15 +176,22 @@ void main() {
 }
 )";
 
-constexpr float label_outline = 0.08f;     // of the text size
+constexpr float label_outline = 0.08f;  // of the text size
+// The ground lies this far below its height, so that floors laid at that height win the depth
+// test instead of flickering against it.
+constexpr float ground_clearance = 1.0f;
+// Shadows are fitted to what the camera sees up to this height above the ground.
+constexpr float shadow_caster_height = 400.0f;
 constexpr float synthetic_bold_weight = 0.035f;
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font)
+SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_size)
     : gl_(gl),
       font_(font),
       shapes_(build_program(gl, "scene shapes", shape_vertex_source, shape_fragment_source)),
+      depth_(build_program(gl, "scene shadows", std::string("#define DEPTH_ONLY\n") + shape_vertex_source,
+                           depth_fragment_source)),
       labels_(build_program(gl, "scene labels", label_vertex_source, label_fragment_source)),
       instance_buffer_(gl),
       label_vao_(gl),
@@ -161,10 +200,20 @@ SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font)
   const auto uniform = [&](const GlProgram& p, const char* name) {
     return gl_.GetUniformLocation(p.id(), name);
   };
-  uniforms_ = {uniform(shapes_, "u_view_projection"), uniform(shapes_, "u_light_towards"),
-               uniform(shapes_, "u_light_colour"),    uniform(shapes_, "u_sky"),
-               uniform(shapes_, "u_ground"),          uniform(shapes_, "u_view_forward"),
+  uniforms_ = {uniform(shapes_, "u_view_projection"),
+               uniform(shapes_, "u_light_towards"),
+               uniform(shapes_, "u_light_colour"),
+               uniform(shapes_, "u_sky"),
+               uniform(shapes_, "u_ground"),
+               uniform(shapes_, "u_view_forward"),
+               uniform(shapes_, "u_shadow_matrix"),
+               uniform(shapes_, "u_shadow_texel"),
+               uniform(shapes_, "u_shadow_normal_offset"),
+               uniform(depth_, "u_view_projection"),
                uniform(labels_, "u_view_projection")};
+  if (shadow_map_size > 0) shadow_ = std::make_unique<ShadowMap>(gl, shadow_map_size);
+  gl_.UseProgram(shapes_.id());
+  gl_.Uniform1i(uniform(shapes_, "u_shadow"), 1);
   gl_.UseProgram(labels_.id());
   gl_.Uniform1i(uniform(labels_, "u_font"), 0);
 
@@ -209,20 +258,38 @@ SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font)
   gl_.BindVertexArray(0);
 }
 
+SceneRenderer::~SceneRenderer() = default;
+
 void SceneRenderer::build(const SceneView& view, glm::ivec2 drawable) {
   drawable_ = drawable;
   const float aspect = drawable.y > 0 ? float(drawable.x) / float(drawable.y) : 1.0f;
   view_projection_ = projection_matrix(view.camera, aspect) * view_matrix(view.camera);
   view_forward_ = view.camera.forward();
-  background_ = view.background;
+  ground_ = view.ground;
   light_ = view.light;
+
+  // The ground covers what the camera sees, and the shadows are fitted to it.
+  const GroundFootprint footprint =
+      camera_footprint(view.camera, aspect, view.ground_height, shadow_caster_height);
+  if (shadow_) {
+    const LightFrame light = light_frame(footprint, view.light.direction, shadow_->size());
+    light_view_projection_ = light.view_projection;
+    shadow_texel_world_ = light.texel;
+  }
 
   kind_start_.fill(0);
   for (const ShapeInstance& s : view.instances) ++kind_start_[std::size_t(s.kind) + 1];
+  ++kind_start_[std::size_t(ShapeKind::plane) + 1];
   for (int k = 0; k < shape_kind_count; ++k) kind_start_[k + 1] += kind_start_[k];
   std::array<std::size_t, shape_kind_count> next;
   std::copy(kind_start_.begin(), kind_start_.end() - 1, next.begin());
-  instances_.resize(view.instances.size());
+  instances_.resize(view.instances.size() + 1);
+  const glm::vec3 middle = 0.5f * (footprint.min + footprint.max);
+  const glm::vec3 span = footprint.max - footprint.min + 200.0f;
+  instances_[next[std::size_t(ShapeKind::plane)]++] = {
+      glm::translate(glm::mat4(1.0f),
+                     glm::vec3(middle.x, view.ground_height - ground_clearance, middle.z)),
+      glm::vec4(span.x, 0.0f, span.z, float(Pattern::none)), view.ground, glm::vec4(1, 1, 0, 0)};
   for (const ShapeInstance& s : view.instances) {
     instances_[next[std::size_t(s.kind)]++] = {
         s.model, glm::vec4(s.size, float(s.pattern)), s.colour,
@@ -268,39 +335,15 @@ void SceneRenderer::build_labels(const SceneView& view) {
   }
 }
 
-void SceneRenderer::submit() {
-  font_.sync();
-  draw_calls_ = 0;
-  gl_.Viewport(0, 0, drawable_.x, drawable_.y);
-  gl_.ClearColor(background_.x, background_.y, background_.z, 1.0f);
-  gl_.ClearDepthf(1.0f);
-  gl_.DepthMask(GL_TRUE);
-  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  gl_.Enable(GL_DEPTH_TEST);
-  gl_.DepthFunc(GL_LEQUAL);
-  gl_.Disable(GL_BLEND);
-  // The view matrix mirrors the left-handed world, so outward faces wind clockwise on screen.
-  gl_.FrontFace(GL_CW);
-  gl_.CullFace(GL_BACK);
-
-  gl_.UseProgram(shapes_.id());
-  gl_.UniformMatrix4fv(uniforms_.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection_));
-  const glm::vec3 towards = -glm::normalize(light_.direction);
-  gl_.Uniform3f(uniforms_.light_towards, towards.x, towards.y, towards.z);
-  gl_.Uniform3f(uniforms_.light_colour, light_.colour.x, light_.colour.y, light_.colour.z);
-  gl_.Uniform3f(uniforms_.sky, light_.sky_ambient.x, light_.sky_ambient.y, light_.sky_ambient.z);
-  gl_.Uniform3f(uniforms_.ground, light_.ground_ambient.x, light_.ground_ambient.y,
-                light_.ground_ambient.z);
-  gl_.Uniform3f(uniforms_.view_forward, view_forward_.x, view_forward_.y, view_forward_.z);
-
-  gl_.BindBuffer(GL_ARRAY_BUFFER, instance_buffer_.id());
-  gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)),
-                 instances_.data(), GL_STREAM_DRAW);
+// Each kind's instances, one draw call per kind; the shadow pass leaves out planes (floors
+// and the ground cast nothing worth the cost).
+void SceneRenderer::draw_shapes(bool casters_only) {
   for (int k = 0; k < shape_kind_count; ++k) {
     const std::size_t count = kind_start_[k + 1] - kind_start_[k];
-    if (count == 0) continue;
+    const bool plane = ShapeKind(k) == ShapeKind::plane;
+    if (count == 0 || (casters_only && plane)) continue;
     // Planes are seen from both sides; every other shape is closed.
-    if (ShapeKind(k) == ShapeKind::plane) {
+    if (plane || casters_only) {
       gl_.Disable(GL_CULL_FACE);
     } else {
       gl_.Enable(GL_CULL_FACE);
@@ -322,6 +365,58 @@ void SceneRenderer::submit() {
     ++draw_calls_;
   }
   gl_.Disable(GL_CULL_FACE);
+}
+
+void SceneRenderer::submit() {
+  font_.sync();
+  draw_calls_ = 0;
+  gl_.BindBuffer(GL_ARRAY_BUFFER, instance_buffer_.id());
+  gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_LEQUAL);
+  gl_.Disable(GL_BLEND);
+  // The view matrix mirrors the left-handed world, so outward faces wind clockwise on screen.
+  gl_.FrontFace(GL_CW);
+  gl_.CullFace(GL_BACK);
+
+  if (shadow_) {
+    shadow_->begin_pass();
+    gl_.Enable(GL_POLYGON_OFFSET_FILL);
+    gl_.PolygonOffset(2.0f, 4.0f);
+    gl_.UseProgram(depth_.id());
+    gl_.UniformMatrix4fv(uniforms_.depth_view_projection, 1, GL_FALSE,
+                         glm::value_ptr(light_view_projection_));
+    draw_shapes(true);
+    gl_.Disable(GL_POLYGON_OFFSET_FILL);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  gl_.Viewport(0, 0, drawable_.x, drawable_.y);
+  gl_.ClearColor(ground_.x, ground_.y, ground_.z, 1.0f);
+  gl_.ClearDepthf(1.0f);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  gl_.UseProgram(shapes_.id());
+  gl_.UniformMatrix4fv(uniforms_.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection_));
+  const glm::vec3 towards = -glm::normalize(light_.direction);
+  gl_.Uniform3f(uniforms_.light_towards, towards.x, towards.y, towards.z);
+  gl_.Uniform3f(uniforms_.light_colour, light_.colour.x, light_.colour.y, light_.colour.z);
+  gl_.Uniform3f(uniforms_.sky, light_.sky_ambient.x, light_.sky_ambient.y, light_.sky_ambient.z);
+  gl_.Uniform3f(uniforms_.ground, light_.ground_ambient.x, light_.ground_ambient.y,
+                light_.ground_ambient.z);
+  gl_.Uniform3f(uniforms_.view_forward, view_forward_.x, view_forward_.y, view_forward_.z);
+  // Texture coordinates in 0..1 from the light's clip space.
+  const glm::mat4 to_texture =
+      glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
+  const glm::mat4 shadow_matrix = to_texture * light_view_projection_;
+  gl_.UniformMatrix4fv(uniforms_.shadow_matrix, 1, GL_FALSE, glm::value_ptr(shadow_matrix));
+  gl_.Uniform1f(uniforms_.shadow_texel, shadow_ ? 1.0f / float(shadow_->size()) : 0.0f);
+  gl_.Uniform1f(uniforms_.shadow_normal_offset, 2.5f * shadow_texel_world_);
+  gl_.ActiveTexture(GL_TEXTURE1);
+  gl_.BindTexture(GL_TEXTURE_2D, shadow_ ? shadow_->texture() : 0);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  draw_shapes(false);
 
   if (!label_vertices_.empty()) {
     const std::size_t quads = label_vertices_.size() / 4;

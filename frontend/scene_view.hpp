@@ -67,7 +67,7 @@ struct Camera {
 };
 
 struct Lighting {
-  glm::vec3 direction = glm::normalize(glm::vec3(0.35f, -1.0f, 0.55f));  // where light travels
+  glm::vec3 direction = glm::normalize(glm::vec3(0.7f, -1.0f, 0.2f));  // where light travels
   glm::vec3 colour{1.0f, 0.96f, 0.88f};
   glm::vec3 sky_ambient{0.56f, 0.59f, 0.66f};     // light on faces turned up
   glm::vec3 ground_ambient{0.42f, 0.39f, 0.36f};  // bounce on faces turned down
@@ -76,7 +76,10 @@ struct Lighting {
 struct SceneView {
   Camera camera;
   Lighting light;
-  glm::vec4 background{0.49f, 0.71f, 0.42f, 1.0f};  // the ground colour around the factory
+  // The ground under the whole factory: a plane at this height that takes the shadows; the
+  // scene's own floors lie on it.
+  glm::vec4 ground{0.49f, 0.71f, 0.42f, 1.0f};
+  float ground_height = 0.0f;
   std::vector<ShapeInstance> instances;
   std::vector<WorldLabel> labels;
 };

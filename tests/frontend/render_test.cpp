@@ -79,7 +79,7 @@ class RenderTest : public ::testing::Test {
   }
   Image render_ui(const UiDrawList& ui) {
     SceneView empty;
-    empty.background = {0, 0, 0, 1};
+    empty.ground = {0, 0, 0, 1};
     return render(empty, ui);
   }
 
@@ -94,7 +94,7 @@ SceneView small_scene() {
   SceneView v;
   v.camera.position = {0, 0, -1000};
   v.camera.orthographic_size = 100.0f;
-  v.background = rgb(0x204020);
+  v.ground = rgb(0x204020);
   return v;
 }
 
@@ -135,7 +135,8 @@ TEST_F(RenderTest, ClearsToTheBackgroundAndDrawsShapesOverIt) {
   }
   const Image full = render(view);
   EXPECT_GT(pixels_unlike(full, empty.pixel(0, 0)), 6u * 100u);
-  EXPECT_EQ(gl_->scene->draw_calls(), shape_kind_count);
+  // One call a kind, and the shadow pass's one a kind but planes.
+  EXPECT_EQ(gl_->scene->draw_calls(), 2 * shape_kind_count - 1);
 }
 
 // The scene's world is left-handed: +X is to the camera's right and +Y up, and a closed shape
@@ -184,6 +185,28 @@ TEST_F(RenderTest, ChangesToTheSceneChangeThePicture) {
   EXPECT_EQ(count_differing_pixels(base, render(view), 0), 0u) << "the same input drew differently";
 }
 
+// A tall box under a sun from straight above the -X side darkens the ground on its +X side, and
+// only with shadows on.
+TEST_F(RenderTest, ShapesCastShadowsOnTheGround) {
+  SceneView view = small_scene();
+  view.camera.position = {0, 1000, 0};
+  view.camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  view.ground = rgb(0xC0C0C0);
+  view.light.direction = glm::normalize(glm::vec3(1, -1, 0));
+  view.instances.push_back(box_at({-20, 40, 0}, {10, 80, 10}, rgb(0xFF0000)));
+  // 325/200 pixels a world unit: the ground 30 units right of the box, and 20 to its left.
+  const glm::ivec2 shadowed(75 + 16, 162), open(75 - 65, 162);
+  const Image with = render(view);
+  EXPECT_LT(with.pixel(shadowed.x, shadowed.y).x + 30, with.pixel(open.x, open.y).x);
+
+  SceneRenderer unshadowed(api(), *gl_->font_texture, 0);
+  unshadowed.draw(view, {width, height});
+  const Image without = read_framebuffer(api(), width, height);
+  EXPECT_NEAR(without.pixel(shadowed.x, shadowed.y).x, without.pixel(open.x, open.y).x, 2);
+  EXPECT_EQ(unshadowed.draw_calls(), 2);  // the ground and the box, no shadow pass
+  EXPECT_EQ(gl_->scene->draw_calls(), 3);
+}
+
 TEST_F(RenderTest, WorldLabelsDrawTheirText) {
   SceneView view = small_scene();
   WorldLabel label;
@@ -198,7 +221,7 @@ TEST_F(RenderTest, WorldLabelsDrawTheirText) {
     for (int x = 0; x < width; ++x) yellow += near_colour(image.pixel(x, y), {255, 255, 0}, 40);
   }
   EXPECT_GT(yellow, 60u);
-  EXPECT_EQ(gl_->scene->draw_calls(), 1);  // no shapes, one batch of text
+  EXPECT_EQ(gl_->scene->draw_calls(), 2);  // the ground and one batch of text
 }
 
 TEST_F(RenderTest, InterfaceQuadsLandWhereTheDesignPutsThem) {
