@@ -28,8 +28,8 @@ struct Font::Face {
   std::filesystem::path path;
   std::vector<unsigned char> bytes;
   stbtt_fontinfo info{};
-  float bake_scale = 0.0f;   // font units to pixels at bake size
-  float unit_scale = 0.0f;   // font units to font-size units
+  float bake_scale = 0.0f;  // font units to pixels at bake size
+  float unit_scale = 0.0f;  // font units to font-size units
 
   static std::unique_ptr<Face> load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
@@ -38,7 +38,8 @@ struct Font::Face {
     face->path = path;
     face->bytes.resize(std::size_t(in.tellg()));
     in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(face->bytes.data()), std::streamsize(face->bytes.size()))) {
+    if (!in.read(reinterpret_cast<char*>(face->bytes.data()),
+                 std::streamsize(face->bytes.size()))) {
       throw std::runtime_error("cannot read font " + path.string());
     }
     // A collection's first face is the one we want.
@@ -79,7 +80,9 @@ Font::Font(const FontFiles& files) {
 
 Font::~Font() = default;
 
-std::size_t Font::fallback_count() const { return faces_.size() - (has_bold_ ? 2 : 1); }
+std::size_t Font::fallback_count() const {
+  return faces_.size() - (has_bold_ ? 2 : 1);
+}
 
 std::uint8_t Font::face_for(char32_t code_point, bool bold, int& index) const {
   const std::size_t first = bold && has_bold_ ? 1 : 0;
@@ -170,7 +173,8 @@ void Font::grow_atlas() {
   const int size = atlas_size_ * 2;
   std::vector<std::uint8_t> grown(size_t(size) * size, 0);
   for (int row = 0; row < atlas_size_; ++row) {
-    std::memcpy(&grown[size_t(row) * size], &atlas_[size_t(row) * atlas_size_], size_t(atlas_size_));
+    std::memcpy(&grown[size_t(row) * size], &atlas_[size_t(row) * atlas_size_],
+                size_t(atlas_size_));
   }
   atlas_ = std::move(grown);
   atlas_size_ = size;

@@ -29,8 +29,8 @@ struct FontFiles {
 // TrueType's ascent minus descent), and where its distance field is in the atlas.
 struct Glyph {
   float advance = 0.0f;
-  glm::vec2 offset{0.0f};  // top-left corner of its quad from the pen on the baseline, y down
-  glm::vec2 extent{0.0f};  // quad size; zero for blank characters
+  glm::vec2 offset{0.0f};    // top-left corner of its quad from the pen on the baseline, y down
+  glm::vec2 extent{0.0f};    // quad size; zero for blank characters
   glm::ivec4 atlas_rect{0};  // x, y, width, height in atlas pixels, once baked
   bool baked = false;
   bool synthetic_bold = false;  // asked for bold, drawn from a face without it

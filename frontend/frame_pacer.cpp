@@ -4,7 +4,9 @@
 
 namespace frontend {
 
-FramePacer::FramePacer(int frames_per_second) { set_rate(frames_per_second); }
+FramePacer::FramePacer(int frames_per_second) {
+  set_rate(frames_per_second);
+}
 
 void FramePacer::set_rate(int frames_per_second) {
   rate_ = std::max(1, frames_per_second);

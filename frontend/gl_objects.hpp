@@ -19,8 +19,7 @@ class GlName {
   explicit GlName(const GlApi& gl);
   GlName(const GlApi& gl, GLuint id) : gl_(&gl), id_(id) {}
   ~GlName() { reset(); }
-  GlName(GlName&& other) noexcept
-      : gl_(other.gl_), id_(std::exchange(other.id_, 0)) {}
+  GlName(GlName&& other) noexcept : gl_(other.gl_), id_(std::exchange(other.id_, 0)) {}
   GlName& operator=(GlName&& other) noexcept {
     if (this != &other) {
       reset();

@@ -4,9 +4,9 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
-#include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +24,8 @@ using Shape = std::function<float(vec2)>;
 
 struct Layer {
   Shape shape;
-  vec4 colour;        // straight alpha
-  bool erase = false; // cuts through everything painted before it
+  vec4 colour;         // straight alpha
+  bool erase = false;  // cuts through everything painted before it
 };
 
 Shape circle(vec2 c, float r) {
@@ -68,7 +68,7 @@ Shape polygon(std::vector<vec2> v) {
       const vec2 e = v[j] - v[i], w = p - v[i];
       const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
       d = std::min(d, glm::dot(b, b));
-      const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+      const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) sign = -sign;
     }
     return sign * std::sqrt(d);
@@ -90,7 +90,8 @@ const vec2 centre{64.0f, 64.0f};
 std::vector<Layer> icon_layers(Icon icon) {
   const vec4 white = rgb(0xFFFFFF);
   switch (icon) {
-    case Icon::circle: return {{circle(centre, 52), white}};
+    case Icon::circle:
+      return {{circle(centre, 52), white}};
     case Icon::star:
       return {{polygon(star_points({64, 68}, 60, 27, 5)), rgb(0xFFC21A)},
               {polygon(star_points({64, 68}, 38, 17, 5)), rgb(0xFFDD55)}};
@@ -115,14 +116,11 @@ std::vector<Layer> icon_layers(Icon icon) {
       return layers;
     }
     case Icon::truck:
-      return {{box({48, 58}, {40, 28}, 6), rgb(0xFF8A3D)},
-              {box({102, 66}, {20, 20}, 6), rgb(0x3D8BFF)},
-              {box({106, 58}, {10, 8}, 3), rgb(0xCFE8FF)},
-              {box({70, 88}, {56, 6}, 3), rgb(0x55606B)},
-              {circle({34, 96}, 14), rgb(0x2F3640)},
-              {circle({100, 96}, 14), rgb(0x2F3640)},
-              {circle({34, 96}, 6), rgb(0xC9D1D9)},
-              {circle({100, 96}, 6), rgb(0xC9D1D9)}};
+      return {
+          {box({48, 58}, {40, 28}, 6), rgb(0xFF8A3D)}, {box({102, 66}, {20, 20}, 6), rgb(0x3D8BFF)},
+          {box({106, 58}, {10, 8}, 3), rgb(0xCFE8FF)}, {box({70, 88}, {56, 6}, 3), rgb(0x55606B)},
+          {circle({34, 96}, 14), rgb(0x2F3640)},       {circle({100, 96}, 14), rgb(0x2F3640)},
+          {circle({34, 96}, 6), rgb(0xC9D1D9)},        {circle({100, 96}, 6), rgb(0xC9D1D9)}};
     case Icon::tree:
       return {{box({64, 96}, {10, 26}, 4), rgb(0x8B5A2B)},
               {circle({42, 62}, 26), rgb(0x3FA34D)},
@@ -134,7 +132,8 @@ std::vector<Layer> icon_layers(Icon icon) {
               {box({64, 82}, {40, 32}, 10), rgb(0xFFB627)},
               {circle({64, 76}, 9), white, true},
               {box({64, 90}, {4, 12}, 2), white, true}};
-    case Icon::check: return {{stroke({{22, 66}, {52, 96}, {108, 36}}, 20), rgb(0x3CCB5A)}};
+    case Icon::check:
+      return {{stroke({{22, 66}, {52, 96}, {108, 36}}, 20), rgb(0x3CCB5A)}};
     case Icon::close:
       return {{stroke({{28, 28}, {100, 100}}, 20), rgb(0xF0524D)},
               {stroke({{100, 28}, {28, 100}}, 20), rgb(0xF0524D)}};
@@ -169,7 +168,9 @@ std::vector<Layer> icon_layers(Icon icon) {
   return {};
 }
 
-float coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+float coverage(float distance) {
+  return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
 
 void paint_icon(Image& atlas, Icon icon) {
   const std::vector<Layer> layers = icon_layers(icon);

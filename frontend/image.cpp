@@ -42,9 +42,8 @@ Image read_framebuffer(const GlApi& gl, int width, int height) {
 }
 
 void write_png(const Image& image, const std::filesystem::path& path) {
-  if (image.empty() ||
-      stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
-                     image.width * 4) == 0) {
+  if (image.empty() || stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(),
+                                      image.width * 4) == 0) {
     throw std::runtime_error("cannot write picture " + path.string());
   }
 }
@@ -54,8 +53,7 @@ Image read_png(const std::filesystem::path& path) {
   std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
       stbi_load(path.c_str(), &width, &height, &channels, 4), stbi_image_free);
   if (!pixels) {
-    throw std::runtime_error("cannot read picture " + path.string() + ": " +
-                             stbi_failure_reason());
+    throw std::runtime_error("cannot read picture " + path.string() + ": " + stbi_failure_reason());
   }
   Image image(width, height);
   std::memcpy(image.rgba.data(), pixels.get(), image.rgba.size());

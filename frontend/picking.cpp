@@ -115,10 +115,9 @@ Ray screen_ray(const Camera& camera, glm::vec2 point, glm::vec2 viewport) {
   const float aspect = viewport.y > 0.0f ? viewport.x / viewport.y : 1.0f;
   const float nx = 2.0f * point.x / viewport.x - 1.0f;
   const float ny = 1.0f - 2.0f * point.y / viewport.y;
-  const glm::vec3 origin = camera.position +
-                           camera.right() * (nx * camera.orthographic_size * aspect) +
-                           camera.up() * (ny * camera.orthographic_size) +
-                           camera.forward() * camera.near_plane;
+  const glm::vec3 origin =
+      camera.position + camera.right() * (nx * camera.orthographic_size * aspect) +
+      camera.up() * (ny * camera.orthographic_size) + camera.forward() * camera.near_plane;
   return {origin, camera.forward()};
 }
 
@@ -128,9 +127,12 @@ std::optional<float> intersect(const ShapeInstance& shape, const Ray& world_ray)
               glm::vec3(to_local * glm::vec4(world_ray.direction, 0.0f))};
   const glm::vec3 half = 0.5f * shape.size;
   switch (shape.kind) {
-    case ShapeKind::box: return box(r, half);
-    case ShapeKind::plane: return box(r, {half.x, 0.0f, half.z});
-    case ShapeKind::sphere: return unit_sphere(scaled(r, half));
+    case ShapeKind::box:
+      return box(r, half);
+    case ShapeKind::plane:
+      return box(r, {half.x, 0.0f, half.z});
+    case ShapeKind::sphere:
+      return unit_sphere(scaled(r, half));
     case ShapeKind::cylinder: {
       const Ray u = scaled(r, {half.x, 1.0f, half.z});
       return nearer(tube(u, -half.y, half.y), nearer(disc(u, half.y), disc(u, -half.y)));

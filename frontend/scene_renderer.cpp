@@ -190,7 +190,8 @@ SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_
     : gl_(gl),
       font_(font),
       shapes_(build_program(gl, "scene shapes", shape_vertex_source, shape_fragment_source)),
-      depth_(build_program(gl, "scene shadows", std::string("#define DEPTH_ONLY\n") + shape_vertex_source,
+      depth_(build_program(gl, "scene shadows",
+                           std::string("#define DEPTH_ONLY\n") + shape_vertex_source,
                            depth_fragment_source)),
       labels_(build_program(gl, "scene labels", label_vertex_source, label_fragment_source)),
       instance_buffer_(gl),
@@ -291,9 +292,8 @@ void SceneRenderer::build(const SceneView& view, glm::ivec2 drawable) {
                      glm::vec3(middle.x, view.ground_height - ground_clearance, middle.z)),
       glm::vec4(span.x, 0.0f, span.z, float(Pattern::none)), view.ground, glm::vec4(1, 1, 0, 0)};
   for (const ShapeInstance& s : view.instances) {
-    instances_[next[std::size_t(s.kind)]++] = {
-        s.model, glm::vec4(s.size, float(s.pattern)), s.colour,
-        glm::vec4(s.uv_tiling, s.uv_offset)};
+    instances_[next[std::size_t(s.kind)]++] = {s.model, glm::vec4(s.size, float(s.pattern)),
+                                               s.colour, glm::vec4(s.uv_tiling, s.uv_offset)};
   }
   build_labels(view);
 }
@@ -302,28 +302,31 @@ void SceneRenderer::build_labels(const SceneView& view) {
   label_vertices_.clear();
   Font& font = font_.font();
   for (const WorldLabel& label : view.labels) {
-    const glm::vec3 right = label.billboard ? view.camera.right()
-                                            : label.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 right =
+        label.billboard ? view.camera.right() : label.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 up =
         label.billboard ? view.camera.up() : label.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
     const TextBlock block = set_text(font, label.text, {label.size, label.bold, 0.0f});
     const std::uint32_t fill = pack_rgba8(label.colour), outline = pack_rgba8(label.outline_colour);
     const float outline_units = label_outline * sdf_units_per_em();
     for (const TextLine& line : block.lines) {
-      const float left = aligned_start(line.width, block.size.x, Align::centre) - 0.5f * block.size.x;
+      const float left =
+          aligned_start(line.width, block.size.x, Align::centre) - 0.5f * block.size.x;
       for (std::size_t i = line.first; i < line.first + line.count; ++i) {
         const SetGlyph& set = block.glyphs[i];
         const Glyph& g = font.baked_glyph(set.code_point, label.bold);
         if (!g.baked) continue;
         // Text space runs y down from the block's top; the label's centre is its position.
-        const glm::vec2 a =
-            glm::vec2(left, -0.5f * block.size.y) + set.pen + g.offset * label.size;
+        const glm::vec2 a = glm::vec2(left, -0.5f * block.size.y) + set.pen + g.offset * label.size;
         const glm::vec2 b = a + g.extent * label.size;
         const glm::vec2 ta(g.atlas_rect.x, g.atlas_rect.y);
         const glm::vec2 tb = ta + glm::vec2(g.atlas_rect.z, g.atlas_rect.w);
         const float weight = g.synthetic_bold ? synthetic_bold_weight * sdf_units_per_em() : 0.0f;
         const auto corner = [&](float x, float y, float u, float v) {
-          label_vertices_.push_back({label.position + right * x - up * y, {u, v}, fill, outline,
+          label_vertices_.push_back({label.position + right * x - up * y,
+                                     {u, v},
+                                     fill,
+                                     outline,
                                      {weight, outline_units}});
         };
         corner(a.x, a.y, ta.x, ta.y);

@@ -88,5 +88,4 @@ struct SceneView {
 glm::mat4 view_matrix(const Camera& camera);
 glm::mat4 projection_matrix(const Camera& camera, float aspect);
 
-
 }  // namespace frontend

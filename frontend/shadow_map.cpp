@@ -23,13 +23,14 @@ GroundFootprint camera_footprint(const Camera& camera, float aspect, float groun
   GroundFootprint f{glm::vec3(1e30f), glm::vec3(-1e30f)};
   const glm::vec2 viewport(aspect, 1.0f);
   const float reach = camera.far_plane - camera.near_plane;
-  for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(aspect, 0), glm::vec2(0, 1),
-                           glm::vec2(aspect, 1)}) {
+  for (glm::vec2 corner :
+       {glm::vec2(0, 0), glm::vec2(aspect, 0), glm::vec2(0, 1), glm::vec2(aspect, 1)}) {
     const Ray ray = screen_ray(camera, corner, viewport);
     for (float y : {ground, ground + height}) {
       // Where the corner's ray meets that height, or the far plane if it never does.
       float t = reach;
-      if (std::abs(ray.direction.y) > 1e-6f) t = std::clamp((y - ray.origin.y) / ray.direction.y, 0.0f, reach);
+      if (std::abs(ray.direction.y) > 1e-6f)
+        t = std::clamp((y - ray.origin.y) / ray.direction.y, 0.0f, reach);
       const glm::vec3 p = ray.origin + t * ray.direction;
       f.min = glm::min(f.min, p);
       f.max = glm::max(f.max, p);

@@ -117,13 +117,14 @@ Mesh round_body(bool capsule) {
     const float stretch = capsule ? (half == 0 ? -1.0f : 1.0f) : 0.0f;
     for (int r = 0; r <= half_rings; ++r) {
       if (half == 1 && r == 0 && !capsule) continue;  // a sphere shares its equator
-      const float latitude =
-          glm::half_pi<float>() * (half == 0 ? float(r) / half_rings - 1.0f : float(r) / half_rings);
+      const float latitude = glm::half_pi<float>() *
+                             (half == 0 ? float(r) / half_rings - 1.0f : float(r) / half_rings);
       const float v = (latitude + glm::half_pi<float>()) / glm::pi<float>();
       ring.clear();
       for (int i = 0; i <= round_segments; ++i) {
         const float t = float(i) / round_segments;
-        const glm::vec3 n = around(glm::two_pi<float>() * t, std::cos(latitude), std::sin(latitude));
+        const glm::vec3 n =
+            around(glm::two_pi<float>() * t, std::cos(latitude), std::sin(latitude));
         ring.push_back(b.vertex(0.5f * n, n, {t, v}, stretch));
       }
       if (ring_count++ > 0) {
@@ -161,12 +162,18 @@ Mesh cone() {
 
 Mesh make_shape_mesh(ShapeKind kind) {
   switch (kind) {
-    case ShapeKind::box: return box();
-    case ShapeKind::cylinder: return cylinder();
-    case ShapeKind::sphere: return round_body(false);
-    case ShapeKind::capsule: return round_body(true);
-    case ShapeKind::cone: return cone();
-    case ShapeKind::plane: return plane();
+    case ShapeKind::box:
+      return box();
+    case ShapeKind::cylinder:
+      return cylinder();
+    case ShapeKind::sphere:
+      return round_body(false);
+    case ShapeKind::capsule:
+      return round_body(true);
+    case ShapeKind::cone:
+      return cone();
+    case ShapeKind::plane:
+      return plane();
   }
   return box();
 }

@@ -115,9 +115,12 @@ TextBlock set_text(Font& font, std::string_view utf8, const TextStyle& style) {
 
 float aligned_start(float line_width, float box_width, Align align) {
   switch (align) {
-    case Align::start: return 0.0f;
-    case Align::centre: return 0.5f * (box_width - line_width);
-    case Align::end: return box_width - line_width;
+    case Align::start:
+      return 0.0f;
+    case Align::centre:
+      return 0.5f * (box_width - line_width);
+    case Align::end:
+      return box_width - line_width;
   }
   return 0.0f;
 }

@@ -61,7 +61,7 @@ struct ImageQuad {
 struct IconQuad {
   Rect rect;
   Icon icon = Icon::circle;
-  glm::vec4 tint{1.0f};  // white keeps the icon's own colours
+  glm::vec4 tint{1.0f};   // white keeps the icon's own colours
   float rotation = 0.0f;  // radians, clockwise on screen
 };
 

@@ -138,9 +138,9 @@ UiRenderer::Corners UiRenderer::pixels(const Rect& r, float grow) const {
   return {{{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}};
 }
 
-void UiRenderer::quad(const Corners& at, const Corners& uv, const Corners& local,
-                      std::uint32_t top, std::uint32_t bottom, std::uint32_t colour2,
-                      glm::vec4 shape, glm::vec2 mode, GLuint picture) {
+void UiRenderer::quad(const Corners& at, const Corners& uv, const Corners& local, std::uint32_t top,
+                      std::uint32_t bottom, std::uint32_t colour2, glm::vec4 shape, glm::vec2 mode,
+                      GLuint picture) {
   const glm::ivec4 scissor = clips_.empty() ? glm::ivec4(0, 0, -1, -1) : clips_.back();
   if (scissor.z == 0 || scissor.w == 0) return;  // clipped away entirely
   // Solid, text and panel fills ignore the image unit, so they join any batch.
@@ -187,8 +187,8 @@ void UiRenderer::panel(const Panel& p) {
          {half.x, half.y, radius, border}, {float(rounded), softness}, 0);
   };
   if (p.shadow_blur > 0.0f && p.shadow_colour.w > 0.0f) {
-    shape_quad({p.rect.position + p.shadow_offset, p.rect.size}, p.shadow_blur * s,
-               p.shadow_colour, p.shadow_colour, 0.0f);
+    shape_quad({p.rect.position + p.shadow_offset, p.rect.size}, p.shadow_blur * s, p.shadow_colour,
+               p.shadow_colour, 0.0f);
   }
   shape_quad(p.rect, 0.0f, p.fill, p.fill_bottom.w < 0.0f ? p.fill : p.fill_bottom,
              p.border_width * s);
@@ -207,8 +207,7 @@ void UiRenderer::text(const TextRun& t) {
       const SetGlyph& set = block.glyphs[i];
       const Glyph& g = font.baked_glyph(set.code_point, t.bold);
       if (!g.baked) continue;
-      const glm::vec2 corner =
-          t.box.position + glm::vec2(left, top) + set.pen + g.offset * t.size;
+      const glm::vec2 corner = t.box.position + glm::vec2(left, top) + set.pen + g.offset * t.size;
       const Corners at = pixels({corner, g.extent * t.size});
       const glm::vec2 a(g.atlas_rect.x, g.atlas_rect.y);
       const glm::vec2 b = a + glm::vec2(g.atlas_rect.z, g.atlas_rect.w);

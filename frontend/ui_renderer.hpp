@@ -41,8 +41,8 @@ class UiRenderer {
     glm::vec2 local;     // panels: pixels from the centre
     std::uint32_t colour;
     std::uint32_t colour2;  // border or outline
-    glm::vec4 shape;        // panels: half width, half height, radius, border; text: weight, outline
-    glm::vec2 mode;         // kind of fill, edge softness
+    glm::vec4 shape;  // panels: half width, half height, radius, border; text: weight, outline
+    glm::vec2 mode;   // kind of fill, edge softness
   };
   struct Batch {
     GLuint image;

@@ -51,10 +51,10 @@ Window::Window(const WindowOptions& options) {
   if (context_ == nullptr) {
     const std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("cannot create an OpenGL window on video driver '" +
-                             std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver()
-                                                                     : "none") +
-                             "': " + reason);
+    throw std::runtime_error(
+        "cannot create an OpenGL window on video driver '" +
+        std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "none") +
+        "': " + reason);
   }
   if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!options.vsync) SDL_GL_SetSwapInterval(0);

@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
         }
       }
       if (quit) break;
-      if (lit && *lit < view.instances.size()) view.instances[*lit].colour = {1.0f, 0.2f, 0.8f, 1.0f};
+      if (lit && *lit < view.instances.size())
+        view.instances[*lit].colour = {1.0f, 0.2f, 0.8f, 1.0f};
 
       font.begin_frame();
       scene.draw(view, drawable);

@@ -304,8 +304,8 @@ UiDrawList sample_main_screen(float seconds) {
          Align::start, false);
     // Progress towards the area's cap.
     panel({{260, y + 66}, {210, 20}}, rgb(0xE6DCCF), rgb(0xE6DCCF), 10, 0, 0);
-    panel({{260, y + 66}, {210.0f * (0.3f + 0.15f * i), 20}}, rgb(0x7ED957), rgb(0x4CB050), 10,
-          0, 0);
+    panel({{260, y + 66}, {210.0f * (0.3f + 0.15f * i), 20}}, rgb(0x7ED957), rgb(0x4CB050), 10, 0,
+          0);
     panel({{500, y + 18}, {192, 74}}, rgb(0x7ED957), rgb(0x3FA34D), 37, 4, 6);
     icon({{510, y + 28}, {54, 54}}, Icon::coin);
     text({{562, y + 18}, {124, 74}}, std::to_string(2 + i) + ".5k", 32, rgb(0xFFFFFF),

@@ -18,8 +18,8 @@ TEST(FramePacerTest, WaitsOutTheRestOfEachFrame) {
 TEST(FramePacerTest, LateFrameStartsTheNextAtOnceWithoutCatchingUp) {
   FramePacer pacer(50);
   FramePacer::Clock::time_point t{};
-  pacer.wait_after_frame(t);        // next start at 20 ms
-  t += 70ms;                        // a long frame
+  pacer.wait_after_frame(t);  // next start at 20 ms
+  t += 70ms;                  // a long frame
   EXPECT_EQ(pacer.wait_after_frame(t), 0ms);
   t += 5ms;  // a quick one: the schedule restarted at 70 ms, so it waits to 90 ms
   EXPECT_EQ(pacer.wait_after_frame(t), 15ms);

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 using frontend::Image;
 

@@ -25,7 +25,9 @@ Camera top_down() {
   return c;
 }
 
-glm::vec2 pixel_above(float x, float z) { return {50.0f + x / 2.0f, 50.0f - z / 2.0f}; }
+glm::vec2 pixel_above(float x, float z) {
+  return {50.0f + x / 2.0f, 50.0f - z / 2.0f};
+}
 
 ShapeInstance shape(ShapeKind kind, glm::vec3 at, glm::vec3 size, float yaw_degrees = 0.0f) {
   ShapeInstance s;

@@ -106,7 +106,9 @@ ShapeInstance box_at(glm::vec3 at, glm::vec3 size, glm::vec4 colour) {
   return s;
 }
 
-glm::ivec3 rgb_of(glm::u8vec4 p) { return {p.x, p.y, p.z}; }
+glm::ivec3 rgb_of(glm::u8vec4 p) {
+  return {p.x, p.y, p.z};
+}
 
 bool near_colour(glm::u8vec4 p, glm::ivec3 want, int tolerance) {
   const glm::ivec3 d = glm::abs(rgb_of(p) - want);
@@ -116,7 +118,8 @@ bool near_colour(glm::u8vec4 p, glm::ivec3 want, int tolerance) {
 std::size_t pixels_unlike(const Image& image, glm::u8vec4 background) {
   std::size_t n = 0;
   for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) n += !near_colour(image.pixel(x, y), rgb_of(background), 2);
+    for (int x = 0; x < image.width; ++x)
+      n += !near_colour(image.pixel(x, y), rgb_of(background), 2);
   }
   return n;
 }
@@ -244,10 +247,10 @@ TEST_F(RenderTest, PanelsAreRoundedBorderedAndClipped) {
   const Image image = render_ui({panel});
   const auto at = [](float x, float y) { return glm::ivec2(glm::vec2(x, y) * 0.2f); };
   const auto pixel = [&](glm::ivec2 p) { return image.pixel(p.x, p.y); };
-  EXPECT_TRUE(near_colour(pixel(at(375, 600)), {0, 255, 0}, 2));          // inside
-  EXPECT_TRUE(near_colour(pixel(at(375, 410)), {0, 0, 255}, 2));          // the border
-  EXPECT_TRUE(near_colour(pixel(at(105, 405)), {0, 0, 0}, 2));            // the cut corner
-  EXPECT_TRUE(near_colour(pixel(at(375, 390)), {0, 0, 0}, 2));            // outside
+  EXPECT_TRUE(near_colour(pixel(at(375, 600)), {0, 255, 0}, 2));  // inside
+  EXPECT_TRUE(near_colour(pixel(at(375, 410)), {0, 0, 255}, 2));  // the border
+  EXPECT_TRUE(near_colour(pixel(at(105, 405)), {0, 0, 0}, 2));    // the cut corner
+  EXPECT_TRUE(near_colour(pixel(at(375, 390)), {0, 0, 0}, 2));    // outside
 
   // The same panel within a clip of its left half.
   const Image clipped = render_ui({PushClip{{{0, 0}, {375, 1624}}}, panel, PopClip{},
@@ -330,8 +333,8 @@ TEST_F(RenderTest, MatchesTheStoredPicture) {
                          glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0));
   view.camera.position = view.camera.forward() * -1200.0f;
   view.camera.orthographic_size = 150.0f;
-  const glm::vec4 colours[] = {rgb(0xFF8A3D), rgb(0x3D8BFF), rgb(0x4CB050), rgb(0xFFC21A),
-                               rgb(0xF0524D), rgb(0xB8C4CF)};
+  const glm::vec4 colours[] = {rgb(0xFF8A3D), rgb(0x3D8BFF), rgb(0x4CB050),
+                               rgb(0xFFC21A), rgb(0xF0524D), rgb(0xB8C4CF)};
   ShapeInstance ground = box_at({0, -2, 0}, {260, 4, 260}, rgb(0xDCD6CA));
   ground.pattern = Pattern::dashes;
   ground.uv_tiling = {1, 3};
@@ -352,8 +355,13 @@ TEST_F(RenderTest, MatchesTheStoredPicture) {
   panel.fill_bottom = rgb(0xFCE9CF);
   panel.radius = 40;
   panel.shadow_blur = 20;
-  TextRun text{{{40, 1300}, {670, 260}}, "1.25m 金币", 90, rgb(0x3B2A20), Align::centre,
-               Align::centre, true};
+  TextRun text{{{40, 1300}, {670, 260}},
+               "1.25m 金币",
+               90,
+               rgb(0x3B2A20),
+               Align::centre,
+               Align::centre,
+               true};
   const Image image = render(view, {panel, text, IconQuad{{{40, 40}, {160, 160}}, Icon::coin}});
 
   const std::filesystem::path golden =

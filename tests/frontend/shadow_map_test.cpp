@@ -41,9 +41,9 @@ TEST(ShadowMapTest, LightViewCoversWhatTheCameraSees) {
       }
     }
   }
-  const float width = 2.0f / glm::length(glm::vec3(light.view_projection[0][0],
-                                                   light.view_projection[1][0],
-                                                   light.view_projection[2][0]));
+  const float width =
+      2.0f / glm::length(glm::vec3(light.view_projection[0][0], light.view_projection[1][0],
+                                   light.view_projection[2][0]));
   EXPECT_NEAR(light.texel, width / 2048.0f, 1e-3f);
 }
 

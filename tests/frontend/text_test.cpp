@@ -23,10 +23,10 @@ TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {
       {"Ab", U"Ab"},
       {"种植区", U"种植区"},
       {"\xF0\x9F\x8D\xAB", U"\U0001F36B"},
-      {"a\xFFz", U"a\uFFFDz"},       // a byte no sequence starts with
-      {"\xE7\xA7", U"\uFFFD"},       // cut short at the end
-      {"\xC0\xAF", U"\uFFFD"},       // overlong form of '/'
-      {"\xED\xA0\x80", U"\uFFFD"},   // a UTF-16 surrogate
+      {"a\xFFz", U"a\uFFFDz"},      // a byte no sequence starts with
+      {"\xE7\xA7", U"\uFFFD"},      // cut short at the end
+      {"\xC0\xAF", U"\uFFFD"},      // overlong form of '/'
+      {"\xED\xA0\x80", U"\uFFFD"},  // a UTF-16 surrogate
   };
   for (const Case& c : cases) {
     std::u32string decoded;
