@@ -1,10 +1,40 @@
 #include "frontend/font_texture.hpp"
 
+#include <algorithm>
+
 namespace frontend {
 
-float sdf_units_per_em() {
-  // The field falls by 128 / padding (of 255) a baked pixel.
-  return Font::bake_pixels * (128.0f / Font::sdf_padding) / 255.0f;
+namespace {
+
+// The field falls by 128 / padding (of 255) a baked pixel.
+constexpr float sdf_units_per_em = Font::bake_pixels * (128.0f / Font::sdf_padding) / 255.0f;
+// Synthetic bold thickens strokes by this share of the text size.
+constexpr float synthetic_bold_weight = 0.035f;
+
+}  // namespace
+
+float sdf_outline_units(float share) {
+  return std::clamp(share, 0.0f, 0.11f) * sdf_units_per_em;
+}
+
+std::vector<GlyphQuad> glyph_quads(Font& font, const TextBlock& block, const TextStyle& style,
+                                   float box_width, Align align) {
+  std::vector<GlyphQuad> quads;
+  quads.reserve(block.glyphs.size());
+  for (const TextLine& line : block.lines) {
+    const float left = aligned_start(line.width, box_width, align);
+    for (std::size_t i = line.first; i < line.first + line.count; ++i) {
+      const SetGlyph& set = block.glyphs[i];
+      const Glyph& g = font.baked_glyph(set.code_point, style.bold);
+      if (!g.baked) continue;
+      const glm::vec2 min = glm::vec2(left, 0.0f) + set.pen + g.offset * style.size;
+      const glm::vec2 atlas(g.atlas_rect.x, g.atlas_rect.y);
+      quads.push_back({min, min + g.extent * style.size, atlas,
+                       atlas + glm::vec2(g.atlas_rect.z, g.atlas_rect.w),
+                       g.synthetic_bold ? synthetic_bold_weight * sdf_units_per_em : 0.0f});
+    }
+  }
+  return quads;
 }
 
 FontTexture::FontTexture(const GlApi& gl, Font& font) : gl_(gl), font_(font), texture_(gl) {

@@ -1,8 +1,11 @@
 #pragma once
 // The font atlas on the GPU, shared by the scene's labels and the interface.
 
+#include <vector>
+
 #include "frontend/font.hpp"
 #include "frontend/gl_objects.hpp"
+#include "frontend/text_layout.hpp"
 
 namespace frontend {
 
@@ -38,7 +41,21 @@ vec4 sdf_text(float field, float weight, float outline, vec4 fill, vec4 outline_
 }
 )";
 
-// Distance-field units a font-size unit of outline or weight is worth.
-float sdf_units_per_em();
+// Distance-field units an outline of `share` of the text size is worth; the field reaches only
+// so far, so wider outlines are held to about a tenth.
+float sdf_outline_units(float share);
+
+// A glyph of set text, ready to draw: its quad from the text's top-left (y down, in the text's
+// units), its atlas pixels, and how much synthetic bold thickens it in distance-field units.
+struct GlyphQuad {
+  glm::vec2 min, max;
+  glm::vec2 atlas_min, atlas_max;
+  float weight;
+};
+
+// The drawable glyphs of a block, each line aligned within `box_width`; glyphs are baked into
+// the atlas as they are met.
+std::vector<GlyphQuad> glyph_quads(Font& font, const TextBlock& block, const TextStyle& style,
+                                   float box_width, Align align);
 
 }  // namespace frontend

@@ -182,7 +182,6 @@ constexpr float label_outline = 0.08f;  // of the text size
 constexpr float ground_clearance = 1.0f;
 // Shadows are fitted to what the camera sees up to this height above the ground.
 constexpr float shadow_caster_height = 400.0f;
-constexpr float synthetic_bold_weight = 0.035f;
 
 }  // namespace
 
@@ -306,34 +305,26 @@ void SceneRenderer::build_labels(const SceneView& view) {
         label.billboard ? view.camera.right() : label.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 up =
         label.billboard ? view.camera.up() : label.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
-    const TextBlock block = set_text(font, label.text, {label.size, label.bold, 0.0f});
+    const TextStyle style{label.size, label.bold, 0.0f};
+    const TextBlock block = set_text(font, label.text, style);
     const std::uint32_t fill = pack_rgba8(label.colour), outline = pack_rgba8(label.outline_colour);
-    const float outline_units = label_outline * sdf_units_per_em();
-    for (const TextLine& line : block.lines) {
-      const float left =
-          aligned_start(line.width, block.size.x, Align::centre) - 0.5f * block.size.x;
-      for (std::size_t i = line.first; i < line.first + line.count; ++i) {
-        const SetGlyph& set = block.glyphs[i];
-        const Glyph& g = font.baked_glyph(set.code_point, label.bold);
-        if (!g.baked) continue;
-        // Text space runs y down from the block's top; the label's centre is its position.
-        const glm::vec2 a = glm::vec2(left, -0.5f * block.size.y) + set.pen + g.offset * label.size;
-        const glm::vec2 b = a + g.extent * label.size;
-        const glm::vec2 ta(g.atlas_rect.x, g.atlas_rect.y);
-        const glm::vec2 tb = ta + glm::vec2(g.atlas_rect.z, g.atlas_rect.w);
-        const float weight = g.synthetic_bold ? synthetic_bold_weight * sdf_units_per_em() : 0.0f;
-        const auto corner = [&](float x, float y, float u, float v) {
-          label_vertices_.push_back({label.position + right * x - up * y,
-                                     {u, v},
-                                     fill,
-                                     outline,
-                                     {weight, outline_units}});
-        };
-        corner(a.x, a.y, ta.x, ta.y);
-        corner(b.x, a.y, tb.x, ta.y);
-        corner(b.x, b.y, tb.x, tb.y);
-        corner(a.x, b.y, ta.x, tb.y);
-      }
+    const float outline_units = sdf_outline_units(label_outline);
+    // Text space runs y down from the block's top-left; the label's centre is its position.
+    const glm::vec2 centre = 0.5f * block.size;
+    for (const GlyphQuad& g : glyph_quads(font, block, style, block.size.x, Align::centre)) {
+      const glm::vec2 a = g.min - centre, b = g.max - centre;
+      const glm::vec2 ta = g.atlas_min, tb = g.atlas_max;
+      const auto corner = [&](float x, float y, float u, float v) {
+        label_vertices_.push_back({label.position + right * x - up * y,
+                                   {u, v},
+                                   fill,
+                                   outline,
+                                   {g.weight, outline_units}});
+      };
+      corner(a.x, a.y, ta.x, ta.y);
+      corner(b.x, a.y, tb.x, ta.y);
+      corner(b.x, b.y, tb.x, tb.y);
+      corner(a.x, b.y, ta.x, tb.y);
     }
   }
 }

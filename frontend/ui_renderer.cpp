@@ -15,9 +15,6 @@ namespace {
 
 enum Mode { solid = 0, image = 1, text_fill = 2, rounded = 3 };
 
-// Synthetic bold thickens strokes by this much of the text size.
-constexpr float synthetic_bold_weight = 0.035f;
-
 const char* const vertex_source = R"(
 layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -195,27 +192,18 @@ void UiRenderer::panel(const Panel& p) {
 }
 
 void UiRenderer::text(const TextRun& t) {
-  Font& font = font_.font();
   const TextStyle style{t.size, t.bold, t.wrap ? t.box.size.x : 0.0f};
-  const TextBlock block = set_text(font, t.text, style);
-  const float top = aligned_start(block.size.y, t.box.size.y, t.vertical_align);
+  const TextBlock block = set_text(font_.font(), t.text, style);
+  const glm::vec2 origin =
+      t.box.position + glm::vec2(0.0f, aligned_start(block.size.y, t.box.size.y, t.vertical_align));
   const std::uint32_t fill = pack_rgba8(t.colour), outline = pack_rgba8(t.outline_colour);
-  const float outline_units = std::clamp(t.outline, 0.0f, 0.11f) * sdf_units_per_em();
-  for (const TextLine& line : block.lines) {
-    const float left = aligned_start(line.width, t.box.size.x, t.align);
-    for (std::size_t i = line.first; i < line.first + line.count; ++i) {
-      const SetGlyph& set = block.glyphs[i];
-      const Glyph& g = font.baked_glyph(set.code_point, t.bold);
-      if (!g.baked) continue;
-      const glm::vec2 corner = t.box.position + glm::vec2(left, top) + set.pen + g.offset * t.size;
-      const Corners at = pixels({corner, g.extent * t.size});
-      const glm::vec2 a(g.atlas_rect.x, g.atlas_rect.y);
-      const glm::vec2 b = a + glm::vec2(g.atlas_rect.z, g.atlas_rect.w);
-      const Corners uv{{{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}};
-      const float weight = g.synthetic_bold ? synthetic_bold_weight * sdf_units_per_em() : 0.0f;
-      quad(at, uv, Corners{}, fill, fill, outline, {weight, outline_units, 0.0f, 0.0f},
-           {float(text_fill), 0.0f}, 0);
-    }
+  const float outline_units = sdf_outline_units(t.outline);
+  for (const GlyphQuad& g : glyph_quads(font_.font(), block, style, t.box.size.x, t.align)) {
+    const Corners at = pixels({origin + g.min, g.max - g.min});
+    const glm::vec2 a = g.atlas_min, b = g.atlas_max;
+    const Corners uv{{{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}}};
+    quad(at, uv, Corners{}, fill, fill, outline, {g.weight, outline_units, 0.0f, 0.0f},
+         {float(text_fill), 0.0f}, 0);
   }
 }
 

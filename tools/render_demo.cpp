@@ -13,14 +13,8 @@
 #include <string_view>
 
 #include "frontend/demo/sample_factory.hpp"
-#include "frontend/design_viewport.hpp"
-#include "frontend/font.hpp"
-#include "frontend/font_texture.hpp"
-#include "frontend/image.hpp"
 #include "frontend/picking.hpp"
-#include "frontend/scene_renderer.hpp"
-#include "frontend/ui_renderer.hpp"
-#include "frontend/window.hpp"
+#include "frontend/renderer.hpp"
 
 namespace {
 
@@ -79,19 +73,15 @@ Options parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const Options options = parse(argc, argv);
   try {
-    frontend::WindowOptions window_options;
-    window_options.title = "cocoa-factory renderer demo";
-    window_options.width = options.width;
-    window_options.height = options.height;
-    window_options.hidden = !options.screenshot.empty();
-    frontend::Window window(window_options);
+    frontend::RendererOptions renderer_options;
+    renderer_options.window.title = "cocoa-factory renderer demo";
+    renderer_options.window.width = options.width;
+    renderer_options.window.height = options.height;
+    renderer_options.window.hidden = !options.screenshot.empty();
+    frontend::Renderer renderer(renderer_options);
+    frontend::Window& window = renderer.window();
     window.pacer().set_battery_mode(options.battery);
     std::fprintf(stderr, "renderer: %s\n", window.renderer_name().c_str());
-
-    frontend::Font font(frontend::FontFiles::system_default());
-    frontend::FontTexture font_texture(window.gl(), font);
-    frontend::SceneRenderer scene(window.gl(), font_texture);
-    frontend::UiRenderer ui(window.gl(), font_texture);
 
     const bool still = !options.screenshot.empty();
     std::optional<std::size_t> lit;
@@ -114,14 +104,10 @@ int main(int argc, char** argv) {
       if (lit && *lit < view.instances.size())
         view.instances[*lit].colour = {1.0f, 0.2f, 0.8f, 1.0f};
 
-      font.begin_frame();
-      scene.draw(view, drawable);
-      if (options.ui) {
-        ui.draw(frontend::demo::sample_main_screen(t), frontend::DesignViewport::fit(drawable));
-      }
+      renderer.draw(view,
+                    options.ui ? frontend::demo::sample_main_screen(t) : frontend::UiDrawList{});
       if (still) {
-        frontend::write_png(frontend::read_framebuffer(window.gl(), drawable.x, drawable.y),
-                            options.screenshot);
+        frontend::write_png(renderer.read_pixels(), options.screenshot);
         std::fprintf(stderr, "wrote %s (%d x %d)\n", options.screenshot.c_str(), drawable.x,
                      drawable.y);
         return 0;

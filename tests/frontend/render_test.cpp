@@ -7,17 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "frontend/colour.hpp"
-#include "frontend/font_texture.hpp"
 #include "frontend/gl_objects.hpp"
 #include "frontend/image.hpp"
-#include "frontend/scene_renderer.hpp"
-#include "frontend/ui_renderer.hpp"
-#include "frontend/window.hpp"
+#include "frontend/renderer.hpp"
 
 using namespace frontend;
 
@@ -26,56 +22,34 @@ namespace {
 constexpr int width = 150;
 constexpr int height = 325;  // the design's portrait shape at a fifth of its size
 
-struct Gl {
-  std::unique_ptr<Window> window;
-  std::unique_ptr<Font> font;
-  std::unique_ptr<FontTexture> font_texture;
-  std::unique_ptr<SceneRenderer> scene;
-  std::unique_ptr<UiRenderer> ui;
-};
-
 class RenderTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
+    RendererOptions options;
+    options.window.width = width;
+    options.window.height = height;
+    options.window.hidden = true;
+    options.window.vsync = false;
     try {
-      gl_ = new Gl;
-      WindowOptions options;
-      options.width = width;
-      options.height = height;
-      options.hidden = true;
-      options.vsync = false;
-      gl_->window = std::make_unique<Window>(options);
+      renderer_ = new Renderer(options);
     } catch (const std::runtime_error& e) {
       no_context_ = e.what();
-      return;
     }
-    gl_->font = std::make_unique<Font>(FontFiles::system_default());
-    gl_->font_texture = std::make_unique<FontTexture>(gl_->window->gl(), *gl_->font);
-    gl_->scene = std::make_unique<SceneRenderer>(gl_->window->gl(), *gl_->font_texture);
-    gl_->ui = std::make_unique<UiRenderer>(gl_->window->gl(), *gl_->font_texture);
   }
   static void TearDownTestSuite() {
-    if (gl_) {
-      gl_->ui.reset();
-      gl_->scene.reset();
-      gl_->font_texture.reset();
-      gl_->window.reset();
-    }
-    delete gl_;
-    gl_ = nullptr;
+    delete renderer_;
+    renderer_ = nullptr;
   }
   void SetUp() override {
-    if (!no_context_.empty()) GTEST_SKIP() << "no OpenGL context can be made: " << no_context_;
-    ASSERT_EQ(gl_->window->drawable_size(), glm::ivec2(width, height));
+    if (renderer_ == nullptr) GTEST_SKIP() << "no OpenGL context can be made: " << no_context_;
+    ASSERT_EQ(renderer_->window().drawable_size(), glm::ivec2(width, height));
   }
 
-  const GlApi& api() { return gl_->window->gl(); }
+  const GlApi& api() { return renderer_->window().gl(); }
   Image render(const SceneView& view, const UiDrawList& ui = {}) {
-    gl_->font->begin_frame();
-    gl_->scene->draw(view, {width, height});
-    gl_->ui->draw(ui, DesignViewport::fit({width, height}));
+    renderer_->draw(view, ui);
     EXPECT_EQ(api().GetError(), GLenum(GL_NO_ERROR));
-    return read_framebuffer(api(), width, height);
+    return renderer_->read_pixels();
   }
   Image render_ui(const UiDrawList& ui) {
     SceneView empty;
@@ -83,10 +57,10 @@ class RenderTest : public ::testing::Test {
     return render(empty, ui);
   }
 
-  static Gl* gl_;
+  static Renderer* renderer_;
   static std::string no_context_;
 };
-Gl* RenderTest::gl_ = nullptr;
+Renderer* RenderTest::renderer_ = nullptr;
 std::string RenderTest::no_context_;
 
 // Looking along +Z from z = -1000, 100 units above the ground, 200 world units tall.
@@ -139,7 +113,7 @@ TEST_F(RenderTest, ClearsToTheBackgroundAndDrawsShapesOverIt) {
   const Image full = render(view);
   EXPECT_GT(pixels_unlike(full, empty.pixel(0, 0)), 6u * 100u);
   // One call a kind, and the shadow pass's one a kind but planes.
-  EXPECT_EQ(gl_->scene->draw_calls(), 2 * shape_kind_count - 1);
+  EXPECT_EQ(renderer_->scene().draw_calls(), 2 * shape_kind_count - 1);
 }
 
 // The scene's world is left-handed: +X is to the camera's right and +Y up, and a closed shape
@@ -202,12 +176,12 @@ TEST_F(RenderTest, ShapesCastShadowsOnTheGround) {
   const Image with = render(view);
   EXPECT_LT(with.pixel(shadowed.x, shadowed.y).x + 30, with.pixel(open.x, open.y).x);
 
-  SceneRenderer unshadowed(api(), *gl_->font_texture, 0);
+  SceneRenderer unshadowed(api(), renderer_->font_texture(), 0);
   unshadowed.draw(view, {width, height});
   const Image without = read_framebuffer(api(), width, height);
   EXPECT_NEAR(without.pixel(shadowed.x, shadowed.y).x, without.pixel(open.x, open.y).x, 2);
   EXPECT_EQ(unshadowed.draw_calls(), 2);  // the ground and the box, no shadow pass
-  EXPECT_EQ(gl_->scene->draw_calls(), 3);
+  EXPECT_EQ(renderer_->scene().draw_calls(), 3);
 }
 
 TEST_F(RenderTest, WorldLabelsDrawTheirText) {
@@ -224,7 +198,7 @@ TEST_F(RenderTest, WorldLabelsDrawTheirText) {
     for (int x = 0; x < width; ++x) yellow += near_colour(image.pixel(x, y), {255, 255, 0}, 40);
   }
   EXPECT_GT(yellow, 60u);
-  EXPECT_EQ(gl_->scene->draw_calls(), 2);  // the ground and one batch of text
+  EXPECT_EQ(renderer_->scene().draw_calls(), 2);  // the ground and one batch of text
 }
 
 TEST_F(RenderTest, InterfaceQuadsLandWhereTheDesignPutsThem) {
@@ -303,15 +277,15 @@ TEST_F(RenderTest, OneBatchUntilAnImageOrClipChanges) {
                   IconQuad{{{0, 0}, {50, 50}}, Icon::star},
                   TextRun{{{0, 0}, {300, 50}}, "Text", 30}};
   render_ui(list);
-  EXPECT_EQ(gl_->ui->draw_calls(), 1);
+  EXPECT_EQ(renderer_->ui().draw_calls(), 1);
   list.push_back(ImageQuad{{{0, 0}, {20, 20}}, texture.id()});
   list.push_back(IconQuad{{{0, 0}, {50, 50}}, Icon::coin});
   render_ui(list);
-  EXPECT_EQ(gl_->ui->draw_calls(), 3);
+  EXPECT_EQ(renderer_->ui().draw_calls(), 3);
   list.push_back(PushClip{{{0, 0}, {100, 100}}});
   list.push_back(FillRect{{{0, 0}, {10, 10}}, rgb(0xFFFFFF)});
   render_ui(list);
-  EXPECT_EQ(gl_->ui->draw_calls(), 4);
+  EXPECT_EQ(renderer_->ui().draw_calls(), 4);
 }
 
 TEST_F(RenderTest, ShaderErrorsNameTheProgram) {
