@@ -19,12 +19,10 @@ namespace frontend {
   X(BindVertexArray, BINDVERTEXARRAY)                 \
   X(BlendFuncSeparate, BLENDFUNCSEPARATE)             \
   X(BufferData, BUFFERDATA)                           \
-  X(BufferSubData, BUFFERSUBDATA)                     \
   X(CheckFramebufferStatus, CHECKFRAMEBUFFERSTATUS)   \
   X(Clear, CLEAR)                                     \
   X(ClearColor, CLEARCOLOR)                           \
   X(ClearDepthf, CLEARDEPTHF)                         \
-  X(ColorMask, COLORMASK)                             \
   X(CompileShader, COMPILESHADER)                     \
   X(CreateProgram, CREATEPROGRAM)                     \
   X(CreateShader, CREATESHADER)                       \
@@ -38,7 +36,6 @@ namespace frontend {
   X(DepthFunc, DEPTHFUNC)                             \
   X(DepthMask, DEPTHMASK)                             \
   X(Disable, DISABLE)                                 \
-  X(DrawArrays, DRAWARRAYS)                           \
   X(DrawBuffers, DRAWBUFFERS)                         \
   X(DrawElements, DRAWELEMENTS)                       \
   X(DrawElementsInstanced, DRAWELEMENTSINSTANCED)     \
@@ -52,7 +49,6 @@ namespace frontend {
   X(GenTextures, GENTEXTURES)                         \
   X(GenVertexArrays, GENVERTEXARRAYS)                 \
   X(GetError, GETERROR)                               \
-  X(GetIntegerv, GETINTEGERV)                         \
   X(GetProgramInfoLog, GETPROGRAMINFOLOG)             \
   X(GetProgramiv, GETPROGRAMIV)                       \
   X(GetShaderInfoLog, GETSHADERINFOLOG)               \
@@ -73,7 +69,6 @@ namespace frontend {
   X(Uniform1i, UNIFORM1I)                             \
   X(Uniform2f, UNIFORM2F)                             \
   X(Uniform3f, UNIFORM3F)                             \
-  X(Uniform4f, UNIFORM4F)                             \
   X(UniformMatrix4fv, UNIFORMMATRIX4FV)               \
   X(UseProgram, USEPROGRAM)                           \
   X(VertexAttribDivisor, VERTEXATTRIBDIVISOR)         \

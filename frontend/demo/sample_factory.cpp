@@ -109,7 +109,7 @@ void roads(Placer& p, float t) {
   auto& across = p.add(ShapeKind::box, {0, 1, 700}, {140, 2, 2600}, rgb(0x5B6470), 90.0f);
   across.pattern = Pattern::dashes;
   across.uv_tiling = {1, 26};
-  auto& along = p.add(ShapeKind::box, {520, 1, -250}, {140, 2, 1800}, rgb(0x5B6470));
+  auto& along = p.add(ShapeKind::box, {520, 1, -270}, {140, 2, 1760}, rgb(0x5B6470));
   along.pattern = Pattern::dashes;
   along.uv_tiling = {1, 18};
   for (int i = 0; i < 5; ++i) {
