@@ -48,6 +48,8 @@ FontTexture::FontTexture(const GlApi& gl, Font& font) : gl_(gl), font_(font), te
 void FontTexture::sync() {
   const int size = font_.atlas_size();
   const auto& pixels = font_.atlas_pixels();
+  // Unit 0 is where both renderers keep the font; the other units hold their own textures.
+  gl_.ActiveTexture(GL_TEXTURE0);
   gl_.BindTexture(GL_TEXTURE_2D, texture_.id());
   gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (generation_ != font_.atlas_generation()) {

@@ -77,6 +77,8 @@ namespace frontend {
 
 // Members are named as the GL functions without their "gl" prefix: gl.BindBuffer(...).
 struct GlApi {
+  bool es = false;  // an OpenGL ES context rather than a desktop one
+
 #define COCOA_GL_MEMBER(name, upper) PFNGL##upper##PROC name = nullptr;
   COCOA_GL_FUNCTIONS(COCOA_GL_MEMBER)
 #undef COCOA_GL_MEMBER

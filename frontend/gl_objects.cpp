@@ -47,12 +47,8 @@ void QuadIndexBuffer::reserve(std::size_t quads) {
                  indices.data(), GL_STATIC_DRAW);
 }
 
-std::string_view glsl_header() {
-#ifdef COCOA_GLES
-  return "#version 300 es\n";
-#else
-  return "#version 330 core\n";
-#endif
+std::string_view glsl_header(const GlApi& gl) {
+  return gl.es ? "#version 300 es\n" : "#version 330 core\n";
 }
 
 namespace {
@@ -60,7 +56,7 @@ namespace {
 GLuint compile_stage(const GlApi& gl, GLenum stage, std::string_view program_name,
                      std::string_view source) {
   const GLuint shader = gl.CreateShader(stage);
-  const std::string_view header = glsl_header();
+  const std::string_view header = glsl_header(gl);
   const GLchar* parts[] = {header.data(), source.data()};
   const GLint lengths[] = {static_cast<GLint>(header.size()), static_cast<GLint>(source.size())};
   gl.ShaderSource(shader, 2, parts, lengths);

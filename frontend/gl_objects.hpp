@@ -58,10 +58,10 @@ class QuadIndexBuffer {
   std::size_t capacity_ = 0;
 };
 
-// The GLSL version line for this build's context. Shader sources carry no version line and
-// keep to what GLSL ES 3.00 accepts (precision statements included), so the line is all that
-// differs between desktop and ES.
-std::string_view glsl_header();
+// The GLSL version line for the context. Shader sources carry no version line and keep to
+// what GLSL ES 3.00 accepts (precision statements included), so the line is all that differs
+// between desktop and ES.
+std::string_view glsl_header(const GlApi& gl);
 
 // Compiles and links a program; throws std::runtime_error naming the program and quoting the
 // driver's log when a stage fails.

@@ -162,7 +162,8 @@ void main() {
 )";
 
 const std::string label_fragment_source = std::string(R"(
-precision mediump float;
+// High precision: texture coordinates are in atlas pixels.
+precision highp float;
 uniform sampler2D u_font;
 in vec2 v_uv;
 in vec4 v_colour;
@@ -277,13 +278,17 @@ void SceneRenderer::build(const SceneView& view, glm::ivec2 drawable) {
     shadow_texel_world_ = light.texel;
   }
 
+  // Grouped by kind; a kind value out of range (a bad cast upstream) is left out.
+  const auto known = [](ShapeKind kind) { return std::size_t(kind) < shape_kind_count; };
   kind_start_.fill(0);
-  for (const ShapeInstance& s : view.instances) ++kind_start_[std::size_t(s.kind) + 1];
+  for (const ShapeInstance& s : view.instances) {
+    if (known(s.kind)) ++kind_start_[std::size_t(s.kind) + 1];
+  }
   ++kind_start_[std::size_t(ShapeKind::plane) + 1];
   for (int k = 0; k < shape_kind_count; ++k) kind_start_[k + 1] += kind_start_[k];
   std::array<std::size_t, shape_kind_count> next;
   std::copy(kind_start_.begin(), kind_start_.end() - 1, next.begin());
-  instances_.resize(view.instances.size() + 1);
+  instances_.resize(kind_start_.back());
   const glm::vec3 middle = 0.5f * (footprint.min + footprint.max);
   const glm::vec3 span = footprint.max - footprint.min + 200.0f;
   instances_[next[std::size_t(ShapeKind::plane)]++] = {
@@ -291,6 +296,7 @@ void SceneRenderer::build(const SceneView& view, glm::ivec2 drawable) {
                      glm::vec3(middle.x, view.ground_height - ground_clearance, middle.z)),
       glm::vec4(span.x, 0.0f, span.z, float(Pattern::none)), view.ground, glm::vec4(1, 1, 0, 0)};
   for (const ShapeInstance& s : view.instances) {
+    if (!known(s.kind)) continue;
     instances_[next[std::size_t(s.kind)]++] = {s.model, glm::vec4(s.size, float(s.pattern)),
                                                s.colour, glm::vec4(s.uv_tiling, s.uv_offset)};
   }

@@ -43,7 +43,8 @@ void main() {
 )";
 
 const std::string fragment_source = std::string(R"(
-precision mediump float;
+// High precision: texture coordinates are in atlas pixels and panel shapes in screen pixels.
+precision highp float;
 uniform sampler2D u_font;
 uniform sampler2D u_image;
 in vec2 v_uv;

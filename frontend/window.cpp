@@ -9,16 +9,11 @@ namespace frontend {
 
 namespace {
 
-void set_context_attributes(int msaa_samples) {
-#ifdef COCOA_GLES
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+void set_context_attributes(bool es, int msaa_samples) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                      es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-#else
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-#endif
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
@@ -39,7 +34,7 @@ Window::Window(const WindowOptions& options) {
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   // Multisampling first, then without it: some drivers refuse the sampled formats.
   for (int samples : {options.msaa_samples, 0}) {
-    set_context_attributes(samples);
+    set_context_attributes(options.opengl_es, samples);
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
@@ -58,6 +53,7 @@ Window::Window(const WindowOptions& options) {
   }
   if (options.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  gl_.es = options.opengl_es;
   std::string error;
   if (!gl_.load(&error)) {
     SDL_GL_DeleteContext(context_);
@@ -94,6 +90,10 @@ glm::vec2 Window::pixel_ratio() const {
 std::string Window::renderer_name() const {
   const auto* name = gl_.GetString(GL_RENDERER);
   return name ? reinterpret_cast<const char*>(name) : "unknown";
+}
+
+void Window::make_current() {
+  SDL_GL_MakeCurrent(window_, context_);
 }
 
 void Window::present() {

@@ -1,7 +1,7 @@
 #pragma once
-// The desktop window and its OpenGL context: portrait, resizable, high-DPI aware. Desktop builds
-// ask for a 3.3 core context, ES builds for ES 3.0. It runs on any SDL video driver, the
-// offscreen one included (EGL with Mesa's software renderer, no display at all).
+// The desktop window and its OpenGL context: portrait, resizable, high-DPI aware, with a 3.3
+// core context or an ES 3.0 one. It runs on any SDL video driver, the offscreen one included
+// (EGL with Mesa's software renderer, no display at all).
 
 #include <glm/vec2.hpp>
 
@@ -20,7 +20,8 @@ struct WindowOptions {
   int height = 975;
   bool hidden = false;
   bool vsync = true;
-  int msaa_samples = 4;  // 0 turns multisampling off; dropped quietly when the driver lacks it
+  int msaa_samples = 4;    // 0 turns multisampling off; dropped quietly when the driver lacks it
+  bool opengl_es = false;  // what phones have; the desktop's drivers offer it too
 };
 
 class Window {
@@ -43,6 +44,9 @@ class Window {
 
   // The name of the renderer, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)", for the log.
   std::string renderer_name() const;
+
+  // Makes this window's context the current one, for a program with more than one.
+  void make_current();
 
   FramePacer& pacer() { return pacer_; }
   // Shows the frame, then waits as the frame-rate cap asks.

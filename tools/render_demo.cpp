@@ -1,6 +1,6 @@
 // Shows the sample factory and main screen in a window, or writes one frame to a PNG:
 //   cocoa-render-demo [--screenshot FILE] [--time SECONDS] [--frames N] [--battery]
-//                     [--size WIDTHxHEIGHT] [--no-ui]
+//                     [--size WIDTHxHEIGHT] [--no-ui] [--es]
 // A click on a shape lights it up and prints which one it was.
 
 #include <SDL2/SDL.h>
@@ -24,6 +24,7 @@ struct Options {
   long frames = -1;
   bool battery = false;
   bool ui = true;
+  bool opengl_es = false;
   int width = 450;
   int height = 975;
 };
@@ -52,6 +53,8 @@ Options parse(int argc, char** argv) {
         o.battery = true;
       } else if (arg == "--no-ui") {
         o.ui = false;
+      } else if (arg == "--es") {
+        o.opengl_es = true;
       } else if (arg == "--size") {
         const std::string v = value();
         const auto x = v.find('x');
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
     renderer_options.window.width = options.width;
     renderer_options.window.height = options.height;
     renderer_options.window.hidden = !options.screenshot.empty();
+    renderer_options.window.opengl_es = options.opengl_es;
     frontend::Renderer renderer(renderer_options);
     frontend::Window& window = renderer.window();
     window.pacer().set_battery_mode(options.battery);

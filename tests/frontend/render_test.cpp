@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -24,14 +25,18 @@ constexpr int height = 325;  // the design's portrait shape at a fifth of its si
 
 class RenderTest : public ::testing::Test {
  protected:
+  static RendererOptions options(bool opengl_es = false) {
+    RendererOptions o;
+    o.window.width = width;
+    o.window.height = height;
+    o.window.hidden = true;
+    o.window.vsync = false;
+    o.window.opengl_es = opengl_es;
+    return o;
+  }
   static void SetUpTestSuite() {
-    RendererOptions options;
-    options.window.width = width;
-    options.window.height = height;
-    options.window.hidden = true;
-    options.window.vsync = false;
     try {
-      renderer_ = new Renderer(options);
+      renderer_ = new Renderer(options());
     } catch (const std::runtime_error& e) {
       no_context_ = e.what();
     }
@@ -42,6 +47,7 @@ class RenderTest : public ::testing::Test {
   }
   void SetUp() override {
     if (renderer_ == nullptr) GTEST_SKIP() << "no OpenGL context can be made: " << no_context_;
+    renderer_->window().make_current();
     ASSERT_EQ(renderer_->window().drawable_size(), glm::ivec2(width, height));
   }
 
@@ -114,6 +120,15 @@ TEST_F(RenderTest, ClearsToTheBackgroundAndDrawsShapesOverIt) {
   EXPECT_GT(pixels_unlike(full, empty.pixel(0, 0)), 6u * 100u);
   // One call a kind, and the shadow pass's one a kind but planes.
   EXPECT_EQ(renderer_->scene().draw_calls(), 2 * shape_kind_count - 1);
+}
+
+TEST_F(RenderTest, UnknownShapeKindsAreLeftOut) {
+  SceneView view = small_scene();
+  view.instances.push_back(box_at({0, 0, 0}, {40, 40, 40}, rgb(0xFFFFFF)));
+  const Image one = render(view);
+  view.instances.push_back(box_at({-30, 0, 0}, {40, 40, 40}, rgb(0xFF0000)));
+  view.instances.back().kind = ShapeKind(200);
+  EXPECT_EQ(count_differing_pixels(one, render(view), 0), 0u);
 }
 
 // The scene's world is left-handed: +X is to the camera's right and +Y up, and a closed shape
@@ -298,11 +313,16 @@ TEST_F(RenderTest, ShaderErrorsNameTheProgram) {
   }
 }
 
-// A small factory and interface against a stored picture. Mesa's software renderer draws
-// alike from run to run; a few pixels of slack cover other processors' rounding. Run with
-// COCOA_UPDATE_GOLDEN=1 to store a new picture after a deliberate change.
-TEST_F(RenderTest, MatchesTheStoredPicture) {
-  SceneView view = small_scene();
+struct Frame {
+  SceneView scene;
+  UiDrawList ui;
+};
+
+// A small factory and its interface: every kind of shape, a pattern, a label, a panel with
+// its shadow, bold text with Chinese, and an icon.
+Frame small_factory() {
+  Frame frame{small_scene(), {}};
+  SceneView& view = frame.scene;
   view.camera.rotation = glm::angleAxis(glm::radians(40.0f), glm::vec3(0, 1, 0)) *
                          glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0));
   view.camera.position = view.camera.forward() * -1200.0f;
@@ -329,29 +349,59 @@ TEST_F(RenderTest, MatchesTheStoredPicture) {
   panel.fill_bottom = rgb(0xFCE9CF);
   panel.radius = 40;
   panel.shadow_blur = 20;
-  TextRun text{{{40, 1300}, {670, 260}},
-               "1.25m 金币",
-               90,
-               rgb(0x3B2A20),
-               Align::centre,
-               Align::centre,
-               true};
-  const Image image = render(view, {panel, text, IconQuad{{{40, 40}, {160, 160}}, Icon::coin}});
+  frame.ui = {panel,
+              TextRun{{{40, 1300}, {670, 260}},
+                      "1.25m 金币",
+                      90,
+                      rgb(0x3B2A20),
+                      Align::centre,
+                      Align::centre,
+                      true},
+              IconQuad{{{40, 40}, {160, 160}}, Icon::coin}};
+  return frame;
+}
 
-  const std::filesystem::path golden =
-      std::filesystem::path(COCOA_TEST_FIXTURES) / "frontend" / "small_factory.png";
-  if (std::getenv("COCOA_UPDATE_GOLDEN")) {
-    std::filesystem::create_directories(golden.parent_path());
-    write_png(image, golden);
-    GTEST_SKIP() << "stored " << golden;
-  }
-  const Image expected = read_png(golden);
+const std::filesystem::path golden_picture =
+    std::filesystem::path(COCOA_TEST_FIXTURES) / "frontend" / "small_factory.png";
+
+// Mesa's software renderer draws alike from run to run; a few pixels of slack cover other
+// processors' rounding.
+void expect_golden(const Image& image, const std::string& name) {
+  const Image expected = read_png(golden_picture);
   const std::size_t differing = count_differing_pixels(image, expected, 6);
   if (differing > std::size_t(width * height / 200)) {
-    write_png(image, std::filesystem::temp_directory_path() / "small_factory.actual.png");
-    ADD_FAILURE() << differing << " pixels differ from " << golden
-                  << "; this run's picture is small_factory.actual.png in the temporary folder";
+    const auto actual = std::filesystem::temp_directory_path() / (name + ".actual.png");
+    write_png(image, actual);
+    ADD_FAILURE() << differing << " pixels differ from " << golden_picture << "; this run drew "
+                  << actual;
   }
+}
+
+// Run with COCOA_UPDATE_GOLDEN=1 to store a new picture after a deliberate change.
+TEST_F(RenderTest, MatchesTheStoredPicture) {
+  const Frame frame = small_factory();
+  const Image image = render(frame.scene, frame.ui);
+  if (std::getenv("COCOA_UPDATE_GOLDEN")) {
+    std::filesystem::create_directories(golden_picture.parent_path());
+    write_png(image, golden_picture);
+    GTEST_SKIP() << "stored " << golden_picture;
+  }
+  expect_golden(image, "small_factory");
+}
+
+// The same shaders under "#version 300 es", as a phone would build them.
+TEST_F(RenderTest, OpenGlEsDrawsTheSamePicture) {
+  std::unique_ptr<Renderer> es;
+  try {
+    es = std::make_unique<Renderer>(options(true));
+  } catch (const std::runtime_error& e) {
+    GTEST_SKIP() << "no OpenGL ES 3.0 context here: " << e.what();
+  }
+  ASSERT_TRUE(es->window().gl().es);
+  const Frame frame = small_factory();
+  es->draw(frame.scene, frame.ui);
+  EXPECT_EQ(es->window().gl().GetError(), GLenum(GL_NO_ERROR));
+  expect_golden(es->read_pixels(), "small_factory_es");
 }
 
 }  // namespace
