@@ -53,6 +53,7 @@ class PackageReader {
   std::optional<SourceFile> file(const std::string& name, const FileReport& named_by,
                                  const std::string& place);
   void read_icons(const SourceFile& source, IconSet& icons);
+  void read_styles(const SourceFile& source, std::map<std::string, Look, std::less<>>& styles);
   std::optional<IconShape> read_shape(Fields& f);
 
   const engine::ResourceStore& store_;
@@ -112,6 +113,13 @@ void PackageReader::read(std::string_view manifest, PackageSources& out) {
       std::string place = fmt::format("{}/{}", f.path_of("icons"), i);
       if (auto name = string_at((*icons)[i], place, report))
         if (auto source = file(*name, report, place)) read_icons(*source, out.icons);
+    }
+  }
+  if (const Json* styles = f.array("styles")) {
+    for (std::size_t i = 0; i < styles->size(); ++i) {
+      std::string place = fmt::format("{}/{}", f.path_of("styles"), i);
+      if (auto name = string_at((*styles)[i], place, report))
+        if (auto source = file(*name, report, place)) read_styles(*source, out.styles);
     }
   }
   if (const Json* views = f.array("views", true)) {
@@ -176,6 +184,28 @@ void PackageReader::read_icons(const SourceFile& source, IconSet& icons) {
     }
     if (!icons.emplace(name, std::move(icon)).second)
       report(place, fmt::format("a second icon \"{}\"", name));
+  }
+}
+
+void PackageReader::read_styles(const SourceFile& source,
+                                std::map<std::string, Look, std::less<>>& styles) {
+  FileReport report(source.file, &problems_);
+  Fields f(source.json, "", report);
+  f.take("comment");
+  const Json* all = f.take("styles", true);
+  f.finish();
+  if (!all) return;
+  if (!all->is_object()) {
+    report("/styles", "must be an object of style names, not " + json_type(*all));
+    return;
+  }
+  for (const auto& [name, fields] : all->items()) {
+    Fields lf(fields, f.path_of("styles") + "/" + name, report);
+    Look look;
+    read_look(look, lf);
+    lf.finish();
+    if (!styles.emplace(name, look).second)
+      report(lf.path(), fmt::format("a second style \"{}\"", name));
   }
 }
 

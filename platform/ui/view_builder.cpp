@@ -62,7 +62,6 @@ class ViewBuilder {
                                        const FileReport& report, int depth);
   static std::unique_ptr<Component> make(Kind kind);
   void read_common(Component& c, Fields& f);
-  void read_look(Look& look, Fields& f);
   void read_kind(Component& c, Fields& f);
   void read_controllers(Component& c, Fields& f);
   std::vector<PendingGear> read_gears(Component* on, Fields& f);
@@ -199,38 +198,19 @@ void ViewBuilder::read_common(Component& c, Fields& f) {
       c.set_alpha(static_cast<float>(*alpha));
   }
   if (auto scale = f.numbers("scale", 2)) c.set_scale({(*scale)[0], (*scale)[1]});
+  // A style gives the look; the component's own look fields change it.
+  if (auto style = f.string("style")) {
+    auto it = package_.styles.find(*style);
+    if (it == package_.styles.end())
+      f.report()(f.path_of("style"), fmt::format("unknown style \"{}\"", *style));
+    else
+      c.look() = it->second;
+  }
   if (const Json* look = f.take("look")) {
     Fields lf(*look, f.path_of("look"), f.report());
     read_look(c.look(), lf);
     lf.finish();
   }
-}
-
-void ViewBuilder::read_look(Look& look, Fields& f) {
-  if (!f.is_object()) return;
-  if (auto v = f.colour("fill")) look.fill = *v;
-  if (auto v = f.colour("selected_fill")) look.selected_fill = *v;
-  if (auto v = f.colour("bar_fill")) look.bar_fill = *v;
-  if (auto v = f.colour("border")) look.border = *v;
-  if (auto v = f.number("border_width")) look.border_width = static_cast<float>(*v);
-  if (auto v = f.number("radius")) look.radius = static_cast<float>(*v);
-  if (auto v = f.choice("shape", {"rect", "ellipse"})) look.shape = static_cast<Shape>(*v);
-  if (auto v = f.colour("text_colour")) look.text_colour = *v;
-  if (auto v = f.number("font_size")) {
-    if (*v <= 0 || *v > 1000)
-      f.report()(f.path_of("font_size"), "must be above 0 and at most 1000");
-    else
-      look.font_size = static_cast<float>(*v);
-  }
-  if (auto v = f.choice("align", {"left", "center", "right"})) look.align = static_cast<Align>(*v);
-  if (auto v = f.choice("valign", {"top", "middle", "bottom"}))
-    look.valign = static_cast<VAlign>(*v);
-  if (auto v = f.boolean("wrap")) look.wrap = *v;
-  if (auto v = f.boolean("bold")) look.bold = *v;
-  if (auto v = f.choice("icon_at", {"left", "top", "fill"}))
-    look.icon_at = static_cast<IconPlacement>(*v);
-  if (auto v = f.rect("icon_rect")) look.icon_rect = *v;
-  if (auto v = f.rect("text_rect")) look.text_rect = *v;
 }
 
 template <class SetText, class SetId>
@@ -526,6 +506,33 @@ void ViewBuilder::collect(Component& c, View& view) {
 }
 
 }  // namespace
+
+void read_look(Look& look, Fields& f) {
+  if (!f.is_object()) return;
+  if (auto v = f.colour("fill")) look.fill = *v;
+  if (auto v = f.colour("selected_fill")) look.selected_fill = *v;
+  if (auto v = f.colour("bar_fill")) look.bar_fill = *v;
+  if (auto v = f.colour("border")) look.border = *v;
+  if (auto v = f.number("border_width")) look.border_width = static_cast<float>(*v);
+  if (auto v = f.number("radius")) look.radius = static_cast<float>(*v);
+  if (auto v = f.choice("shape", {"rect", "ellipse"})) look.shape = static_cast<Shape>(*v);
+  if (auto v = f.colour("text_colour")) look.text_colour = *v;
+  if (auto v = f.number("font_size")) {
+    if (*v <= 0 || *v > 1000)
+      f.report()(f.path_of("font_size"), "must be above 0 and at most 1000");
+    else
+      look.font_size = static_cast<float>(*v);
+  }
+  if (auto v = f.choice("align", {"left", "center", "right"})) look.align = static_cast<Align>(*v);
+  if (auto v = f.choice("valign", {"top", "middle", "bottom"}))
+    look.valign = static_cast<VAlign>(*v);
+  if (auto v = f.boolean("wrap")) look.wrap = *v;
+  if (auto v = f.boolean("bold")) look.bold = *v;
+  if (auto v = f.choice("icon_at", {"left", "top", "fill"}))
+    look.icon_at = static_cast<IconPlacement>(*v);
+  if (auto v = f.rect("icon_rect")) look.icon_rect = *v;
+  if (auto v = f.rect("text_rect")) look.text_rect = *v;
+}
 
 std::unique_ptr<View> build_view(const ViewSource& source, const PackageSources& package,
                                  const Strings* strings, Problems* problems) {
