@@ -21,8 +21,12 @@ std::optional<Json> parse_json(std::string_view text, const FileReport& report) 
     int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
     std::size_t line_start = before.rfind('\n');
     std::size_t column = line_start == std::string_view::npos ? at + 1 : at - line_start;
+    // The parser's text repeats the position ("[json.exception...] parse error at line 3,
+    // column 25: syntax error ..."); keep what follows it.
     std::string what = e.what();
-    if (auto start = what.find("parse error"); start != std::string::npos) what = what.substr(start);
+    if (auto column = what.find("column "); column != std::string::npos)
+      if (auto colon = what.find(": ", column); colon != std::string::npos)
+        what = what.substr(colon + 2);
     report(fmt::format("line {} column {}", line, column), "not valid JSON: " + what);
   }
   return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
-// The real UI package and strings file, loaded once per test into a fresh stage.
+// The real UI package and strings file, read once per test program; each test gets a fresh
+// stage made from them.
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,36 @@ inline std::string problems_text(const platform::ui::Problems& problems) {
   return out;
 }
 
+struct RealAssets {
+  platform::ui::Strings strings;
+  platform::ui::Package package;
+  platform::ui::Problems problems;
+
+  static const RealAssets& get() {
+    static const RealAssets assets = [] {
+      RealAssets a;
+      platform::engine::Log log;
+      log.set_stderr_level(platform::engine::LogLevel::off);
+      platform::engine::ResourceStore store(COCOA_ASSETS, log);
+      auto xml = store.load_text("Data/语言_英文");
+      if (!xml) a.problems.push_back({"Data/语言_英文", "", "missing"});
+      a.strings = platform::ui::Strings::parse(xml.value_or(""), "Data/语言_英文.xml", a.problems);
+      auto load = platform::ui::load_package(store, "UI/package", &a.strings);
+      a.problems.insert(a.problems.end(), load.problems.begin(), load.problems.end());
+      a.package = load.package;
+      return a;
+    }();
+    return assets;
+  }
+};
+
 class RealPackage : public ::testing::Test {
  protected:
   void SetUp() override {
-    log_.set_stderr_level(platform::engine::LogLevel::off);
-    platform::engine::ResourceStore store(COCOA_ASSETS, log_);
-    platform::ui::Problems problems;
-    auto xml = store.load_text("Data/语言_英文");
-    ASSERT_TRUE(xml);
-    strings_ = platform::ui::Strings::parse(*xml, "Data/语言_英文.xml", problems);
-    auto load = platform::ui::load_package(store, "UI/package", &strings_);
-    problems.insert(problems.end(), load.problems.begin(), load.problems.end());
-    ASSERT_TRUE(problems.empty()) << problems_text(problems);
-    package_ = load.package;
-    stage_ = std::make_unique<platform::ui::Stage>(package_, strings_);
+    const RealAssets& assets = RealAssets::get();
+    ASSERT_TRUE(assets.problems.empty()) << problems_text(assets.problems);
+    package_ = assets.package;
+    stage_ = std::make_unique<platform::ui::Stage>(package_, assets.strings);
   }
 
   platform::ui::Component& main() { return stage_->main_view(); }
@@ -42,8 +59,6 @@ class RealPackage : public ::testing::Test {
     return c ? c->as<T>() : nullptr;
   }
 
-  platform::engine::Log log_;
-  platform::ui::Strings strings_;
   platform::ui::Package package_;
   std::unique_ptr<platform::ui::Stage> stage_;
 };
