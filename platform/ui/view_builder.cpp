@@ -25,9 +25,15 @@ std::string index_path(const std::string& path, std::size_t i) {
   return fmt::format("{}/{}", path, i);
 }
 
+// A place in a file, for problems found after the file was read. The reports live as long
+// as the builder.
 struct Where {
-  FileReport report;
+  const FileReport* report;
   std::string path;
+
+  void operator()(const std::string& suffix, std::string message) const {
+    (*report)(path + suffix, std::move(message));
+  }
 };
 
 class ViewBuilder {
@@ -169,7 +175,7 @@ std::unique_ptr<Component> ViewBuilder::component(const Json& json, const std::s
     return nullptr;
   }
   auto c = make(static_cast<Kind>(*kind));
-  where_.insert_or_assign(c.get(), Where{report, path});
+  where_.insert_or_assign(c.get(), Where{&report, path});
   read_common(*c, f);
   read_controllers(*c, f);
   read_kind(*c, f);
@@ -346,7 +352,7 @@ std::vector<ViewBuilder::PendingGear> ViewBuilder::read_gears(Component* on, Fie
       }
     }
     gf.finish();
-    if (controller && pages_ok) out.push_back({on, *controller, pages, {f.report(), path}});
+    if (controller && pages_ok) out.push_back({on, *controller, pages, {&f.report(), path}});
   }
   return out;
 }
@@ -361,7 +367,7 @@ void ViewBuilder::read_page_switches(Button& b, Fields& f) {
     auto controller = sf.string("controller", true);
     auto page = sf.integer("page", true);
     sf.finish();
-    if (controller && page) switches_.push_back({&b, *controller, *page, {f.report(), path}});
+    if (controller && page) switches_.push_back({&b, *controller, *page, {&f.report(), path}});
   }
 }
 
@@ -393,7 +399,7 @@ void ViewBuilder::read_transitions(Component& c, Fields& f) {
     }
     Transition& added = c.add_transition(std::move(transition));
     for (std::size_t t = 0; t < targets.size(); ++t)
-      targets_.push_back({&added, t, &c, targets[t].first, {f.report(), targets[t].second}});
+      targets_.push_back({&added, t, &c, targets[t].first, {&f.report(), targets[t].second}});
   }
 }
 
@@ -440,7 +446,7 @@ void ViewBuilder::read_children(Component& c, Fields& f, int depth) {
 Controller* ViewBuilder::resolve(Component& from, const std::string& name, const Where& where) {
   Controller* c = from.find_controller(name);
   if (!c)
-    where.report(where.path + "/controller",
+    where("/controller",
                  fmt::format("unknown controller \"{}\" (none of that name on the component "
                              "or above it)",
                              name));
@@ -460,12 +466,12 @@ void ViewBuilder::resolve_pending() {
     Controller* c = resolve(*g.on, g.controller, g.where);
     if (!c) continue;
     bool ok = true;
-    for (int page : g.pages) ok &= check_page(*c, page, g.where.path + "/pages", g.where.report);
+    for (int page : g.pages) ok &= check_page(*c, page, g.where.path + "/pages", *g.where.report);
     if (ok) g.on->add_gear({c, g.pages});
   }
   for (PendingSwitch& s : switches_) {
     Controller* c = resolve(*s.on, s.controller, s.where);
-    if (c && check_page(*c, s.page, s.where.path + "/page", s.where.report))
+    if (c && check_page(*c, s.page, s.where.path + "/page", *s.where.report))
       s.on->add_page_switch({c, s.page});
   }
   // Transition targets are paths of names from the transition's own component.
@@ -478,7 +484,7 @@ void ViewBuilder::resolve_pending() {
       rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
     }
     if (!target)
-      t.where.report(t.where.path + "/target",
+      t.where("/target",
                      fmt::format("no component \"{}\" below \"{}\"", t.target, t.owner->name()));
     t.transition->set_target(t.track, target);
   }
@@ -490,7 +496,7 @@ void ViewBuilder::check_sibling_names(const Component& c) {
     const Component* child = c.child_at(i);
     if (!child->name().empty() && !seen.emplace(child->name(), child).second) {
       const Where& w = where_.at(child);
-      w.report(w.path + "/name", fmt::format("a second \"{}\" beside the first; a lookup by name "
+      w("/name", fmt::format("a second \"{}\" beside the first; a lookup by name "
                                              "finds only the first",
                                              child->name()));
     }
