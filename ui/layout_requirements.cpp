@@ -17,37 +17,57 @@ using N = LayoutNeed;
 
 std::string_view describe(LayoutNeed need) {
   switch (need) {
-    case N::any: return "a component";
-    case N::text: return "a text field";
-    case N::image: return "an image";
-    case N::loader: return "a loader";
-    case N::progress_bar: return "a progress bar";
-    case N::list: return "a list";
-    case N::button: return "a button";
-    case N::toggle: return "a toggle button";
-    case N::movie_clip: return "a movie clip";
-    case N::controller: return "a controller";
-    case N::transition: return "a transition";
+    case N::any:
+      return "a component";
+    case N::text:
+      return "a text field";
+    case N::image:
+      return "an image";
+    case N::loader:
+      return "a loader";
+    case N::progress_bar:
+      return "a progress bar";
+    case N::list:
+      return "a list";
+    case N::button:
+      return "a button";
+    case N::toggle:
+      return "a toggle button";
+    case N::movie_clip:
+      return "a movie clip";
+    case N::controller:
+      return "a controller";
+    case N::transition:
+      return "a transition";
   }
   return "?";
 }
 
 bool fits(const Component& c, LayoutNeed need) {
   switch (need) {
-    case N::any: return true;
-    case N::text: return c.kind() == Kind::text;
-    case N::image: return c.kind() == Kind::image;
-    case N::loader: return c.kind() == Kind::loader;
-    case N::progress_bar: return c.kind() == Kind::progress_bar;
-    case N::list: return c.kind() == Kind::list;
-    case N::button: return c.kind() == Kind::button;
+    case N::any:
+      return true;
+    case N::text:
+      return c.kind() == Kind::text;
+    case N::image:
+      return c.kind() == Kind::image;
+    case N::loader:
+      return c.kind() == Kind::loader;
+    case N::progress_bar:
+      return c.kind() == Kind::progress_bar;
+    case N::list:
+      return c.kind() == Kind::list;
+    case N::button:
+      return c.kind() == Kind::button;
     case N::toggle: {
       const Button* b = c.as<Button>();
       return b && b->mode() == ButtonMode::toggle;
     }
-    case N::movie_clip: return c.kind() == Kind::movie_clip;
+    case N::movie_clip:
+      return c.kind() == Kind::movie_clip;
     case N::controller:
-    case N::transition: return false;
+    case N::transition:
+      return false;
   }
   return false;
 }
@@ -88,8 +108,8 @@ void check(const Component& root, const LayoutRequirement& r, std::vector<std::s
   }
   const Component* c = parent->child(r.name);
   if (!c)
-    errors.push_back(fmt::format("UI package: \"{}\" is missing ({} is needed)", where,
-                                 describe(r.need)));
+    errors.push_back(
+        fmt::format("UI package: \"{}\" is missing ({} is needed)", where, describe(r.need)));
   else if (!fits(*c, r.need))
     errors.push_back(fmt::format("UI package: \"{}\" is of kind \"{}\"; {} is needed", where,
                                  to_string(c->kind()), describe(r.need)));
@@ -253,8 +273,9 @@ std::vector<std::string> check_layout(const platform::ui::Package& package) {
   if (!tree)
     errors.push_back(fmt::format("UI package: no view \"{}\"", tree_progress_view));
   else if (tree->root->kind() != Kind::progress_bar)
-    errors.push_back(fmt::format("UI package: the root of view \"{}\" is a \"{}\", a progress bar "
-                                 "is needed",
-                                 tree_progress_view, to_string(tree->root->kind())));
+    errors.push_back(
+        fmt::format("UI package: the root of view \"{}\" is a \"{}\", a progress bar "
+                    "is needed",
+                    tree_progress_view, to_string(tree->root->kind())));
   return errors;
 }

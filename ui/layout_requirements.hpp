@@ -10,16 +10,16 @@
 #include "platform/ui/package.hpp"
 
 enum class LayoutNeed {
-  any,           // any kind: the code only binds its click or shows and hides it
+  any,  // any kind: the code only binds its click or shows and hides it
   text,
   image,
   loader,
   progress_bar,
   list,
   button,
-  toggle,        // a button in toggle mode
+  toggle,  // a button in toggle mode
   movie_clip,
-  controller,    // a controller with at least min_pages pages
+  controller,  // a controller with at least min_pages pages
   transition,
 };
 

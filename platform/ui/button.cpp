@@ -14,7 +14,9 @@ void Button::press() {
     if (List* list = p->as<List>()) list->select(*this);
 }
 
-void Button::release() { down_ = false; }
+void Button::release() {
+  down_ = false;
+}
 
 void Button::fire_click(bool down_effect, bool invoke) {
   if (down_effect) {

@@ -8,15 +8,24 @@ namespace platform::ui {
 
 std::string_view to_string(Kind kind) {
   switch (kind) {
-    case Kind::component: return "component";
-    case Kind::graph: return "graph";
-    case Kind::image: return "image";
-    case Kind::loader: return "loader";
-    case Kind::text: return "text";
-    case Kind::button: return "button";
-    case Kind::list: return "list";
-    case Kind::progress_bar: return "progress_bar";
-    case Kind::movie_clip: return "movie_clip";
+    case Kind::component:
+      return "component";
+    case Kind::graph:
+      return "graph";
+    case Kind::image:
+      return "image";
+    case Kind::loader:
+      return "loader";
+    case Kind::text:
+      return "text";
+    case Kind::button:
+      return "button";
+    case Kind::list:
+      return "list";
+    case Kind::progress_bar:
+      return "progress_bar";
+    case Kind::movie_clip:
+      return "movie_clip";
   }
   return "?";
 }
@@ -118,8 +127,7 @@ Rect Placement::box_of(const Component& child) const {
   Vec2 s = child.scale();
   float x = r.x + r.w * (1 - s.x) / 2;
   float y = r.y + r.h * (1 - s.y) / 2;
-  return {origin.x + x * scale.x, origin.y + y * scale.y, r.w * s.x * scale.x,
-          r.h * s.y * scale.y};
+  return {origin.x + x * scale.x, origin.y + y * scale.y, r.w * s.x * scale.x, r.h * s.y * scale.y};
 }
 
 Placement Placement::inside(const Component& child) const {

@@ -64,11 +64,21 @@ class Walk {
     item.bold = look.bold;
 
     switch (c.kind()) {
-      case Kind::text: item.text = c.text(); break;
-      case Kind::image: item.icon = find_icon(icons_, c.as<Image>()->icon()); break;
-      case Kind::loader: item.icon = find_icon(icons_, c.as<Loader>()->url()); break;
-      case Kind::movie_clip: item.icon = find_icon(icons_, c.as<MovieClip>()->frame_icon()); break;
-      case Kind::button: button(*c.as<Button>(), box, scale, item); break;
+      case Kind::text:
+        item.text = c.text();
+        break;
+      case Kind::image:
+        item.icon = find_icon(icons_, c.as<Image>()->icon());
+        break;
+      case Kind::loader:
+        item.icon = find_icon(icons_, c.as<Loader>()->url());
+        break;
+      case Kind::movie_clip:
+        item.icon = find_icon(icons_, c.as<MovieClip>()->frame_icon());
+        break;
+      case Kind::button:
+        button(*c.as<Button>(), box, scale, item);
+        break;
       case Kind::progress_bar: {
         const auto& bar = *c.as<ProgressBar>();
         out_.push_back(item);
@@ -80,10 +90,12 @@ class Walk {
       }
       case Kind::component:
       case Kind::graph:
-      case Kind::list: break;
+      case Kind::list:
+        break;
     }
-    bool shows_something = item.fill.visible() || (item.border.visible() && item.border_width > 0) ||
-                           item.icon || !item.text.empty();
+    bool shows_something = item.fill.visible() ||
+                           (item.border.visible() && item.border_width > 0) || item.icon ||
+                           !item.text.empty();
     if (shows_something) out_.push_back(item);
   }
 
@@ -113,7 +125,9 @@ class Walk {
           text = {0, r.h * 0.64f, r.w, r.h * 0.36f};
           break;
         }
-        case IconPlacement::fill: icon = {0, 0, r.w, r.h}; break;
+        case IconPlacement::fill:
+          icon = {0, 0, r.w, r.h};
+          break;
       }
     }
     item.icon_rect = map(box, scale, look.icon_rect.value_or(icon));

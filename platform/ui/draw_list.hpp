@@ -27,7 +27,7 @@ struct DrawItem {
   const Icon* icon = nullptr;  // nullptr: none
   Rect icon_rect;
 
-  std::string_view text;       // empty: none
+  std::string_view text;  // empty: none
   Rect text_rect;
   float font_size = 0;
   Colour text_colour;

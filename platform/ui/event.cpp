@@ -4,7 +4,9 @@
 
 namespace platform::ui {
 
-void Event::add(Callback callback) { listeners_.push_back({{}, std::move(callback)}); }
+void Event::add(Callback callback) {
+  listeners_.push_back({{}, std::move(callback)});
+}
 
 void Event::add(ListenerKey key, Callback callback) {
   if (key.owner && has(key)) return;

@@ -23,6 +23,8 @@ std::optional<Colour> parse_colour(std::string_view text) {
   return Colour{parts[0], parts[1], parts[2], parts[3]};
 }
 
-std::string to_string(Colour c) { return fmt::format("#{:02x}{:02x}{:02x}{:02x}", c.r, c.g, c.b, c.a); }
+std::string to_string(Colour c) {
+  return fmt::format("#{:02x}{:02x}{:02x}{:02x}", c.r, c.g, c.b, c.a);
+}
 
 }  // namespace platform::ui

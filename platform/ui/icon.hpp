@@ -16,15 +16,15 @@ enum class Direction { up, down, left, right };
 
 struct IconShape {
   IconShapeKind kind = IconShapeKind::rect;
-  Rect box;                         // in the unit box
+  Rect box;  // in the unit box
   Colour colour;
-  float radius = 0;                 // rect: corner radius, a fraction of the shorter side
+  float radius = 0;                     // rect: corner radius, a fraction of the shorter side
   Direction direction = Direction::up;  // triangle: where its tip points
-  std::string text;                 // text: the characters, as high as the box
+  std::string text;                     // text: the characters, as high as the box
 };
 
 struct Icon {
-  std::vector<IconShape> shapes;    // drawn in order
+  std::vector<IconShape> shapes;  // drawn in order
 };
 
 using IconSet = std::map<std::string, Icon, std::less<>>;

@@ -34,23 +34,34 @@ std::optional<Json> parse_json(std::string_view text, const FileReport& report) 
 
 std::string json_type(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "true or false";
-    case Json::value_t::binary: return "binary";
-    case Json::value_t::discarded: return "nothing";
-    default: return "a number";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::object:
+      return "an object";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::boolean:
+      return "true or false";
+    case Json::value_t::binary:
+      return "binary";
+    case Json::value_t::discarded:
+      return "nothing";
+    default:
+      return "a number";
   }
 }
 
 static std::string escape_pointer(std::string_view key) {
   std::string out;
   for (char c : key) {
-    if (c == '~') out += "~0";
-    else if (c == '/') out += "~1";
-    else out += c;
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
   }
   return out;
 }
@@ -63,9 +74,13 @@ Fields::Fields(const Json& value, std::string path, const FileReport& report)
     report_(path_.empty() ? "/" : path_, "must be an object, not " + json_type(value));
 }
 
-std::string Fields::path_of(std::string_view key) const { return path_ + "/" + escape_pointer(key); }
+std::string Fields::path_of(std::string_view key) const {
+  return path_ + "/" + escape_pointer(key);
+}
 
-bool Fields::has(std::string_view key) const { return object_ && object_->contains(key); }
+bool Fields::has(std::string_view key) const {
+  return object_ && object_->contains(key);
+}
 
 const Json* Fields::take(std::string_view key, bool required) {
   if (!object_) return nullptr;
@@ -114,7 +129,8 @@ std::optional<Colour> Fields::colour(std::string_view key) {
   auto text = string(key);
   if (!text) return std::nullopt;
   auto c = parse_colour(*text);
-  if (!c) report_(path_of(key), fmt::format("\"{}\" is not a colour (#rrggbb or #rrggbbaa)", *text));
+  if (!c)
+    report_(path_of(key), fmt::format("\"{}\" is not a colour (#rrggbb or #rrggbbaa)", *text));
   return c;
 }
 

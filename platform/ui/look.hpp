@@ -16,12 +16,12 @@ enum class VAlign { top, middle, bottom };
 enum class IconPlacement { left, top, fill };
 
 struct Look {
-  Colour fill;              // background; transparent draws nothing
-  Colour selected_fill;     // a selected button's background, when set
-  Colour bar_fill;          // a progress bar's filled part
+  Colour fill;           // background; transparent draws nothing
+  Colour selected_fill;  // a selected button's background, when set
+  Colour bar_fill;       // a progress bar's filled part
   Colour border;
   float border_width = 0;
-  float radius = 0;         // corner radius in design pixels
+  float radius = 0;  // corner radius in design pixels
   Shape shape = Shape::rect;
 
   Colour text_colour{255, 255, 255, 255};

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "platform/engine/resources.hpp"
 #include "platform/ui/package_sources.hpp"
 
@@ -9,10 +11,18 @@ namespace platform::ui {
 
 Package::Package() : sources_(std::make_shared<PackageSources>()) {}
 
-Vec2 Package::design_size() const { return sources_->design_size; }
-const std::string& Package::main_view() const { return sources_->main_view; }
-const std::string& Package::click_sound() const { return sources_->click_sound; }
-const IconSet& Package::icons() const { return sources_->icons; }
+Vec2 Package::design_size() const {
+  return sources_->design_size;
+}
+const std::string& Package::main_view() const {
+  return sources_->main_view;
+}
+const std::string& Package::click_sound() const {
+  return sources_->click_sound;
+}
+const IconSet& Package::icons() const {
+  return sources_->icons;
+}
 
 const Icon* Package::icon(std::string_view name) const {
   auto it = sources_->icons.find(name);
@@ -52,6 +62,12 @@ class PackageReader {
   // the one that names it.
   std::optional<SourceFile> file(const std::string& name, const FileReport& named_by,
                                  const std::string& place);
+  // The parsed files that a list of file names in the field names.
+  std::vector<SourceFile> files(Fields& f, std::string_view key);
+  using EntryReader = std::function<void(const std::string& name, const Json& value,
+                                         const std::string& place, const FileReport& report)>;
+  // Each entry of the file's object of named entries under the key.
+  void each_entry(const SourceFile& source, std::string_view key, const EntryReader& read);
   void read_icons(const SourceFile& source, IconSet& icons);
   void read_styles(const SourceFile& source, std::map<std::string, Look, std::less<>>& styles);
   std::optional<IconShape> read_shape(Fields& f);
@@ -74,6 +90,17 @@ std::optional<SourceFile> PackageReader::file(const std::string& name, const Fil
   auto json = parse_json(*text, report);
   if (!json) return std::nullopt;
   return SourceFile{path, std::move(*json)};
+}
+
+std::vector<SourceFile> PackageReader::files(Fields& f, std::string_view key) {
+  std::vector<SourceFile> out;
+  const Json* names = f.array(key);
+  for (std::size_t i = 0; names && i < names->size(); ++i) {
+    std::string place = fmt::format("{}/{}", f.path_of(key), i);
+    if (auto name = string_at((*names)[i], place, f.report()))
+      if (auto source = file(*name, f.report(), place)) out.push_back(std::move(*source));
+  }
+  return out;
 }
 
 void PackageReader::read(std::string_view manifest, PackageSources& out) {
@@ -108,20 +135,8 @@ void PackageReader::read(std::string_view manifest, PackageSources& out) {
   }
   out.main_view = f.string("main_view", true).value_or("");
   out.click_sound = f.string("click_sound").value_or("");
-  if (const Json* icons = f.array("icons")) {
-    for (std::size_t i = 0; i < icons->size(); ++i) {
-      std::string place = fmt::format("{}/{}", f.path_of("icons"), i);
-      if (auto name = string_at((*icons)[i], place, report))
-        if (auto source = file(*name, report, place)) read_icons(*source, out.icons);
-    }
-  }
-  if (const Json* styles = f.array("styles")) {
-    for (std::size_t i = 0; i < styles->size(); ++i) {
-      std::string place = fmt::format("{}/{}", f.path_of("styles"), i);
-      if (auto name = string_at((*styles)[i], place, report))
-        if (auto source = file(*name, report, place)) read_styles(*source, out.styles);
-    }
-  }
+  for (auto& source : files(f, "icons")) read_icons(source, out.icons);
+  for (auto& source : files(f, "styles")) read_styles(source, out.styles);
   if (const Json* views = f.array("views", true)) {
     for (std::size_t i = 0; i < views->size(); ++i) {
       Fields vf((*views)[i], fmt::format("{}/{}", f.path_of("views"), i), report);
@@ -130,13 +145,7 @@ void PackageReader::read(std::string_view manifest, PackageSources& out) {
       auto root = vf.string("root", true);
       ViewSource view;
       view.name = name.value_or("");
-      if (const Json* panels = vf.array("panels")) {
-        for (std::size_t p = 0; p < panels->size(); ++p) {
-          std::string place = fmt::format("{}/{}", vf.path_of("panels"), p);
-          if (auto panel = string_at((*panels)[p], place, report))
-            if (auto source = file(*panel, report, place)) view.panels.push_back(std::move(*source));
-        }
-      }
+      view.panels = files(vf, "panels");
       std::optional<SourceFile> root_file;
       if (root) root_file = file(*root, report, vf.path_of("root"));
       vf.finish();
@@ -159,54 +168,53 @@ void PackageReader::read(std::string_view manifest, PackageSources& out) {
     report("/main_view", fmt::format("no view \"{}\" in the package", out.main_view));
 }
 
-void PackageReader::read_icons(const SourceFile& source, IconSet& icons) {
+void PackageReader::each_entry(const SourceFile& source, std::string_view key,
+                               const EntryReader& read) {
   FileReport report(source.file, &problems_);
   Fields f(source.json, "", report);
   f.take("comment");
-  const Json* all = f.take("icons", true);
+  const Json* all = f.take(key, true);
   f.finish();
   if (!all) return;
   if (!all->is_object()) {
-    report("/icons", "must be an object of icon names, not " + json_type(*all));
+    report(f.path_of(key), "must be an object of names, not " + json_type(*all));
     return;
   }
-  for (const auto& [name, shapes] : all->items()) {
-    std::string place = f.path_of("icons") + "/" + name;
-    if (!shapes.is_array()) {
-      report(place, "an icon is an array of shapes, not " + json_type(shapes));
-      continue;
-    }
-    Icon icon;
-    for (std::size_t i = 0; i < shapes.size(); ++i) {
-      Fields sf(shapes[i], fmt::format("{}/{}", place, i), report);
-      if (auto shape = read_shape(sf)) icon.shapes.push_back(std::move(*shape));
-      sf.finish();
-    }
-    if (!icons.emplace(name, std::move(icon)).second)
-      report(place, fmt::format("a second icon \"{}\"", name));
-  }
+  for (const auto& [name, value] : all->items())
+    read(name, value, f.path_of(key) + "/" + name, report);
+}
+
+void PackageReader::read_icons(const SourceFile& source, IconSet& icons) {
+  each_entry(source, "icons",
+             [&](const std::string& name, const Json& shapes, const std::string& place,
+                 const FileReport& report) {
+               if (!shapes.is_array()) {
+                 report(place, "an icon is an array of shapes, not " + json_type(shapes));
+                 return;
+               }
+               Icon icon;
+               for (std::size_t i = 0; i < shapes.size(); ++i) {
+                 Fields sf(shapes[i], fmt::format("{}/{}", place, i), report);
+                 if (auto shape = read_shape(sf)) icon.shapes.push_back(std::move(*shape));
+                 sf.finish();
+               }
+               if (!icons.emplace(name, std::move(icon)).second)
+                 report(place, fmt::format("a second icon \"{}\"", name));
+             });
 }
 
 void PackageReader::read_styles(const SourceFile& source,
                                 std::map<std::string, Look, std::less<>>& styles) {
-  FileReport report(source.file, &problems_);
-  Fields f(source.json, "", report);
-  f.take("comment");
-  const Json* all = f.take("styles", true);
-  f.finish();
-  if (!all) return;
-  if (!all->is_object()) {
-    report("/styles", "must be an object of style names, not " + json_type(*all));
-    return;
-  }
-  for (const auto& [name, fields] : all->items()) {
-    Fields lf(fields, f.path_of("styles") + "/" + name, report);
-    Look look;
-    read_look(look, lf);
-    lf.finish();
-    if (!styles.emplace(name, look).second)
-      report(lf.path(), fmt::format("a second style \"{}\"", name));
-  }
+  each_entry(source, "styles",
+             [&](const std::string& name, const Json& fields, const std::string& place,
+                 const FileReport& report) {
+               Fields lf(fields, place, report);
+               Look look;
+               read_look(look, lf);
+               lf.finish();
+               if (!styles.emplace(name, look).second)
+                 report(place, fmt::format("a second style \"{}\"", name));
+             });
 }
 
 std::optional<IconShape> PackageReader::read_shape(Fields& f) {

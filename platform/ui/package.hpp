@@ -56,7 +56,8 @@ struct PackageLoad {
 // Reads the manifest and every file it names, and builds each view once to check it. Every
 // problem is reported with its file and place; what could be read is kept. With strings,
 // a text id that the strings lack is a problem too.
-PackageLoad load_package(const engine::ResourceStore& store, std::string_view manifest = "UI/package",
+PackageLoad load_package(const engine::ResourceStore& store,
+                         std::string_view manifest = "UI/package",
                          const Strings* strings = nullptr);
 
 }  // namespace platform::ui

@@ -81,8 +81,12 @@ void Stage::advance(float dt) {
   destroy_doomed();
 }
 
-Stage::Busy::Busy(Stage& stage) : stage_(stage), was_(stage.busy_) { stage.busy_ = true; }
-Stage::Busy::~Busy() { stage_.busy_ = was_; }
+Stage::Busy::Busy(Stage& stage) : stage_(stage), was_(stage.busy_) {
+  stage.busy_ = true;
+}
+Stage::Busy::~Busy() {
+  stage_.busy_ = was_;
+}
 
 void Stage::destroy_doomed() {
   if (busy_) return;
@@ -105,28 +109,38 @@ void Stage::set_screen_size(Vec2 pixels) {
   if (pixels.x > 0 && pixels.y > 0) screen_ = pixels;
 }
 
-float Stage::content_scale() const { return std::min(screen_.x / design_.x, screen_.y / design_.y); }
+float Stage::content_scale() const {
+  return std::min(screen_.x / design_.x, screen_.y / design_.y);
+}
 
 Vec2 Stage::screen_to_design(Vec2 pixels) const {
   float s = content_scale();
   return {pixels.x / s, pixels.y / s};
 }
 
-Vec2 Stage::full_screen_size() const { return screen_to_design(screen_); }
+Vec2 Stage::full_screen_size() const {
+  return screen_to_design(screen_);
+}
 
 void Stage::make_full_screen(Component& root) const {
   Vec2 size = full_screen_size();
   root.set_rect({0, 0, size.x, size.y});
 }
 
-void Stage::set_pointer(Vec2 at) { pointer_ = at; }
-void Stage::clear_pointer() { pointer_.reset(); }
+void Stage::set_pointer(Vec2 at) {
+  pointer_ = at;
+}
+void Stage::clear_pointer() {
+  pointer_.reset();
+}
 
 Component* Stage::hit(Vec2 at, bool named_only) const {
   return hit_in(*main_->root, Placement{}, at, named_only);
 }
 
-Component* Stage::touch_target() const { return pointer_ ? hit(*pointer_, true) : nullptr; }
+Component* Stage::touch_target() const {
+  return pointer_ ? hit(*pointer_, true) : nullptr;
+}
 
 void Stage::pointer_down(Vec2 at) {
   set_pointer(at);
@@ -163,9 +177,13 @@ void Stage::click_chain(Component& target) {
   destroy_doomed();
 }
 
-std::vector<std::string> Stage::take_sounds() { return std::exchange(sounds_, {}); }
+std::vector<std::string> Stage::take_sounds() {
+  return std::exchange(sounds_, {});
+}
 
-std::vector<DrawItem> Stage::draw_list() const { return draw_list(*main_->root); }
+std::vector<DrawItem> Stage::draw_list() const {
+  return draw_list(*main_->root);
+}
 
 std::vector<DrawItem> Stage::draw_list(const Component& root) const {
   return make_draw_list(root, package_.icons());

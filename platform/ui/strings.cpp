@@ -9,7 +9,8 @@ namespace platform::ui {
 
 static int line_of(std::string_view text, std::ptrdiff_t offset) {
   if (offset < 0) return 0;
-  auto end = text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(text.size()));
+  auto end =
+      text.begin() + std::min<std::ptrdiff_t>(offset, static_cast<std::ptrdiff_t>(text.size()));
   return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 

@@ -6,9 +6,12 @@ namespace platform::ui {
 
 static float eased(Ease ease, float t) {
   switch (ease) {
-    case Ease::linear: return t;
-    case Ease::quad_in: return t * t;
-    case Ease::quad_out: return t * (2 - t);
+    case Ease::linear:
+      return t;
+    case Ease::quad_in:
+      return t * t;
+    case Ease::quad_out:
+      return t * (2 - t);
   }
   return t;
 }
@@ -27,9 +30,15 @@ void Track::apply(float time) const {
     value = {a.value.x + (b.value.x - a.value.x) * t, a.value.y + (b.value.y - a.value.y) * t};
   }
   switch (property) {
-    case Property::position: target->set_position(value); break;
-    case Property::alpha: target->set_alpha(value.x); break;
-    case Property::scale: target->set_scale(value); break;
+    case Property::position:
+      target->set_position(value);
+      break;
+    case Property::alpha:
+      target->set_alpha(value.x);
+      break;
+    case Property::scale:
+      target->set_scale(value);
+      break;
   }
 }
 

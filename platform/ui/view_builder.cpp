@@ -142,19 +142,27 @@ std::unique_ptr<View> ViewBuilder::build(const ViewSource& source) {
 
 std::unique_ptr<Component> ViewBuilder::make(Kind kind) {
   switch (kind) {
-    case Kind::component: return std::make_unique<Component>(Kind::component);
+    case Kind::component:
+      return std::make_unique<Component>(Kind::component);
     case Kind::graph: {
       auto c = std::make_unique<Component>(Kind::graph);
       c->set_touchable(true);
       return c;
     }
-    case Kind::image: return std::make_unique<Image>();
-    case Kind::loader: return std::make_unique<Loader>();
-    case Kind::text: return std::make_unique<TextField>();
-    case Kind::button: return std::make_unique<Button>();
-    case Kind::list: return std::make_unique<List>();
-    case Kind::progress_bar: return std::make_unique<ProgressBar>();
-    case Kind::movie_clip: return std::make_unique<MovieClip>();
+    case Kind::image:
+      return std::make_unique<Image>();
+    case Kind::loader:
+      return std::make_unique<Loader>();
+    case Kind::text:
+      return std::make_unique<TextField>();
+    case Kind::button:
+      return std::make_unique<Button>();
+    case Kind::list:
+      return std::make_unique<List>();
+    case Kind::progress_bar:
+      return std::make_unique<ProgressBar>();
+    case Kind::movie_clip:
+      return std::make_unique<MovieClip>();
   }
   return nullptr;
 }
@@ -438,8 +446,8 @@ void ViewBuilder::read_children(Component& c, Fields& f, int depth) {
   const Json* list = f.array("children");
   if (!list) return;
   for (std::size_t i = 0; i < list->size(); ++i)
-    if (auto child = component((*list)[i], index_path(f.path_of("children"), i), f.report(),
-                               depth + 1))
+    if (auto child =
+            component((*list)[i], index_path(f.path_of("children"), i), f.report(), depth + 1))
       c.add_child(std::move(child));
 }
 
@@ -447,17 +455,17 @@ Controller* ViewBuilder::resolve(Component& from, const std::string& name, const
   Controller* c = from.find_controller(name);
   if (!c)
     where("/controller",
-                 fmt::format("unknown controller \"{}\" (none of that name on the component "
-                             "or above it)",
-                             name));
+          fmt::format("unknown controller \"{}\" (none of that name on the component "
+                      "or above it)",
+                      name));
   return c;
 }
 
 bool ViewBuilder::check_page(const Controller& c, int page, const std::string& path,
                              const FileReport& r) {
   if (page >= 0 && page < c.page_count()) return true;
-  r(path, fmt::format("page {} is not a page of controller \"{}\" (pages 0 to {})", page,
-                      c.name(), c.page_count() - 1));
+  r(path, fmt::format("page {} is not a page of controller \"{}\" (pages 0 to {})", page, c.name(),
+                      c.page_count() - 1));
   return false;
 }
 
@@ -485,7 +493,7 @@ void ViewBuilder::resolve_pending() {
     }
     if (!target)
       t.where("/target",
-                     fmt::format("no component \"{}\" below \"{}\"", t.target, t.owner->name()));
+              fmt::format("no component \"{}\" below \"{}\"", t.target, t.owner->name()));
     t.transition->set_target(t.track, target);
   }
 }
@@ -497,8 +505,8 @@ void ViewBuilder::check_sibling_names(const Component& c) {
     if (!child->name().empty() && !seen.emplace(child->name(), child).second) {
       const Where& w = where_.at(child);
       w("/name", fmt::format("a second \"{}\" beside the first; a lookup by name "
-                                             "finds only the first",
-                                             child->name()));
+                             "finds only the first",
+                             child->name()));
     }
     check_sibling_names(*child);
   }

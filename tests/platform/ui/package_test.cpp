@@ -42,9 +42,8 @@ class BrokenPackage : public ::testing::Test {
 
   // The problem of that file and place, or nullptr.
   const Problem* at(std::string_view file, std::string_view place) const {
-    auto it = std::find_if(load_.problems.begin(), load_.problems.end(), [&](const Problem& p) {
-      return p.file == file && p.place == place;
-    });
+    auto it = std::find_if(load_.problems.begin(), load_.problems.end(),
+                           [&](const Problem& p) { return p.file == file && p.place == place; });
     return it == load_.problems.end() ? nullptr : &*it;
   }
 
@@ -131,7 +130,8 @@ TEST(StringsFile, ReportsBadEntriesAndKeepsTheGoodOnes) {
 
 TEST(StringsFile, BrokenXmlNamesTheLine) {
   Problems problems;
-  Strings s = Strings::parse("<strings>\n<string id=\"a\">x</strin>\n</strings>", "f.xml", problems);
+  Strings s =
+      Strings::parse("<strings>\n<string id=\"a\">x</strin>\n</strings>", "f.xml", problems);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_EQ(problems[0].file, "f.xml");
   EXPECT_EQ(problems[0].place, "line 2");

@@ -53,8 +53,8 @@ TEST_F(StageTest, VisibilityFollowsControllerPages) {
     const char* hidden;
   };
   const Case cases[] = {
-      {0, "点击进入游戏按钮", "金币文本"},   {1, "设置按钮", "科技名称"},
-      {2, "离线收益按钮", "设置按钮"},       {5, "科技升级按钮", "投资按钮"},
+      {0, "点击进入游戏按钮", "金币文本"},     {1, "设置按钮", "科技名称"},
+      {2, "离线收益按钮", "设置按钮"},         {5, "科技升级按钮", "投资按钮"},
       {9, "接受解锁按钮", "点击进入游戏按钮"},
   };
   for (const Case& c : cases) {
@@ -141,7 +141,8 @@ TEST_F(StageTest, ToggleFiresChangedOnEveryClick) {
   auto* music = get<Button>("音乐按钮");
   ASSERT_TRUE(music->selected());
   std::vector<bool> seen;
-  music->on_changed().add([&](EventContext& e) { seen.push_back(e.sender->as<Button>()->selected()); });
+  music->on_changed().add(
+      [&](EventContext& e) { seen.push_back(e.sender->as<Button>()->selected()); });
   stage_->click("音乐按钮");
   stage_->click("音乐按钮");
   EXPECT_EQ(seen, (std::vector<bool>{false, true}));
@@ -198,8 +199,8 @@ TEST_F(StageTest, TutorialStepButtonsWalkTheTutorialToItsEnd) {
   main().controller("引导")->set_selected(1);
   Controller& c1 = *get("n520")->controller("c1");
   ASSERT_EQ(c1.selected(), 0);
-  const char* steps[] = {"引导开始按钮", "第一步", "第二步",   "第三步",   "第四步",
-                         "第五步",       "第六步", "第七步",   "第八步",   "第九步",
+  const char* steps[] = {"引导开始按钮", "第一步",   "第二步",   "第三步",   "第四步",
+                         "第五步",       "第六步",   "第七步",   "第八步",   "第九步",
                          "第十步",       "第十一步", "第十二步", "第十三步", "第十四步"};
   int page = 0;
   for (const char* step : steps) {
