@@ -120,7 +120,7 @@ std::unique_ptr<View> ViewBuilder::build(const ViewSource& source) {
       Controller* c = resolve(*view->root, g.controller, g.where);
       bool pages_ok = true;
       for (std::size_t i = 0; c && i < g.pages.size(); ++i)
-        pages_ok &= check_page(*c, g.pages[i], g.where.path, report);
+        pages_ok &= check_page(*c, g.pages[i], g.where.path + "/pages", report);
       if (c && pages_ok) shared.push_back({c, g.pages});
     }
     if (const Json* list = f.array("components", true)) {
