@@ -103,10 +103,12 @@ void Engine::send_message(SceneObject& to, OpName op, const Arg& arg) {
 }
 
 void Engine::send_upwards(SceneObject& from, OpName op, const Arg& arg) {
-  std::vector<ObjectRef> chain;
-  for (SceneObject* o = &from; o; o = o->parent()) chain.emplace_back(o);
-  for (const ObjectRef& o : chain)
-    if (SceneObject* object = o.get()) send_message(*object, op, arg);
+  // The parent is taken before each delivery: a receiver may destroy the object it is on.
+  ObjectRef next(&from);
+  while (SceneObject* object = next.get()) {
+    next = ObjectRef(object->parent());
+    send_message(*object, op, arg);
+  }
 }
 
 std::shared_ptr<const AnimatorAsset> Engine::animator_asset(std::string_view path) {
