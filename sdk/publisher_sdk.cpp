@@ -2,9 +2,11 @@
 
 #include <string_view>
 
-#include "platform/android/java_messages.hpp"
 #include "sdk/kesto_hw_sdk_android.hpp"
 #include "sdk/kesto_hw_sdk_local.hpp"
+#include "sdk/third_sdk.hpp"
+
+using platform::android::JavaMessage;
 
 KestoHwSDK& publisher_sdk([[maybe_unused]] const char* setting,
                           [[maybe_unused]] platform::engine::Log& log) {
@@ -18,4 +20,21 @@ KestoHwSDK& publisher_sdk([[maybe_unused]] const char* setting,
     log.error("COCOA_SDK_BRIDGE: unknown value \"{}\" (local or jvm); using the local SDK", value);
   return local;
 #endif
+}
+
+void install_publisher_sdk(platform::engine::Engine& engine, KestoHwSDK& sdk,
+                           platform::android::JavaMessageQueue& answers) {
+  engine.registry().add<ThirdSDK>("ThirdSDK");
+  engine.provide<KestoHwSDK>(sdk);
+  engine.add_frame_hook([&engine, &answers](float) {
+    answers.drain([&](const JavaMessage& message) {
+      platform::engine::SceneObject* target = engine.find(message.object_name);
+      if (!target) {
+        engine.log().warning("SDK answer to \"{}\" dropped: no active scene object of that name",
+                             message.object_name);
+        return;
+      }
+      engine.send_message(*target, message.method, message.data);
+    });
+  });
 }

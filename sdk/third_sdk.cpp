@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <exception>
 #include <limits>
 #include <optional>
+
+#include "platform/engine/engine.hpp"
 
 using Json = nlohmann::ordered_json;
 
@@ -21,16 +24,19 @@ bool is_shown_member(std::string_view key) {
 }
 
 // The callback as it may be logged: a log-in answer can carry the player's token and ids,
-// so every value but those of "event", "ret" and "msg" is replaced, at every depth.
-Json masked(const Json& value, std::string_view key) {
+// so every value but those of "event", "ret" and "msg" is replaced, at every depth. Nesting
+// deeper than any real answer is replaced whole, which also bounds the recursion.
+Json masked(const Json& value, std::string_view key, int depth = 0) {
+  constexpr int kDeepest = 32;
+  if (value.is_structured() && depth == kDeepest) return "***";
   if (value.is_object()) {
     Json out = Json::object();
-    for (const auto& [name, member] : value.items()) out[name] = masked(member, name);
+    for (const auto& [name, member] : value.items()) out[name] = masked(member, name, depth + 1);
     return out;
   }
   if (value.is_array()) {
     Json out = Json::array();
-    for (const Json& element : value) out.push_back(masked(element, {}));
+    for (const Json& element : value) out.push_back(masked(element, {}, depth + 1));
     return out;
   }
   return is_shown_member(key) ? value : Json("***");
@@ -81,58 +87,62 @@ std::optional<Callback> read_callback(const Json& json, std::string& why) {
 
 }  // namespace
 
-ThirdSDK::ThirdSDK(platform::engine::Log& log, std::string objectName, std::string appVersion,
-                   KestoHwSDK& sdk)
-    : log_(log),
-      objectName_(std::move(objectName)),
-      appVersion_(std::move(appVersion)),
-      sdk_(sdk) {}
+void ThirdSDK::declare(platform::engine::Declaration<ThirdSDK>& d) {
+  d.op<&ThirdSDK::kestoHwSDKCallback>(kKestoHwSDKCallback);
+}
 
 template <class Call>
 bool ThirdSDK::ask_sdk(std::string_view operation, Call&& call) {
+  KestoHwSDK* sdk = engine().service<KestoHwSDK>();
+  if (!sdk) {
+    engine().log().error("ThirdSDK: no publisher SDK is installed for {}", operation);
+    return false;
+  }
   try {
-    call();
+    call(*sdk);
     return true;
   } catch (const std::exception& e) {
-    log_.error("ThirdSDK: the SDK's {} failed: {}", operation, e.what());
+    engine().log().error("ThirdSDK: the SDK's {} failed: {}", operation, e.what());
     return false;
   }
 }
 
-void ThirdSDK::first_frame() {
-  log_.info("***SDK初始化开始***");
-  log_.info("***1.节点名称  {}", objectName_);
-  ask_sdk("Init", [&] { sdk_.Init(objectName_, appVersion_, ""); });
+void ThirdSDK::on_first_frame() {
+  auto& log = engine().log();
+  log.info("***SDK初始化开始***");
+  log.info("***1.节点名称  {}", object().name());
+  ask_sdk("Init",
+          [&](KestoHwSDK& sdk) { sdk.Init(object().name(), engine().config().app_version, ""); });
 }
 
 void ThirdSDK::kestoHwSDKCallback(const std::string& data) {
+  auto& log = engine().log();
   std::string why;
   Json json;
   try {
     json = Json::parse(data);
   } catch (const Json::parse_error& e) {
     why = fmt::format("not JSON ({})", e.what());
-    json = Json();
   }
-  log_.info("***SDK初始化回调  无retCode***");
-  log_.info(
+  log.info("***SDK初始化回调  无retCode***");
+  log.info(
       "***1.data = {}",
       why.empty() ? masked(json, {}).dump(-1, ' ', false, Json::error_handler_t::replace) : "***");
   std::optional<Callback> callback = why.empty() ? read_callback(json, why) : std::nullopt;
   if (!callback) {
-    log_.error("ThirdSDK: {}: SDK callback dropped: {}", kKestoHwSDKCallback, why);
+    log.error("ThirdSDK: {}: SDK callback dropped: {}", kKestoHwSDKCallback, why);
     return;
   }
 
   if (callback->event == static_cast<int>(KestoHwSDKEvent::Login)) {
-    log_.info("{}", callback->msg);
-    log_.info("***登录 结束***");
+    log.info("{}", callback->msg);
+    log.info("***登录 结束***");
     return;
   }
   if (callback->event != static_cast<int>(KestoHwSDKEvent::Init)) return;
-  log_.info("{}", callback->msg);
-  log_.info("***2.开始登录***");
+  log.info("{}", callback->msg);
+  log.info("***2.开始登录***");
   if (callback->ret != 1) return;
-  if (!ask_sdk("Login", [&] { sdk_.Login(); })) return;
-  log_.info("***SDK初始化回调 结束 无retCode***");
+  if (!ask_sdk("Login", [](KestoHwSDK& sdk) { sdk.Login(); })) return;
+  log.info("***SDK初始化回调 结束 无retCode***");
 }

@@ -1,33 +1,29 @@
 #pragma once
-// The SDK starter: starts the publisher SDK on its object's first frame, passing its own
-// object name so that the SDK can address its answers to it, and logs the player in once
-// the SDK reports a successful initialisation. The game plays the same whatever the SDK
-// answers, or if it never does.
+// The SDK starter, a component of the scene object that receives the SDK's answers: on its
+// first frame it starts the publisher SDK, passing its object's name so that the SDK can
+// address its answers to it, and it logs the player in once the SDK reports a successful
+// initialisation. The game plays the same whatever the SDK answers, or if it never does.
 
 #include <string>
 #include <string_view>
 
-#include "platform/engine/log.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/declaration.hpp"
 #include "sdk/kesto_hw_sdk.hpp"
 
-class ThirdSDK {
+class ThirdSDK : public platform::engine::Component {
  public:
-  ThirdSDK(platform::engine::Log& log, std::string objectName, std::string appVersion,
-           KestoHwSDK& sdk);
+  static void declare(platform::engine::Declaration<ThirdSDK>& d);
 
-  void first_frame();
+  void on_first_frame() override;
 
   // An answer of the SDK: one JSON object {"event": int, "data": {"ret": int, "msg": string}}.
   // Text that is not such an object is logged as an error and changes nothing.
   void kestoHwSDKCallback(const std::string& data);
 
  private:
-  // Runs one SDK operation; a failure of the SDK is logged and stops the caller.
+  // Runs one operation of the engine's SDK; a missing or failing SDK is logged and stops the
+  // caller.
   template <class Call>
   bool ask_sdk(std::string_view operation, Call&& call);
-
-  platform::engine::Log& log_;
-  std::string objectName_;
-  std::string appVersion_;
-  KestoHwSDK& sdk_;
 };

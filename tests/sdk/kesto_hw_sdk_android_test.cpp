@@ -17,8 +17,6 @@ using platform::android::JavaArg;
 using platform::android::JavaClass;
 using platform::android::JavaError;
 using platform::android::JavaMessage;
-using platform::engine::Log;
-using platform::engine::LogLevel;
 
 namespace {
 
@@ -176,20 +174,18 @@ TEST_F(BridgeTest, AnswersFromAJavaThreadArriveInOrderAtTheNextDrain) {
 }
 
 TEST_F(BridgeTest, ThirdSdkStartsTheJavaSdkAndLogsInWithItsAnswers) {
-  Log log;
-  log.set_stderr_level(LogLevel::off);
-  log.set_capture(LogLevel::info);
-  ThirdSDK third_sdk(log, "ThirdSDK", "1.4.2", sdk_);
-  third_sdk.first_frame();
+  SdkScene scene(sdk_, java_messages());
+  scene.step();
   EXPECT_EQ(take_calls(), R"(init(String "ThirdSDK", String "1.4.2", String ""))");
 
   await_answers();
-  EXPECT_EQ(deliver_answers(java_messages(), third_sdk, "ThirdSDK"), 1);
-  EXPECT_TRUE(log.captured_contains("初始化成功"));
+  scene.step();
+  EXPECT_TRUE(scene.log().captured_contains("初始化成功"));
   EXPECT_EQ(take_calls(), "login()");
 
   await_answers();
-  EXPECT_EQ(deliver_answers(java_messages(), third_sdk, "ThirdSDK"), 1);
+  scene.step();
+  auto& log = scene.log();
   EXPECT_TRUE(log.captured_contains("登录成功"));
   EXPECT_TRUE(log.captured_contains("***登录 结束***"));
   EXPECT_TRUE(log.captured_contains(R"("token":"***")"));

@@ -1,13 +1,15 @@
 #pragma once
-// What the SDK tests share: a KestoHwSDK that records what ThirdSDK asks of it, and the
-// delivery of queued SDK answers to a ThirdSDK, as the game does once per frame.
+// What the SDK tests share: a KestoHwSDK that records what ThirdSDK asks of it, and an engine
+// with the SDK installed and one scene object that carries ThirdSDK.
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/android/java_messages.hpp"
+#include "platform/engine/engine.hpp"
 #include "sdk/kesto_hw_sdk_local.hpp"
+#include "sdk/publisher_sdk.hpp"
 #include "sdk/third_sdk.hpp"
 
 // The local stand-in with its Init and Login recorded (and made to fail on request).
@@ -37,14 +39,21 @@ class RecordingSdk : public KestoHwSDKLocal {
   platform::android::JavaMessageQueue unused_answers_;
 };
 
-// Delivers the queued answers addressed to `object_name` to its ThirdSDK; returns how many.
-inline int deliver_answers(platform::android::JavaMessageQueue& queue, ThirdSDK& third_sdk,
-                           const std::string& object_name) {
-  int delivered = 0;
-  queue.drain([&](const platform::android::JavaMessage& message) {
-    if (message.object_name != object_name || message.method != kKestoHwSDKCallback) return;
-    third_sdk.kestoHwSDKCallback(message.data);
-    ++delivered;
-  });
-  return delivered;
-}
+struct SdkScene {
+  SdkScene(KestoHwSDK& sdk, platform::android::JavaMessageQueue& answers,
+           const std::string& object_name = "ThirdSDK") {
+    engine.log().set_stderr_level(platform::engine::LogLevel::off);
+    engine.log().set_capture(platform::engine::LogLevel::info);
+    install_publisher_sdk(engine, sdk, answers);
+    object = engine.scene().create(object_name);
+    third_sdk = object->add<ThirdSDK>();
+  }
+
+  void step() { engine.step(1.0f / 30); }
+  platform::engine::Log& log() { return engine.log(); }
+
+  // No assets are needed; the fixtures folder serves as an empty store.
+  platform::engine::Engine engine{platform::engine::EngineConfig{COCOA_TEST_FIXTURES, {}, "1.4.2"}};
+  platform::engine::SceneObject* object = nullptr;
+  ThirdSDK* third_sdk = nullptr;
+};

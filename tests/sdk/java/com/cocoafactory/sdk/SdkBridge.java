@@ -84,17 +84,32 @@ public final class SdkBridge {
 
   public void customLoginToken() { record("customLoginToken"); }
   public void customLogin(String type) { record("customLogin", type); }
-  public String getLinkedList() { record("getLinkedList"); return crossing("google,\uD83C\uDF6B巧克力"); }
+  public String getLinkedList() {
+    record("getLinkedList");
+    return crossing("google,\uD83C\uDF6B巧克力");
+  }
   public void link(String type, boolean sw) { record("link", type, sw); }
   public void logout() { record("logout"); }
-  public void pushEvent(String event, String data, boolean media) { record("pushEvent", event, data, media); }
+  public void pushEvent(String event, String data, boolean media) {
+    record("pushEvent", event, data, media);
+  }
   public void rewardAdPreload(String unionId) { record("rewardAdPreload", unionId); }
-  public void rewardAdShow(String unionId, String pname, String options) { record("rewardAdShow", unionId, pname, options); }
+  public void rewardAdShow(String unionId, String pname, String options) {
+    record("rewardAdShow", unionId, pname, options);
+  }
   public void fullVideoAdPreload(String unionId) { record("fullVideoAdPreload", unionId); }
-  public void fullVideoAdShow(String unionId, String pname, String options) { record("fullVideoAdShow", unionId, pname, options); }
-  public void nativeAdPreload(String unionId, int width, int height) { record("nativeAdPreload", unionId, width, height); }
-  public void nativeAdShow(String unionId, String pname, int width, int height, int x, int y) { record("nativeAdShow", unionId, pname, width, height, x, y); }
-  public void nativeAdClose(String unionId, String pname) { record("nativeAdClose", unionId, pname); }
+  public void fullVideoAdShow(String unionId, String pname, String options) {
+    record("fullVideoAdShow", unionId, pname, options);
+  }
+  public void nativeAdPreload(String unionId, int width, int height) {
+    record("nativeAdPreload", unionId, width, height);
+  }
+  public void nativeAdShow(String unionId, String pname, int width, int height, int x, int y) {
+    record("nativeAdShow", unionId, pname, width, height, x, y);
+  }
+  public void nativeAdClose(String unionId, String pname) {
+    record("nativeAdClose", unionId, pname);
+  }
   public void pageBannerAdShow(String data) { record("pageBannerAdShow", data); }
   public void showPrivate() { record("showPrivate"); }
   public void showUser() { record("showUser"); }
@@ -102,15 +117,23 @@ public final class SdkBridge {
   public void remoteDataRead(String roleid) { record("remoteDataRead", roleid); }
   public void requestReview() { record("requestReview"); }
   public void abtestConfig() { record("abtestConfig"); }
-  public int getCutoutHeight(int defaultPercent) { record("getCutoutHeight", defaultPercent); return defaultPercent + 1000; }
-  public String getUserInfo() { record("getUserInfo"); return crossing("{\"name\":\"可可\uD83D\uDE00\"}"); }
+  public int getCutoutHeight(int defaultPercent) {
+    record("getCutoutHeight", defaultPercent);
+    return defaultPercent + 1000;
+  }
+  public String getUserInfo() {
+    record("getUserInfo");
+    return crossing("{\"name\":\"可可\uD83D\uDE00\"}");
+  }
   public void updateUserInfo(String data) { record("updateUserInfo", data); }
   public void socialInvite(String type) { record("socialInvite", type); }
   public void socialInviteCount() { record("socialInviteCount"); }
   public int socialFromType() { record("socialFromType"); return -7; }
   public void socialInviteReward() { record("socialInviteReward"); }
   public void leaderboardScore(int score) { record("leaderboardScore", score); }
-  public void leaderboardQueryInit(String type, int size, String options) { record("leaderboardQueryInit", type, size, options); }
+  public void leaderboardQueryInit(String type, int size, String options) {
+    record("leaderboardQueryInit", type, size, options);
+  }
   public void leaderboardQuery(String type, boolean up) { record("leaderboardQuery", type, up); }
   public void getTime() { record("getTime"); }
 
