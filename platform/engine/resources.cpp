@@ -11,8 +11,9 @@ namespace fs = std::filesystem;
 
 ResourceStore::ResourceStore(fs::path root, Log& log) : log_(log) {
   std::error_code ec;
-  root_ = fs::weakly_canonical(fs::absolute(root), ec);
-  if (ec) root_ = fs::absolute(root);
+  fs::path absolute = fs::absolute(root.empty() ? fs::path(".") : root, ec);
+  root_ = ec ? root : fs::weakly_canonical(absolute, ec);
+  if (ec) root_ = absolute;
 }
 
 static bool inside(const fs::path& root, const fs::path& candidate) {
