@@ -81,6 +81,8 @@ class PlayerData {
   std::vector<std::int32_t> 已完成任务ID;
   std::vector<std::int32_t> 已领取奖励任务ID;
 
+  friend bool operator==(const PlayerData&, const PlayerData&) = default;
+
  private:
   // The row value at the record's level of a technology of its own area; 0 without a row.
   float value(data::Tech tech) const {
