@@ -73,6 +73,8 @@ class 生产配置表 : public Common::ConfigParserBase {
     return infos_2_;
   }
   static const ByName<ByName<std::vector<const 生产定义*>>>& InfoList() { return info_list_; }
+  // Every row read, in file order.
+  static const std::deque<生产定义>& rows() { return rows_; }
 
   // Empties every index and drops the rows.
   static void reset();

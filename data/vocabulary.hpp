@@ -36,6 +36,8 @@ enum class Tech : std::uint8_t {
 };
 
 inline constexpr std::size_t kTechCount = 19;
+// An area's level runs from 1 to this.
+inline constexpr std::int32_t kTopAreaLevel = 10;
 inline constexpr std::array<Tech, 3> kAreas = {Tech::种植区, Tech::生产区, Tech::管理区};
 
 constexpr std::size_t index(Tech tech) { return static_cast<std::size_t>(tech); }

@@ -71,7 +71,7 @@ class GameGlobal {
   static inline bool 是点ui = true;
   static inline std::int32_t 生产线索引 = 1;
   static inline bool 双倍收益 = false;
-  static constexpr std::int32_t 区域最大等级 = 10;
+  static constexpr std::int32_t 区域最大等级 = data::kTopAreaLevel;
   static constexpr std::int64_t 解锁牛1金币 = 20'000;
   static constexpr std::int64_t 解锁牛2金币 = 40'000;
   static constexpr std::int64_t 解锁电池组1金币 = 15'000;
