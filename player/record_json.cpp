@@ -11,34 +11,33 @@ namespace player {
 
 namespace {
 
+using platform::json::Document;
 using platform::json::Json;
+using platform::json::ObjectBuilder;
 using platform::json::widen_shortest;
 
 Json technologies_json(const TechnologyMap& technologies) {
-  Json out = Json::object();
+  ObjectBuilder out(technologies.size());
   for (const auto& [name, state] : technologies) {
-    Json entry = Json::object();
-    entry["等级"] = state.等级;
-    entry["解锁状态"] = state.解锁状态;
-    out[name] = std::move(entry);
+    out.add(name, ObjectBuilder(2).add("等级", state.等级).add("解锁状态", state.解锁状态).take());
   }
-  return out;
+  return out.take();
 }
 
 // Reads one stored member into the record; false when the value is not of the member's kind.
-using MemberReader = std::function<bool(PlayerData&, const Json&)>;
+using MemberReader = std::function<bool(PlayerData&, const Document&)>;
 
 template <class T>
 MemberReader field(T PlayerData::*member) {
-  return [member](PlayerData& record, const Json& value) {
+  return [member](PlayerData& record, const Document& value) {
     return platform::json::read(value, record.*member);
   };
 }
 
 MemberReader id_list(std::vector<std::int32_t> PlayerData::*member) {
-  return [member](PlayerData& record, const Json& value) {
+  return [member](PlayerData& record, const Document& value) {
     if (!value.is_array()) return false;
-    for (const Json& item : value) {
+    for (const Document& item : value) {
       std::int32_t id = 0;
       if (!platform::json::read(item, id)) return false;
       (record.*member).push_back(id);
@@ -47,7 +46,7 @@ MemberReader id_list(std::vector<std::int32_t> PlayerData::*member) {
   };
 }
 
-bool read_technologies(PlayerData& record, const Json& value) {
+bool read_technologies(PlayerData& record, const Document& value) {
   if (!value.is_object()) return false;
   for (const auto& [name, entry] : value.items()) {
     if (!entry.is_object()) return false;
@@ -64,7 +63,7 @@ bool read_technologies(PlayerData& record, const Json& value) {
   return true;
 }
 
-bool read_time(PlayerData& record, const Json& value) {
+bool read_time(PlayerData& record, const Document& value) {
   std::string text;
   if (!platform::json::read(value, text)) return false;
   const auto time = DateTime::parse_iso_text(text);
@@ -72,7 +71,7 @@ bool read_time(PlayerData& record, const Json& value) {
   return time.has_value();
 }
 
-bool read_money(PlayerData& record, const Json& value) {
+bool read_money(PlayerData& record, const Document& value) {
   double money = 0;
   if (!platform::json::read(value, money)) return false;
   record.金币(money);
@@ -104,54 +103,57 @@ const std::unordered_map<std::string_view, MemberReader>& stored_members() {
   return members;
 }
 
+// Stored fields and derived values, one each.
+constexpr std::size_t kMembers = 43;
+
 }  // namespace
 
 std::string encode_record(const PlayerData& r) {
-  Json j = Json::object();
-  j["科技数据"] = technologies_json(r.科技数据);
-  j["采集加速比例"] = widen_shortest(r.采集加速比例);
-  j["叉车加速比例"] = widen_shortest(r.叉车加速比例);
-  j["货车加速比例"] = widen_shortest(r.货车加速比例);
-  j["奶厂解锁牛等级"] = r.奶厂解锁牛等级;
-  j["晾晒场电池组等级"] = r.晾晒场电池组等级;
-  j["办公室装饰等级"] = r.办公室装饰等级;
-  j["前台装饰等级"] = r.前台装饰等级;
-  j["巧克力店装饰等级"] = r.巧克力店装饰等级;
-  j["离线时间"] = r.离线时间.to_iso_text();
-  j["离线时长"] = r.离线时长;
-  j["离线时长已计算"] = r.离线时长已计算;
-  j["当前阶段"] = r.当前阶段;
-  j["当前星级"] = r.当前星级;
-  j["新手引导已完成"] = r.新手引导已完成;
-  j["已完成任务ID"] = r.已完成任务ID;
-  j["已领取奖励任务ID"] = r.已领取奖励任务ID;
-  j["生产线1"] = r.生产线1();
-  j["生产线2"] = r.生产线2();
-  j["生产线3"] = r.生产线3();
-  j["牛奶生产线"] = r.牛奶生产线();
-  j["搅拌机"] = r.搅拌机();
-  j["生产线数量"] = r.生产线数量();
-  j["生产线条数"] = r.生产线条数();
-  j["生产线1容量"] = widen_shortest(r.生产线1容量());
-  j["生产线2容量"] = widen_shortest(r.生产线2容量());
-  j["生产线3容量"] = widen_shortest(r.生产线3容量());
-  j["生产线容量"] = widen_shortest(r.生产线容量());
-  j["采集速度"] = widen_shortest(r.采集速度());
-  j["人工数量"] = widen_shortest(r.人工数量());
-  j["叉车容量"] = widen_shortest(r.叉车容量());
-  j["叉车数量"] = widen_shortest(r.叉车数量());
-  j["生长时间"] = widen_shortest(r.生长时间());
-  j["货车容量"] = widen_shortest(r.货车容量());
-  j["货车数量"] = widen_shortest(r.货车数量());
-  j["商品售价"] = widen_shortest(r.商品售价());
-  j["工人移动速度"] = widen_shortest(r.工人移动速度());
-  j["叉车移动速度"] = widen_shortest(r.叉车移动速度());
-  j["货车移动速度"] = widen_shortest(r.货车移动速度());
-  j["牛奶巧克力价格"] = widen_shortest(r.牛奶巧克力价格());
-  j["离线1分钟收益"] = widen_shortest(r.离线1分钟收益());
-  j["金币文本"] = r.金币文本();
-  j["金币"] = r.金币();
-  return platform::json::dump(j);
+  ObjectBuilder j(kMembers);
+  j.add("科技数据", technologies_json(r.科技数据));
+  j.add("采集加速比例", widen_shortest(r.采集加速比例));
+  j.add("叉车加速比例", widen_shortest(r.叉车加速比例));
+  j.add("货车加速比例", widen_shortest(r.货车加速比例));
+  j.add("奶厂解锁牛等级", r.奶厂解锁牛等级);
+  j.add("晾晒场电池组等级", r.晾晒场电池组等级);
+  j.add("办公室装饰等级", r.办公室装饰等级);
+  j.add("前台装饰等级", r.前台装饰等级);
+  j.add("巧克力店装饰等级", r.巧克力店装饰等级);
+  j.add("离线时间", r.离线时间.to_iso_text());
+  j.add("离线时长", r.离线时长);
+  j.add("离线时长已计算", r.离线时长已计算);
+  j.add("当前阶段", r.当前阶段);
+  j.add("当前星级", r.当前星级);
+  j.add("新手引导已完成", r.新手引导已完成);
+  j.add("已完成任务ID", r.已完成任务ID);
+  j.add("已领取奖励任务ID", r.已领取奖励任务ID);
+  j.add("生产线1", r.生产线1());
+  j.add("生产线2", r.生产线2());
+  j.add("生产线3", r.生产线3());
+  j.add("牛奶生产线", r.牛奶生产线());
+  j.add("搅拌机", r.搅拌机());
+  j.add("生产线数量", r.生产线数量());
+  j.add("生产线条数", r.生产线条数());
+  j.add("生产线1容量", widen_shortest(r.生产线1容量()));
+  j.add("生产线2容量", widen_shortest(r.生产线2容量()));
+  j.add("生产线3容量", widen_shortest(r.生产线3容量()));
+  j.add("生产线容量", widen_shortest(r.生产线容量()));
+  j.add("采集速度", widen_shortest(r.采集速度()));
+  j.add("人工数量", widen_shortest(r.人工数量()));
+  j.add("叉车容量", widen_shortest(r.叉车容量()));
+  j.add("叉车数量", widen_shortest(r.叉车数量()));
+  j.add("生长时间", widen_shortest(r.生长时间()));
+  j.add("货车容量", widen_shortest(r.货车容量()));
+  j.add("货车数量", widen_shortest(r.货车数量()));
+  j.add("商品售价", widen_shortest(r.商品售价()));
+  j.add("工人移动速度", widen_shortest(r.工人移动速度()));
+  j.add("叉车移动速度", widen_shortest(r.叉车移动速度()));
+  j.add("货车移动速度", widen_shortest(r.货车移动速度()));
+  j.add("牛奶巧克力价格", widen_shortest(r.牛奶巧克力价格()));
+  j.add("离线1分钟收益", widen_shortest(r.离线1分钟收益()));
+  j.add("金币文本", r.金币文本());
+  j.add("金币", r.金币());
+  return platform::json::dump(j.take());
 }
 
 std::optional<PlayerData> decode_record(std::string_view text, std::string* error) {
