@@ -11,7 +11,6 @@ namespace player {
 
 namespace {
 
-using platform::json::Document;
 using platform::json::Json;
 using platform::json::ObjectBuilder;
 using platform::json::widen_shortest;
@@ -25,19 +24,19 @@ Json technologies_json(const TechnologyMap& technologies) {
 }
 
 // Reads one stored member into the record; false when the value is not of the member's kind.
-using MemberReader = std::function<bool(PlayerData&, const Document&)>;
+using MemberReader = std::function<bool(PlayerData&, const Json&)>;
 
 template <class T>
 MemberReader field(T PlayerData::*member) {
-  return [member](PlayerData& record, const Document& value) {
+  return [member](PlayerData& record, const Json& value) {
     return platform::json::read(value, record.*member);
   };
 }
 
 MemberReader id_list(std::vector<std::int32_t> PlayerData::*member) {
-  return [member](PlayerData& record, const Document& value) {
+  return [member](PlayerData& record, const Json& value) {
     if (!value.is_array()) return false;
-    for (const Document& item : value) {
+    for (const Json& item : value) {
       std::int32_t id = 0;
       if (!platform::json::read(item, id)) return false;
       (record.*member).push_back(id);
@@ -46,7 +45,7 @@ MemberReader id_list(std::vector<std::int32_t> PlayerData::*member) {
   };
 }
 
-bool read_technologies(PlayerData& record, const Document& value) {
+bool read_technologies(PlayerData& record, const Json& value) {
   if (!value.is_object()) return false;
   for (const auto& [name, entry] : value.items()) {
     if (!entry.is_object()) return false;
@@ -63,7 +62,7 @@ bool read_technologies(PlayerData& record, const Document& value) {
   return true;
 }
 
-bool read_time(PlayerData& record, const Document& value) {
+bool read_time(PlayerData& record, const Json& value) {
   std::string text;
   if (!platform::json::read(value, text)) return false;
   const auto time = DateTime::parse_iso_text(text);
@@ -71,7 +70,7 @@ bool read_time(PlayerData& record, const Document& value) {
   return time.has_value();
 }
 
-bool read_money(PlayerData& record, const Document& value) {
+bool read_money(PlayerData& record, const Json& value) {
   double money = 0;
   if (!platform::json::read(value, money)) return false;
   record.金币(money);

@@ -17,22 +17,22 @@ double widen_shortest(float value) {
 
 std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-std::optional<Document> parse(std::string_view text, std::string* error) {
+std::optional<Json> parse(std::string_view text, std::string* error) {
   try {
-    return Document::parse(text.begin(), text.end());
-  } catch (const Document::exception& failure) {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::exception& failure) {
     if (error) *error = failure.what();
     return std::nullopt;
   }
 }
 
-bool read(const Document& value, bool& out) {
+bool read(const Json& value, bool& out) {
   if (!value.is_boolean()) return false;
   out = value.get<bool>();
   return true;
 }
 
-bool read(const Document& value, std::int32_t& out) {
+bool read(const Json& value, std::int32_t& out) {
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
   if (value.is_number_unsigned()) {
@@ -56,20 +56,20 @@ bool read(const Document& value, std::int32_t& out) {
   return false;
 }
 
-bool read(const Document& value, double& out) {
+bool read(const Json& value, double& out) {
   if (!value.is_number()) return false;
   out = value.get<double>();
   return true;
 }
 
-bool read(const Document& value, float& out) {
+bool read(const Json& value, float& out) {
   double wide = 0;
   if (!read(value, wide) || std::fabs(wide) > std::numeric_limits<float>::max()) return false;
   out = static_cast<float>(wide);
   return true;
 }
 
-bool read(const Document& value, std::string& out) {
+bool read(const Json& value, std::string& out) {
   if (!value.is_string()) return false;
   out = value.get<std::string>();
   return true;

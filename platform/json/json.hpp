@@ -14,10 +14,7 @@
 
 namespace platform::json {
 
-// Text to write: members stay in the order they were added.
 using Json = nlohmann::ordered_json;
-// A parsed text: members are found by name, in any order.
-using Document = nlohmann::json;
 
 // Builds an object whose members are added once each, in their order. Room for all of them
 // is made up front: an ordered object grows by copying every member it holds.
@@ -45,14 +42,14 @@ double widen_shortest(float value);
 std::string dump(const Json& value);
 
 // The parsed text, or nullopt with the parser's reason in *error.
-std::optional<Document> parse(std::string_view text, std::string* error);
+std::optional<Json> parse(std::string_view text, std::string* error);
 
 // Typed reads of one value; false when the value is not of that kind or out of its range.
 // An integer also reads from a whole floating-point number (2.0).
-bool read(const Document& value, bool& out);
-bool read(const Document& value, std::int32_t& out);
-bool read(const Document& value, float& out);
-bool read(const Document& value, double& out);
-bool read(const Document& value, std::string& out);
+bool read(const Json& value, bool& out);
+bool read(const Json& value, std::int32_t& out);
+bool read(const Json& value, float& out);
+bool read(const Json& value, double& out);
+bool read(const Json& value, std::string& out);
 
 }  // namespace platform::json
