@@ -80,7 +80,9 @@ std::string ConfigParserBase::take_token() {
   return token;
 }
 
-std::string ConfigParserBase::ReadString() { return take_token(); }
+std::string ConfigParserBase::ReadString() {
+  return take_token();
+}
 
 std::int32_t ConfigParserBase::ReadNumber() {
   return parse_number<std::int32_t>(take_token(), "32-bit integer");
@@ -90,6 +92,8 @@ std::int64_t ConfigParserBase::ReadLong() {
   return parse_number<std::int64_t>(take_token(), "64-bit integer");
 }
 
-float ConfigParserBase::ReadFloat() { return parse_number<float>(take_token(), "number"); }
+float ConfigParserBase::ReadFloat() {
+  return parse_number<float>(take_token(), "number");
+}
 
 }  // namespace Common

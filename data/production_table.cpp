@@ -49,7 +49,9 @@ void 生产配置表::file_dense(std::string_view area, const 生产定义& row)
   rows[slot] = &row;
 }
 
-void 生产配置表::OnReset() { infos_1_.clear(); }
+void 生产配置表::OnReset() {
+  infos_1_.clear();
+}
 
 void 生产配置表::reset() {
   infos_1_.clear();
@@ -107,8 +109,8 @@ const 生产定义* 生产配置表::通过科技等级查找(std::string_view �
 
 const 生产定义* 生产配置表::通过区域等级查找(std::string_view 区域名称, std::string_view 科技名,
                                              std::int32_t 当前区域等级) {
-  return first_in_file_order(
-      区域名称, 科技名, [&](const 生产定义& row) { return row.区域等级限制 == 当前区域等级; });
+  return first_in_file_order(区域名称, 科技名,
+                             [&](const 生产定义& row) { return row.区域等级限制 == 当前区域等级; });
 }
 
 const 生产定义* 生产配置表::精准查找(std::string_view 区域名称, std::string_view 科技名,

@@ -65,7 +65,8 @@ class 生产配置表 : public Common::ConfigParserBase {
     const auto& rows = by_level_[data::index(tech)];
     const auto slot = static_cast<std::size_t>(level);
     if (slot < rows.size()) return rows[slot];
-    return slot < kDenseLevels ? nullptr : GetDef(data::name(data::area_of(tech)), data::name(tech), level);
+    return slot < kDenseLevels ? nullptr
+                               : GetDef(data::name(data::area_of(tech)), data::name(tech), level);
   }
 
   static const ByName<ByName<std::map<std::int32_t, LevelRows>>>& Infos_1() { return infos_1_; }

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "data/config_parser.hpp"
@@ -86,16 +86,18 @@ class Checker {
       }
       if (const std::string_view area = name(area_of(*tech)); area_of_row.at(&row) != area) {
         report(kProductionFile, line, "{} belongs to the area {}, not {}", row.科技名, area,
-                    area_of_row.at(&row));
+               area_of_row.at(&row));
         continue;
       }
       if (row.等级 < 0) report(kProductionFile, line, "level {} is negative", row.等级);
       if (row.区域等级限制 < 1 || row.区域等级限制 > kTopAreaLevel) {
-        report(kProductionFile, line, "area level {} is outside 1 to {}", row.区域等级限制, kTopAreaLevel);
+        report(kProductionFile, line, "area level {} is outside 1 to {}", row.区域等级限制,
+               kTopAreaLevel);
       }
       if (row.消耗金币() < 0) report(kProductionFile, line, "cost {} is negative", row.消耗金币());
       if (const auto limit = count_limit(*tech); limit && row.数值 > static_cast<float>(*limit)) {
-        report(kProductionFile, line, "{} {} is more than the map holds ({})", row.科技名, row.数值, *limit);
+        report(kProductionFile, line, "{} {} is more than the map holds ({})", row.科技名, row.数值,
+               *limit);
       }
     }
   }
@@ -126,12 +128,13 @@ class Checker {
         continue;
       }
       if (static_cast<std::size_t>(task.targetIndex) != list_position(*tech)) {
-        report(kTaskFile, line, "targetIndex {} should be {}, the place of {} in the {} list", task.targetIndex,
-                list_position(*tech), task.target, task.area);
+        report(kTaskFile, line, "targetIndex {} should be {}, the place of {} in the {} list",
+               task.targetIndex, list_position(*tech), task.target, task.area);
       }
       const std::int32_t top = top_level(*area, *tech);
       if (task.targetParams < 1 || task.targetParams > top) {
-        report(kTaskFile, line, "level {} of {} cannot be reached (1 to {})", task.targetParams, task.target, top);
+        report(kTaskFile, line, "level {} of {} cannot be reached (1 to {})", task.targetParams,
+               task.target, top);
       }
       if (task.reward < 0) report(kTaskFile, line, "reward {} is negative", task.reward);
     }
@@ -201,16 +204,17 @@ class Checker {
         continue;
       }
       if (cap->等级上限 < previous_cap) {
-        report(kProductionFile, 0, "{} has cap {} at area level {}, below the cap {} of the level before",
-                      tech_name, cap->等级上限, a, previous_cap);
+        report(kProductionFile, 0,
+               "{} has cap {} at area level {}, below the cap {} of the level before", tech_name,
+               cap->等级上限, a, previous_cap);
       }
       previous_cap = std::max(previous_cap, cap->等级上限);
     }
     const std::int32_t first_level = starts_locked(tech) ? 0 : 1;
     for (std::int32_t level = first_level; level <= previous_cap; ++level) {
       if (!生产配置表::row(tech, level)) {
-        report(kProductionFile, 0, "{} has no row for level {} (its cap reaches {})", tech_name, level,
-                      previous_cap);
+        report(kProductionFile, 0, "{} has no row for level {} (its cap reaches {})", tech_name,
+               level, previous_cap);
       }
     }
   }

@@ -5,9 +5,10 @@ namespace data {
 namespace {
 
 constexpr std::array<std::string_view, kTechCount> kNames = {
-    "种植区",   "生产区",   "管理区",   "采集速度",   "人工数量",     "叉车容量",     "叉车数量",
-    "生长时间", "货车容量", "货车数量", "生产线1",    "生产线2",      "生产线3",      "牛奶巧克力",
-    "搅拌机",   "商品售价", "工人移动速度", "叉车移动速度", "卡车移动速度",
+    "种植区",   "生产区",       "管理区",       "采集速度",     "人工数量",
+    "叉车容量", "叉车数量",     "生长时间",     "货车容量",     "货车数量",
+    "生产线1",  "生产线2",      "生产线3",      "牛奶巧克力",   "搅拌机",
+    "商品售价", "工人移动速度", "叉车移动速度", "卡车移动速度",
 };
 
 constexpr std::array<Tech, 5> kPlanting = {Tech::采集速度, Tech::人工数量, Tech::叉车容量,
@@ -19,7 +20,9 @@ constexpr std::array<Tech, 5> kManagement = {Tech::商品售价, Tech::工人移
 
 }  // namespace
 
-std::string_view name(Tech tech) { return kNames[index(tech)]; }
+std::string_view name(Tech tech) {
+  return kNames[index(tech)];
+}
 
 std::optional<Tech> tech_named(std::string_view text) {
   for (std::size_t i = 0; i < kNames.size(); ++i) {

@@ -40,12 +40,16 @@ inline constexpr std::size_t kTechCount = 19;
 inline constexpr std::int32_t kTopAreaLevel = 10;
 inline constexpr std::array<Tech, 3> kAreas = {Tech::种植区, Tech::生产区, Tech::管理区};
 
-constexpr std::size_t index(Tech tech) { return static_cast<std::size_t>(tech); }
+constexpr std::size_t index(Tech tech) {
+  return static_cast<std::size_t>(tech);
+}
 
 std::string_view name(Tech tech);
 std::optional<Tech> tech_named(std::string_view name);
 
-constexpr bool is_area(Tech tech) { return index(tech) < kAreas.size(); }
+constexpr bool is_area(Tech tech) {
+  return index(tech) < kAreas.size();
+}
 
 // The area a technology belongs to; an area belongs to itself.
 Tech area_of(Tech tech);

@@ -92,12 +92,11 @@ std::string DateTime::to_iso_text() const {
 std::optional<DateTime> DateTime::parse_iso_text(std::string_view text) {
   std::size_t at = 0;
   unsigned year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  const bool fields = digits(text, at, 4, year) && expect(text, at, '-') &&
-                      digits(text, at, 2, month) && expect(text, at, '-') &&
-                      digits(text, at, 2, day) && expect(text, at, 'T') &&
-                      digits(text, at, 2, hour) && expect(text, at, ':') &&
-                      digits(text, at, 2, minute) && expect(text, at, ':') &&
-                      digits(text, at, 2, second);
+  const bool fields =
+      digits(text, at, 4, year) && expect(text, at, '-') && digits(text, at, 2, month) &&
+      expect(text, at, '-') && digits(text, at, 2, day) && expect(text, at, 'T') &&
+      digits(text, at, 2, hour) && expect(text, at, ':') && digits(text, at, 2, minute) &&
+      expect(text, at, ':') && digits(text, at, 2, second);
   if (!fields || year < 1 || month < 1 || month > 12 || day < 1 ||
       day > days_in_month(year, month) || hour > 23 || minute > 59 || second > 59) {
     return std::nullopt;

@@ -15,7 +15,8 @@ class DateTime {
   enum class Kind : std::uint8_t { unspecified, utc };
   using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
 
-  static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+  static constexpr std::int64_t kMaxTicks =
+      3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
 
   constexpr DateTime() = default;
   constexpr DateTime(std::int64_t ticks, Kind kind) : ticks_(ticks), kind_(kind) {}

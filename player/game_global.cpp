@@ -31,8 +31,10 @@ std::string two_decimals(double value) {
     if (digits[kept] >= '5') {
       std::size_t at = hundredths.size();
       while (at > 0 && hundredths[at - 1] == '9') hundredths[--at] = '0';
-      if (at == 0) hundredths.insert(hundredths.begin(), '1');
-      else ++hundredths[at - 1];
+      if (at == 0)
+        hundredths.insert(hundredths.begin(), '1');
+      else
+        ++hundredths[at - 1];
     }
   }
   hundredths.erase(0, std::min(hundredths.find_first_not_of('0'), hundredths.size()));

@@ -3,24 +3,26 @@
 #include <array>
 #include <utility>
 
-#include "player/game_global.hpp"
 #include "platform/engine/log.hpp"
+#include "player/game_global.hpp"
 
 using data::Tech;
 
-std::string PlayerData::金币文本() const { return GameGlobal::金币文本(_金币); }
+std::string PlayerData::金币文本() const {
+  return GameGlobal::金币文本(_金币);
+}
 
 void PlayerData::Init() {
   if (科技数据.contains("种植区")) return;
   if (auto* log = GameGlobal::log()) log->info("初始化数据");
   金币(300);
   constexpr std::array<std::pair<Tech, bool>, data::kTechCount> kStart = {{
-      {Tech::种植区, true},   {Tech::生产区, true},       {Tech::管理区, true},
-      {Tech::采集速度, true}, {Tech::人工数量, true},     {Tech::叉车容量, true},
-      {Tech::叉车数量, true}, {Tech::生长时间, true},     {Tech::货车容量, true},
-      {Tech::货车数量, true}, {Tech::生产线1, true},      {Tech::生产线2, false},
-      {Tech::生产线3, false}, {Tech::牛奶巧克力, false},  {Tech::搅拌机, false},
-      {Tech::商品售价, true}, {Tech::工人移动速度, true}, {Tech::叉车移动速度, true},
+      {Tech::种植区, true},       {Tech::生产区, true},       {Tech::管理区, true},
+      {Tech::采集速度, true},     {Tech::人工数量, true},     {Tech::叉车容量, true},
+      {Tech::叉车数量, true},     {Tech::生长时间, true},     {Tech::货车容量, true},
+      {Tech::货车数量, true},     {Tech::生产线1, true},      {Tech::生产线2, false},
+      {Tech::生产线3, false},     {Tech::牛奶巧克力, false},  {Tech::搅拌机, false},
+      {Tech::商品售价, true},     {Tech::工人移动速度, true}, {Tech::叉车移动速度, true},
       {Tech::卡车移动速度, true},
   }};
   for (const auto& [tech, open] : kStart) {
@@ -87,6 +89,6 @@ std::int32_t PlayerData::当前区域最大等级(std::string_view 区域名称)
 }
 
 bool PlayerData::其他设施全部解锁() const {
-  return 奶厂解锁牛等级 == 2 && 晾晒场电池组等级 == 2 && 办公室装饰等级 == 1 &&
-         前台装饰等级 == 1 && 巧克力店装饰等级 == 1;
+  return 奶厂解锁牛等级 == 2 && 晾晒场电池组等级 == 2 && 办公室装饰等级 == 1 && 前台装饰等级 == 1 &&
+         巧克力店装饰等级 == 1;
 }

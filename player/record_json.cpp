@@ -171,8 +171,8 @@ std::optional<PlayerData> decode_record(std::string_view text, std::string* erro
     const auto reader = members.find(name);
     if (reader == members.end()) continue;
     if (!reader->second(record, value)) {
-      return fail(fmt::format("the stored record's member \"{}\" holds {} of the wrong kind",
-                              name, value.type_name()));
+      return fail(fmt::format("the stored record's member \"{}\" holds {} of the wrong kind", name,
+                              value.type_name()));
     }
   }
   return record;

@@ -15,7 +15,9 @@ double widen_shortest(float value) {
   return wide;
 }
 
-std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string dump(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 std::optional<Json> parse(std::string_view text, std::string* error) {
   try {

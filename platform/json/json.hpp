@@ -5,12 +5,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <cstddef>
-#include <utility>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform::json {
 
@@ -25,7 +25,8 @@ class ObjectBuilder {
   }
   template <class T>
   ObjectBuilder& add(std::string_view name, T&& value) {
-    object_.get_ref<Json::object_t&>().emplace_back(std::string(name), Json(std::forward<T>(value)));
+    object_.get_ref<Json::object_t&>().emplace_back(std::string(name),
+                                                    Json(std::forward<T>(value)));
     return *this;
   }
   Json take() { return std::move(object_); }

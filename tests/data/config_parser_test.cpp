@@ -54,7 +54,8 @@ constexpr const char* kProduction =
     "种植区\t采集速度\tHarvest 6.7s\t2\t0.96\t60\t3\t种植区\t1\n";
 constexpr const char* kTasks =
     "//id\tarea\n"
-    "1\t种植区\tPlanting Area\t0\tFaster harvest\tRaise harvest speed to 2\t采集速度\t0\t2\tcoin\t100\n";
+    "1\t种植区\tPlanting Area\t0\tFaster harvest\tRaise harvest speed to "
+    "2\t采集速度\t0\t2\tcoin\t100\n";
 
 TEST_F(ConfigParserTest, LoadsBothTablesAndLogsSuccess) {
   write("生产配置表.txt", kProduction);

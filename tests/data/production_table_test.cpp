@@ -98,9 +98,16 @@ TEST_F(ProductionTableTest, RowThatFailsIsFiledNowhere) {
 
 TEST(ProductionCostText, TruncatesToTheUnit) {
   const std::pair<int, const char*> cases[] = {
-      {0, "0"},          {-50, "-50"},        {999, "999"},       {1000, "1k"},
-      {1999, "1k"},      {999999, "999k"},    {1000000, "1m"},    {999999999, "999m"},
-      {1000000000, "1m+"}, {2147483647, "2m+"},
+      {0, "0"},
+      {-50, "-50"},
+      {999, "999"},
+      {1000, "1k"},
+      {1999, "1k"},
+      {999999, "999k"},
+      {1000000, "1m"},
+      {999999999, "999m"},
+      {1000000000, "1m+"},
+      {2147483647, "2m+"},
   };
   for (const auto& [cost, text] : cases) {
     生产定义 row;

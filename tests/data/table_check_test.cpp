@@ -68,7 +68,8 @@ class TableCheckTest : public ::testing::Test {
 constexpr int kFirstExtraLine = 162;
 
 TEST_F(TableCheckTest, SoundTablesHaveNoProblem) {
-  EXPECT_THAT(check("", "1\t种植区\tPlanting Area\t0\tT\tD\t人工数量\t1\t1\tcoin\t10\n"), IsEmpty());
+  EXPECT_THAT(check("", "1\t种植区\tPlanting Area\t0\tT\tD\t人工数量\t1\t1\tcoin\t10\n"),
+              IsEmpty());
 }
 
 TEST_F(TableCheckTest, RowProblemsNameTheFileAndLine) {
@@ -80,16 +81,16 @@ TEST_F(TableCheckTest, RowProblemsNameTheFileAndLine) {
       "管理区\t管理区\tnot a technology\t1\t1\t1\t1\t管理区\t1\n",
       "");
   const std::string at = "Data/生产配置表.txt: ";
-  EXPECT_THAT(problems,
-              ElementsAre(HasSubstr(at + std::to_string(kFirstExtraLine) + "----Exception:"),
-                          at + std::to_string(kFirstExtraLine + 1) +
-                              ": 采集速度 belongs to the area 种植区, not 生产区",
-                          at + std::to_string(kFirstExtraLine + 2) +
-                              ": 人工数量 17 is more than the map holds (16)",
-                          at + std::to_string(kFirstExtraLine + 3) + ": area level 11 is outside 1 to 10",
-                          at + std::to_string(kFirstExtraLine + 3) + ": cost -5 is negative",
-                          at + std::to_string(kFirstExtraLine + 4) +
-                              ": \"管理区\" is not a technology"));
+  EXPECT_THAT(
+      problems,
+      ElementsAre(HasSubstr(at + std::to_string(kFirstExtraLine) + "----Exception:"),
+                  at + std::to_string(kFirstExtraLine + 1) +
+                      ": 采集速度 belongs to the area 种植区, not 生产区",
+                  at + std::to_string(kFirstExtraLine + 2) +
+                      ": 人工数量 17 is more than the map holds (16)",
+                  at + std::to_string(kFirstExtraLine + 3) + ": area level 11 is outside 1 to 10",
+                  at + std::to_string(kFirstExtraLine + 3) + ": cost -5 is negative",
+                  at + std::to_string(kFirstExtraLine + 4) + ": \"管理区\" is not a technology"));
 }
 
 TEST_F(TableCheckTest, LimitsComeFromTheCaller) {
@@ -109,11 +110,12 @@ TEST_F(TableCheckTest, MissingLevelRowsAndCapsAreReported) {
                                        tech == data::Tech::生产线2;
                               });
   const std::string at = "Data/生产配置表.txt: ";
-  EXPECT_THAT(problems,
-              ElementsAre(at + "叉车容量 has no row for level 2 (its cap reaches 3)",
-                          at + "货车数量 has cap 1 at area level 10, below the cap 2 of the level before",
-                          at + "生产线2 starts locked and has no row for level 0",
-                          at + "商品售价 has no row at area level 4 (its cap there)"));
+  EXPECT_THAT(
+      problems,
+      ElementsAre(at + "叉车容量 has no row for level 2 (its cap reaches 3)",
+                  at + "货车数量 has cap 1 at area level 10, below the cap 2 of the level before",
+                  at + "生产线2 starts locked and has no row for level 0",
+                  at + "商品售价 has no row at area level 4 (its cap there)"));
 }
 
 TEST_F(TableCheckTest, TaskProblemsNameTheLine) {
@@ -123,13 +125,14 @@ TEST_F(TableCheckTest, TaskProblemsNameTheLine) {
                               "2\t办公室\tOffice\t1\tT\tD\t人工数量\t1\t1\tcoin\t10\n"
                               "3\t管理区\tManagement Area\t2\tT\tD\t牛奶巧克力\t4\t5\tcoin\t-1\n");
   const std::string at = "Data/任务配置.txt: ";
-  EXPECT_THAT(problems,
-              ElementsAre(at + "2: targetIndex 0 should be 1, the place of 人工数量 in the 种植区 list",
-                          at + "3: id 1 is already used on line 2",
-                          at + "3: \"人工数量\" is not a technology of 生产区",
-                          at + "4: \"办公室\" is not an area",
-                          at + "5: level 5 of 牛奶巧克力 cannot be reached (1 to 0)",
-                          at + "5: reward -1 is negative"));
+  EXPECT_THAT(
+      problems,
+      ElementsAre(at + "2: targetIndex 0 should be 1, the place of 人工数量 in the 种植区 list",
+                  at + "3: id 1 is already used on line 2",
+                  at + "3: \"人工数量\" is not a technology of 生产区",
+                  at + "4: \"办公室\" is not an area",
+                  at + "5: level 5 of 牛奶巧克力 cannot be reached (1 to 0)",
+                  at + "5: reward -1 is negative"));
 }
 
 TEST_F(TableCheckTest, MissingTablesAreReported) {

@@ -12,11 +12,12 @@ class TaskTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::capture_all(log_);
-    test::load_tables(log_, "",
-                      "//tasks\n"
-                      "7\t种植区\tPlanting Area\t0\tFirst\tHarvest faster\t采集速度\t0\t2\tcoin\t100\n"
-                      "8\t生产区\tProduction Area\t1\tSecond\tMore trucks\t货车数量\t1\t2\tcoin\t9000000000\n"
-                      "7\t管理区\tManagement Area\t2\tThird\tSame id\t商品售价\t0\t3\tcoin\t300\n");
+    test::load_tables(
+        log_, "",
+        "//tasks\n"
+        "7\t种植区\tPlanting Area\t0\tFirst\tHarvest faster\t采集速度\t0\t2\tcoin\t100\n"
+        "8\t生产区\tProduction Area\t1\tSecond\tMore trucks\t货车数量\t1\t2\tcoin\t9000000000\n"
+        "7\t管理区\tManagement Area\t2\tThird\tSame id\t商品售价\t0\t3\tcoin\t300\n");
   }
   void TearDown() override { ConfigParser::reset(); }
 

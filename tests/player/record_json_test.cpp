@@ -122,8 +122,7 @@ TEST_F(RecordJsonTest, MissingMembersKeepNewRecordValuesAndOrderDoesNotMatter) {
   PlayerData again = *some;
   again.Init();
   EXPECT_EQ(again, *some) << "a stored record already holds 种植区";
-  EXPECT_NE(encode_record(*some).find(R"("新科技":{"等级":2,"解锁状态":true})"),
-            std::string::npos)
+  EXPECT_NE(encode_record(*some).find(R"("新科技":{"等级":2,"解锁状态":true})"), std::string::npos)
       << "names the game does not know are kept";
 }
 
