@@ -61,45 +61,49 @@ void 生产配置表::reset() {
   rows_.clear();
 }
 
+namespace {
+
+// The entry of a technology of an area in one of the indexes; nullptr when either is missing.
+template <class Index>
+const auto* technology_entry(const Index& index, std::string_view area_name,
+                             std::string_view tech_name) {
+  using Entry = typename Index::mapped_type::mapped_type;
+  const auto area = index.find(area_name);
+  if (area == index.end()) return static_cast<const Entry*>(nullptr);
+  const auto tech = area->second.find(tech_name);
+  return tech == area->second.end() ? nullptr : &tech->second;
+}
+
+// The first of the technology's rows in file order that matches. The game only asks about
+// the three areas; an area the table lacks finds nothing.
+template <class Match>
+const 生产定义* first_in_file_order(std::string_view area_name, std::string_view tech_name,
+                                    Match match) {
+  const auto* rows = technology_entry(生产配置表::InfoList(), area_name, tech_name);
+  if (!rows) return nullptr;
+  const auto found = std::find_if(rows->begin(), rows->end(),
+                                  [&](const 生产定义* row) { return match(*row); });
+  return found == rows->end() ? nullptr : *found;
+}
+
+}  // namespace
+
 const 生产定义* 生产配置表::GetDef(std::string_view 区域名称, std::string_view 科技名,
                                    std::int32_t 当前科技等级) {
-  const auto area = infos_2_.find(区域名称);
-  if (area == infos_2_.end()) return nullptr;
-  const auto tech = area->second.find(科技名);
-  if (tech == area->second.end()) return nullptr;
-  const auto row = tech->second.find(当前科技等级);
-  return row == tech->second.end() ? nullptr : row->second;
+  const auto* levels = technology_entry(infos_2_, 区域名称, 科技名);
+  if (!levels) return nullptr;
+  const auto row = levels->find(当前科技等级);
+  return row == levels->end() ? nullptr : row->second;
 }
 
 const 生产定义* 生产配置表::GetDef_2(std::string_view 区域名称, std::string_view 科技名,
                                      std::int32_t 当前区域等级) {
-  const auto area = infos_1_.find(区域名称);
-  if (area == infos_1_.end()) return nullptr;
-  const auto tech = area->second.find(科技名);
-  if (tech == area->second.end()) return nullptr;
-  const auto rows = tech->second.find(当前区域等级);
-  if (rows == tech->second.end() || rows->second.empty()) return nullptr;
+  const auto* area_levels = technology_entry(infos_1_, 区域名称, 科技名);
+  if (!area_levels) return nullptr;
+  const auto rows = area_levels->find(当前区域等级);
+  if (rows == area_levels->end() || rows->second.empty()) return nullptr;
   return rows->second.front().second;
 }
-
-namespace {
-
-// The first row of the technology's rows in file order that matches; the game only asks
-// about the three areas, an area the table lacks finds nothing.
-template <class Match>
-const 生产定义* first_in_file_order(std::string_view area_name, std::string_view tech_name,
-                                    Match match) {
-  const auto& list = 生产配置表::InfoList();
-  const auto area = list.find(area_name);
-  if (area == list.end()) return nullptr;
-  const auto tech = area->second.find(tech_name);
-  if (tech == area->second.end()) return nullptr;
-  const auto found = std::find_if(tech->second.begin(), tech->second.end(),
-                                  [&](const 生产定义* row) { return match(*row); });
-  return found == tech->second.end() ? nullptr : *found;
-}
-
-}  // namespace
 
 const 生产定义* 生产配置表::通过科技等级查找(std::string_view 区域名称, std::string_view 科技名,
                                              std::int32_t 科技等级) {

@@ -1,10 +1,7 @@
 #include "data/config_parser.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 
 #include "data/config_parser_manager.hpp"
 #include "data/production_table.hpp"
@@ -13,7 +10,6 @@
 #include "platform/engine/resources.hpp"
 #include "tests/data/table_fixture.hpp"
 
-namespace fs = std::filesystem;
 using platform::engine::Log;
 using platform::engine::LogLevel;
 using platform::engine::ResourceStore;
@@ -24,19 +20,13 @@ class ConfigParserTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ConfigParser::reset();
-    root_ = fs::temp_directory_path() /
-            ("cocoa-tables-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "Data");
     test::capture_all(log_);
   }
-  void TearDown() override {
-    ConfigParser::reset();
-    fs::remove_all(root_);
-  }
-  void write(const char* name, const std::string& text) {
-    std::ofstream(root_ / "Data" / name, std::ios::binary) << text;
+  void TearDown() override { ConfigParser::reset(); }
+  void write(const char* name, const std::string& text) { assets_.write(name, text); }
+  void load_all() {
+    ResourceStore store(assets_.root(), log_);
+    ConfigParser::LoadAll(store, log_);
   }
   std::size_t errors() const {
     std::size_t count = 0;
@@ -44,7 +34,7 @@ class ConfigParserTest : public ::testing::Test {
     return count;
   }
 
-  fs::path root_;
+  test::TempAssets assets_;
   Log log_;
 };
 
@@ -60,8 +50,7 @@ constexpr const char* kTasks =
 TEST_F(ConfigParserTest, LoadsBothTablesAndLogsSuccess) {
   write("生产配置表.txt", kProduction);
   write("任务配置.txt", kTasks);
-  ResourceStore store(root_, log_);
-  ConfigParser::LoadAll(store, log_);
+  load_all();
 
   ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
   ASSERT_EQ(任务配置表::任务列表.size(), 1u);
@@ -74,8 +63,7 @@ TEST_F(ConfigParserTest, LoadsBothTablesAndLogsSuccess) {
 TEST_F(ConfigParserTest, RowErrorsOfBothTablesGoToOneErrorLine) {
   write("生产配置表.txt", std::string(kProduction) + "种植区\t采集速度\tbad\tx\n");
   write("任务配置.txt", std::string(kTasks) + "2\t种植区\n");
-  ResourceStore store(root_, log_);
-  ConfigParser::LoadAll(store, log_);
+  load_all();
 
   ASSERT_EQ(errors(), 1u);
   EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
@@ -87,8 +75,7 @@ TEST_F(ConfigParserTest, RowErrorsOfBothTablesGoToOneErrorLine) {
 
 TEST_F(ConfigParserTest, MissingTableIsAnErrorNotASuccess) {
   write("生产配置表.txt", kProduction);
-  ResourceStore store(root_, log_);
-  ConfigParser::LoadAll(store, log_);
+  load_all();
 
   EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
   EXPECT_NE(Common::ConfigParserManager::ErrorStr.find("Data/任务配置.txt: "), std::string::npos);

@@ -2,10 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 
 #include "data/config_parser.hpp"
@@ -13,8 +10,8 @@
 #include "data/task_table.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
+#include "tests/data/table_fixture.hpp"
 
-namespace fs = std::filesystem;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -25,18 +22,8 @@ namespace {
 
 class TableCheckTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("cocoa-check-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "Data");
-    log_.set_stderr_level(platform::engine::LogLevel::off);
-  }
-  void TearDown() override {
-    ConfigParser::reset();
-    fs::remove_all(root_);
-  }
+  void SetUp() override { log_.set_stderr_level(platform::engine::LogLevel::off); }
+  void TearDown() override { ConfigParser::reset(); }
 
   // A sound table: every technology capped at its level 1 (locked ones at 0) over all ten
   // area levels, less the omitted rows, after the given first rows and before the last ones.
@@ -54,13 +41,13 @@ class TableCheckTest : public ::testing::Test {
         }
       }
     }
-    std::ofstream(root_ / "Data" / "生产配置表.txt") << production << extra_rows;
-    std::ofstream(root_ / "Data" / "任务配置.txt") << "//tasks\n" << tasks;
-    platform::engine::ResourceStore store(root_, log_);
+    assets_.write("生产配置表.txt", production + extra_rows);
+    assets_.write("任务配置.txt", "//tasks\n" + tasks);
+    platform::engine::ResourceStore store(assets_.root(), log_);
     return data::validate_tables(store, limits);
   }
 
-  fs::path root_;
+  test::TempAssets assets_;
   platform::engine::Log log_;
 };
 
@@ -136,7 +123,7 @@ TEST_F(TableCheckTest, TaskProblemsNameTheLine) {
 }
 
 TEST_F(TableCheckTest, MissingTablesAreReported) {
-  platform::engine::ResourceStore store(root_, log_);
+  platform::engine::ResourceStore store(assets_.root(), log_);
   const auto problems = data::validate_tables(store);
   ASSERT_GE(problems.size(), 2u);
   EXPECT_THAT(problems[0], HasSubstr("Data/生产配置表.txt: "));

@@ -1,6 +1,11 @@
 #pragma once
 // Loads table texts straight into the registry, as ConfigParser::LoadAll does with assets.
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -27,5 +32,28 @@ inline void capture_all(platform::engine::Log& log) {
   log.set_stderr_level(platform::engine::LogLevel::off);
   log.set_capture(platform::engine::LogLevel::info);
 }
+
+// An assets folder of its own for each test, with an empty Data folder; removed afterwards.
+class TempAssets {
+ public:
+  TempAssets()
+      : root_(std::filesystem::temp_directory_path() /
+              ("cocoa-assets-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "Data");
+  }
+  ~TempAssets() { std::filesystem::remove_all(root_); }
+  TempAssets(const TempAssets&) = delete;
+  TempAssets& operator=(const TempAssets&) = delete;
+
+  const std::filesystem::path& root() const { return root_; }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(root_ / "Data" / name, std::ios::binary) << text;
+  }
+
+ private:
+  std::filesystem::path root_;
+};
 
 }  // namespace test

@@ -1,6 +1,15 @@
 #pragma once
 // A small production table with a row for every technology at the levels the record tests
-// use, and distinct values so each derived value shows where it came from.
+// use, and distinct values so each derived value shows where it came from; and a test base
+// that loads it with the global settings bound to a quiet log and an in-memory store.
+
+#include <gtest/gtest.h>
+
+#include "data/config_parser.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/preferences.hpp"
+#include "player/game_global.hpp"
+#include "tests/data/table_fixture.hpp"
 
 namespace test {
 
@@ -29,5 +38,22 @@ inline constexpr const char* kFixtureProduction =
     "管理区\t卡车移动速度\tDrive 6\t1\t6\t65\t2\t管理区\t1\n"
     "管理区\t牛奶巧克力\tMilk chocolate (locked)\t0\t0\t800\t1\t管理区\t2\n"
     "管理区\t牛奶巧克力\tMilk chocolate +2\t1\t2\t0\t1\t管理区\t2\n";
+
+class FixtureTablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameGlobal::reset();
+    capture_all(log_);
+    GameGlobal::bind(log_, preferences_);
+    load_tables(log_, kFixtureProduction);
+  }
+  void TearDown() override {
+    ConfigParser::reset();
+    GameGlobal::reset();
+  }
+
+  platform::engine::Log log_;
+  platform::engine::PreferenceStore preferences_{"", log_};
+};
 
 }  // namespace test

@@ -28,22 +28,12 @@ TEST(MoneyText, TwoDecimalsAndTheUnitChosenBeforeRounding) {
   EXPECT_EQ(record.金币文本(), "1.23k");
 }
 
-class GameGlobalTest : public ::testing::Test {
+class GameGlobalTest : public test::FixtureTablesTest {
  protected:
   void SetUp() override {
-    GameGlobal::reset();
-    test::capture_all(log_);
-    GameGlobal::bind(log_, preferences_);
-    test::load_tables(log_, test::kFixtureProduction);
+    FixtureTablesTest::SetUp();
     GameGlobal::当前角色.Init();
   }
-  void TearDown() override {
-    ConfigParser::reset();
-    GameGlobal::reset();
-  }
-
-  platform::engine::Log log_;
-  platform::engine::PreferenceStore preferences_{"", log_};
 };
 
 TEST_F(GameGlobalTest, OfflineEarningsAreCappedAndNeverNegative) {

@@ -15,23 +15,14 @@ using data::Tech;
 
 namespace {
 
-class PlayerDataTest : public ::testing::Test {
+class PlayerDataTest : public test::FixtureTablesTest {
  protected:
   void SetUp() override {
-    GameGlobal::reset();
-    test::capture_all(log_);
-    GameGlobal::bind(log_, preferences_);
-    test::load_tables(log_, test::kFixtureProduction);
+    FixtureTablesTest::SetUp();
     record_.Init();
-  }
-  void TearDown() override {
-    ConfigParser::reset();
-    GameGlobal::reset();
   }
   void set_level(Tech tech, int level) { record_.科技数据.find(tech)->等级 = level; }
 
-  platform::engine::Log log_;
-  platform::engine::PreferenceStore preferences_{"", log_};
   PlayerData record_;
 };
 
