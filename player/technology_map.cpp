@@ -13,15 +13,15 @@ bool TechnologyMap::emplace(std::string_view name, Technological state) {
   return true;
 }
 
-Technological* TechnologyMap::find(std::string_view name) {
+const Technological* TechnologyMap::find(std::string_view name) const {
   if (const auto tech = data::tech_named(name)) return find(*tech);
   const auto found = std::find_if(entries_.begin(), entries_.end(),
                                   [&](const Entry& entry) { return entry.first == name; });
   return found == entries_.end() ? nullptr : &found->second;
 }
 
-const Technological* TechnologyMap::find(std::string_view name) const {
-  return const_cast<TechnologyMap*>(this)->find(name);
+Technological* TechnologyMap::find(std::string_view name) {
+  return const_cast<Technological*>(std::as_const(*this).find(name));
 }
 
 }  // namespace player

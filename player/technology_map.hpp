@@ -29,12 +29,12 @@ class TechnologyMap {
   const Technological* find(std::string_view name) const;
   bool contains(std::string_view name) const { return find(name) != nullptr; }
 
-  Technological* find(data::Tech tech) {
+  const Technological* find(data::Tech tech) const {
     const auto slot = slot_[data::index(tech)];
     return slot < 0 ? nullptr : &entries_[static_cast<std::size_t>(slot)].second;
   }
-  const Technological* find(data::Tech tech) const {
-    return const_cast<TechnologyMap*>(this)->find(tech);
+  Technological* find(data::Tech tech) {
+    return const_cast<Technological*>(std::as_const(*this).find(tech));
   }
   // The level of a technology; 0 when the record does not hold it.
   std::int32_t level(data::Tech tech) const {
