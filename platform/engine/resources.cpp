@@ -33,7 +33,8 @@ std::optional<fs::path> ResourceStore::resolve(std::string_view path, std::strin
   if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
     return fail("resource path \"" + std::string(path) + "\" is absolute");
   for (const auto& part : relative)
-    if (part == "..") return fail("resource path \"" + std::string(path) + "\" leaves the assets folder");
+    if (part == "..")
+      return fail("resource path \"" + std::string(path) + "\" leaves the assets folder");
 
   static const char* const extensions[] = {"", ".txt", ".json", ".xml"};
   for (const char* ext : extensions) {
@@ -50,7 +51,8 @@ std::optional<fs::path> ResourceStore::resolve(std::string_view path, std::strin
   return fail("no resource \"" + std::string(path) + "\" in " + root_.string());
 }
 
-std::optional<std::string> ResourceStore::try_load_text(std::string_view path, std::string* error) const {
+std::optional<std::string> ResourceStore::try_load_text(std::string_view path,
+                                                        std::string* error) const {
   auto file = resolve(path, error);
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);
