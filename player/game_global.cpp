@@ -89,6 +89,7 @@ void GameGlobal::reset() {
   双倍收益 = false;
   是否隐藏工人 = false;
   是否无限缩放 = false;
+  实例化物体.clear();
   world_refresh = nullptr;
   log_ = nullptr;
   preferences_ = nullptr;
