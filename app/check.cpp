@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/game_setup.hpp"
+#include "data/table_check.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace app {
@@ -31,6 +32,8 @@ std::vector<std::string> check_assets(const Options& options) {
   e.log().set_stderr_level(engine::LogLevel::off);
   register_game(e);
   std::vector<std::string> problems;
+  engine::ResourceStore tables(options.assets, e.log());
+  problems = data::validate_tables(tables);
   auto report = e.load_scene(options.scene);
   problems.insert(problems.end(), report.errors.begin(), report.errors.end());
   for (const auto& path : assets_in(e.resources().root(), "Prefab")) {

@@ -67,6 +67,8 @@ class Checker {
     for (std::string line; std::getline(errors, line);) problems_.push_back(line);
   }
 
+  bool missing() const { return missing_; }
+
   void check_rows() {
     // The area of a row is its first column, kept only as the key it is filed under.
     std::map<const 生产定义*, std::string_view> area_of_row;
@@ -147,7 +149,10 @@ class Checker {
             std::unique_ptr<Common::ConfigParserBase> table, const char* path, const char* file) {
     std::string reason;
     auto text = resources.try_load_text(path, &reason);
-    if (!text) problems_.push_back(fmt::format("{}: {}", file, reason));
+    if (!text) {
+      problems_.push_back(fmt::format("{}: {}", file, reason));
+      missing_ = true;
+    }
     Common::ConfigParserManager::Push(std::move(table), std::move(text), file);
   }
 
@@ -223,6 +228,7 @@ class Checker {
   std::vector<std::int32_t> production_lines_;
   std::vector<std::int32_t> task_lines_;
   std::vector<std::string> problems_;
+  bool missing_ = false;
 };
 
 }  // namespace
@@ -231,9 +237,12 @@ std::vector<std::string> validate_tables(platform::engine::ResourceStore& resour
                                          const TableLimits& limits) {
   Checker checker(limits);
   checker.load(resources);
-  checker.check_rows();
-  checker.check_levels_and_caps();
-  checker.check_tasks();
+  // Without both files every row-level check would only repeat that a file is missing.
+  if (!checker.missing()) {
+    checker.check_rows();
+    checker.check_levels_and_caps();
+    checker.check_tasks();
+  }
   return checker.take();
 }
 

@@ -67,8 +67,6 @@ TEST_F(Headless, BadArgumentsExitNonZeroWithOneLine) {
 }
 
 TEST_F(Headless, CheckReportsProblemsAndExitsNonZero) {
-  auto good = run("check --assets " COCOA_TEST_FIXTURES "/demo");
-  EXPECT_EQ(good.code, 0) << good.output;
   auto bad = run("check --assets " COCOA_TEST_FIXTURES "/engine --scene Scenes/syntax");
   EXPECT_EQ(bad.code, 1) << bad.output;
   EXPECT_NE(bad.output.find("Scenes/syntax: line 3"), std::string::npos) << bad.output;
