@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/vocabulary.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/list.hpp"
 #include "platform/ui/transition.hpp"
@@ -229,15 +230,6 @@ const std::vector<LayoutRequirement>& layout_requirements() {
   return table;
 }
 
-const std::vector<TechnologyListRequirement>& technology_list_requirements() {
-  static const std::vector<TechnologyListRequirement> table = {
-      {"种植区列表", {"采集速度", "人工数量", "叉车容量", "叉车数量", "生长时间"}},
-      {"生产区列表", {"货车容量", "货车数量", "生产线1", "生产线2", "生产线3", "搅拌机"}},
-      {"管理区列表", {"商品售价", "工人移动速度", "叉车移动速度", "卡车移动速度", "牛奶巧克力"}},
-  };
-  return table;
-}
-
 std::vector<std::string> check_layout(const platform::ui::Package& package) {
   std::vector<std::string> errors;
   auto main = package.instantiate(package.main_view(), nullptr);
@@ -247,24 +239,27 @@ std::vector<std::string> check_layout(const platform::ui::Package& package) {
   }
   for (const LayoutRequirement& r : layout_requirements()) check(*main->root, r, errors);
 
-  for (const TechnologyListRequirement& t : technology_list_requirements()) {
-    const auto* list = main->root->child_as<platform::ui::List>(t.list);
-    if (!list) continue;  // reported above
-    if (list->item_count() != static_cast<int>(t.items.size()))
-      errors.push_back(fmt::format("UI package: \"{}\" has {} items, needs {}", t.list,
-                                   list->item_count(), t.items.size()));
-    for (int i = 0; i < static_cast<int>(t.items.size()); ++i) {
+  for (data::Tech area : data::kAreas) {
+    std::string list_name = fmt::format("{}列表", data::name(area));
+    const auto* list = main->root->child_as<platform::ui::List>(list_name);
+    if (!list) continue;  // its row reports it
+    auto techs = data::techs_of(area);
+    if (list->item_count() != static_cast<int>(techs.size()))
+      errors.push_back(fmt::format("UI package: \"{}\" has {} items, needs {}", list_name,
+                                   list->item_count(), techs.size()));
+    for (int i = 0; i < static_cast<int>(techs.size()); ++i) {
+      std::string_view tech = data::name(techs[i]);
       const Button* item = list->item_at(i);
       if (!item) {
         errors.push_back(fmt::format("UI package: \"{}\" needs the button \"{}\" at item {}",
-                                     t.list, t.items[i], i));
-      } else if (item->name() != t.items[i]) {
+                                     list_name, tech, i));
+      } else if (item->name() != tech) {
         errors.push_back(fmt::format("UI package: item {} of \"{}\" is \"{}\", needs \"{}\"", i,
-                                     t.list, item->name(), t.items[i]));
+                                     list_name, item->name(), tech));
       } else if (const Component* level = item->child("等级文字");
                  !level || level->kind() != Kind::text) {
         errors.push_back(fmt::format("UI package: \"{}/{}/等级文字\" is missing ({} is needed)",
-                                     t.list, t.items[i], describe(N::text)));
+                                     list_name, tech, describe(N::text)));
       }
     }
   }

@@ -32,19 +32,13 @@ struct LayoutRequirement {
   int min_pages = 0;
 };
 
-// A technology list: its items in order, each a button named by its technology and holding a
-// text "等级文字" (the task table and the tutorial index into this order).
-struct TechnologyListRequirement {
-  std::string_view list;
-  std::vector<std::string_view> items;
-};
-
 const std::vector<LayoutRequirement>& layout_requirements();
-const std::vector<TechnologyListRequirement>& technology_list_requirements();
 
 // The view of the progress bar above a tree being harvested; its root is the bar.
 inline constexpr std::string_view tree_progress_view = "采树进度条";
 
 // One line per missing or wrong component of the package, naming it and what is needed;
-// empty when the package has everything.
+// empty when the package has everything. Besides the table, each area's list ("种植区列表")
+// holds its technologies in the vocabulary's order, each a button named by the technology
+// with a text "等级文字" (the task table and the tutorial index into that order).
 std::vector<std::string> check_layout(const platform::ui::Package& package);
