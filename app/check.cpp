@@ -5,6 +5,9 @@
 
 #include "app/game_setup.hpp"
 #include "data/table_check.hpp"
+#include "platform/ui/package.hpp"
+#include "platform/ui/strings.hpp"
+#include "ui/layout_requirements.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace app {
@@ -34,6 +37,16 @@ std::vector<std::string> check_assets(const Options& options) {
   std::vector<std::string> problems;
   engine::ResourceStore tables(options.assets, e.log());
   problems = data::validate_tables(tables);
+  platform::ui::Problems ui_problems;
+  platform::ui::Strings strings;
+  if (auto xml = tables.try_load_text("Data/语言_英文", nullptr))
+    strings = platform::ui::Strings::parse(*xml, "Data/语言_英文.xml", ui_problems);
+  else
+    problems.push_back("Data/语言_英文.xml: missing");
+  auto package = platform::ui::load_package(tables, "UI/package", &strings);
+  for (const auto& p : ui_problems) problems.push_back(p.text());
+  for (const auto& p : package.problems) problems.push_back(p.text());
+  for (auto& line : check_layout(package.package)) problems.push_back(std::move(line));
   auto report = e.load_scene(options.scene);
   problems.insert(problems.end(), report.errors.begin(), report.errors.end());
   for (const auto& path : assets_in(e.resources().root(), "Prefab")) {
