@@ -2,10 +2,30 @@
 
 #include <cstdio>
 
+#include "app/check.hpp"
+#include "app/options.hpp"
+#include "app/session.hpp"
+
 namespace app {
 
-int run_cli(int, char**) {
-  std::fprintf(stderr, "cocoa-factory: no command is available yet\n");
+int run_cli(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = parse_options(args);
+  if (parsed.help) {
+    std::fputs(usage().c_str(), stdout);
+    return 0;
+  }
+  if (!parsed.options) {
+    std::fprintf(stderr, "cocoa-factory: %s\n", parsed.error.c_str());
+    std::fputs(usage().c_str(), stderr);
+    return 2;
+  }
+  const Options& options = *parsed.options;
+  if (options.command == "check") return run_check(options);
+  if (options.command == "run") return run_headless(options);
+  std::fprintf(stderr,
+               "cocoa-factory: \"%s\" is not available in this build yet; use run --headless\n",
+               options.command.c_str());
   return 2;
 }
 

@@ -6,10 +6,14 @@ namespace platform::engine {
 
 std::string_view to_string(LogLevel level) {
   switch (level) {
-    case LogLevel::info: return "info";
-    case LogLevel::warning: return "warning";
-    case LogLevel::error: return "error";
-    case LogLevel::off: return "off";
+    case LogLevel::info:
+      return "info";
+    case LogLevel::warning:
+      return "warning";
+    case LogLevel::error:
+      return "error";
+    case LogLevel::off:
+      return "off";
   }
   return "?";
 }
@@ -21,7 +25,9 @@ std::optional<LogLevel> parse_log_level(std::string_view text) {
 }
 
 Log::Log() = default;
-Log::~Log() { close_file(); }
+Log::~Log() {
+  close_file();
+}
 
 void Log::update_lowest() {
   lowest_kept_ = std::min({stderr_level_, file_ ? file_level_ : LogLevel::off, capture_level_});
@@ -89,7 +95,9 @@ void Log::write(LogLevel level, std::string_view text) {
   }
 }
 
-bool Log::captured_contains(std::string_view text) const { return captured_count(text) > 0; }
+bool Log::captured_contains(std::string_view text) const {
+  return captured_count(text) > 0;
+}
 
 std::size_t Log::captured_count(std::string_view text) const {
   std::size_t n = 0;

@@ -36,7 +36,8 @@ class Log {
 
   template <class... Args>
   void info(fmt::format_string<Args...> format, Args&&... args) {
-    if (enabled(LogLevel::info)) write(LogLevel::info, fmt::format(format, std::forward<Args>(args)...));
+    if (enabled(LogLevel::info))
+      write(LogLevel::info, fmt::format(format, std::forward<Args>(args)...));
   }
   template <class... Args>
   void warning(fmt::format_string<Args...> format, Args&&... args) {
@@ -45,7 +46,8 @@ class Log {
   }
   template <class... Args>
   void error(fmt::format_string<Args...> format, Args&&... args) {
-    if (enabled(LogLevel::error)) write(LogLevel::error, fmt::format(format, std::forward<Args>(args)...));
+    if (enabled(LogLevel::error))
+      write(LogLevel::error, fmt::format(format, std::forward<Args>(args)...));
   }
 
   bool enabled(LogLevel level) const { return level >= lowest_kept_; }

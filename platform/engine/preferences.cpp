@@ -32,7 +32,8 @@ PreferenceStore::~PreferenceStore() {
   writer_.join();
 }
 
-bool PreferenceStore::read_file(const fs::path& path, std::map<std::string, std::string, std::less<>>& out,
+bool PreferenceStore::read_file(const fs::path& path,
+                                std::map<std::string, std::string, std::less<>>& out,
                                 std::string& error) const {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
@@ -184,7 +185,8 @@ bool PreferenceStore::write_snapshot(const std::string& text, std::string& error
     error = std::strerror(errno);
     return false;
   }
-  int dir = ::open(file_.has_parent_path() ? file_.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
+  int dir =
+      ::open(file_.has_parent_path() ? file_.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
   if (dir >= 0) {
     ::fsync(dir);
     ::close(dir);

@@ -40,8 +40,8 @@ class PreferenceStore {
 
  private:
   void load();
-  bool read_file(const std::filesystem::path& path, std::map<std::string, std::string, std::less<>>& out,
-                 std::string& error) const;
+  bool read_file(const std::filesystem::path& path,
+                 std::map<std::string, std::string, std::less<>>& out, std::string& error) const;
   void writer_loop();
   bool write_snapshot(const std::string& text, std::string& error);
   void report_write_errors();

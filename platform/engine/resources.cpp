@@ -11,8 +11,9 @@ namespace fs = std::filesystem;
 
 ResourceStore::ResourceStore(fs::path root, Log& log) : log_(log) {
   std::error_code ec;
-  root_ = fs::weakly_canonical(fs::absolute(root), ec);
-  if (ec) root_ = fs::absolute(root);
+  fs::path absolute = fs::absolute(root.empty() ? fs::path(".") : root, ec);
+  root_ = ec ? root : fs::weakly_canonical(absolute, ec);
+  if (ec) root_ = absolute;
 }
 
 static bool inside(const fs::path& root, const fs::path& candidate) {
@@ -33,7 +34,8 @@ std::optional<fs::path> ResourceStore::resolve(std::string_view path, std::strin
   if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
     return fail("resource path \"" + std::string(path) + "\" is absolute");
   for (const auto& part : relative)
-    if (part == "..") return fail("resource path \"" + std::string(path) + "\" leaves the assets folder");
+    if (part == "..")
+      return fail("resource path \"" + std::string(path) + "\" leaves the assets folder");
 
   static const char* const extensions[] = {"", ".txt", ".json", ".xml"};
   for (const char* ext : extensions) {
@@ -50,7 +52,8 @@ std::optional<fs::path> ResourceStore::resolve(std::string_view path, std::strin
   return fail("no resource \"" + std::string(path) + "\" in " + root_.string());
 }
 
-std::optional<std::string> ResourceStore::try_load_text(std::string_view path, std::string* error) const {
+std::optional<std::string> ResourceStore::try_load_text(std::string_view path,
+                                                        std::string* error) const {
   auto file = resolve(path, error);
   if (!file) return std::nullopt;
   std::ifstream in(*file, std::ios::binary);

@@ -19,7 +19,8 @@ class ResourceStore {
 
   // The file a resource path names. The path may omit its extension (".txt", ".json", ".xml"
   // are tried in that order). On failure the reason goes to *error (when given).
-  std::optional<std::filesystem::path> resolve(std::string_view path, std::string* error = nullptr) const;
+  std::optional<std::filesystem::path> resolve(std::string_view path,
+                                               std::string* error = nullptr) const;
 
   // The whole text of a resource; a refused or missing path logs one error and gives nullopt.
   std::optional<std::string> load_text(std::string_view path) const;

@@ -1,0 +1,13 @@
+#include "app/game_setup.hpp"
+
+#include <cstdlib>
+
+#include "sdk/publisher_sdk.hpp"
+
+namespace app {
+
+void register_game(platform::engine::Engine& engine) {
+  install_publisher_sdk(engine, publisher_sdk(std::getenv("COCOA_SDK_BRIDGE"), engine.log()));
+}
+
+}  // namespace app

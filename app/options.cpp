@@ -1,0 +1,101 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+std::string usage() {
+  return "usage: cocoa-factory [play | run --headless --seconds N [--dt S] [--script FILE] "
+         "[--report FILE] |\n"
+         "                      check] [--assets DIR] [--data-dir DIR] [--log-level "
+         "info|warning|error|off]\n"
+         "                      [--log-file FILE] [--scene PATH] [--dev]\n";
+}
+
+fs::path default_data_dir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return fs::path(xdg) / "cocoa-factory";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return fs::path(home) / ".local" / "share" / "cocoa-factory";
+  return fs::current_path() / "cocoa-factory-data";
+}
+
+static bool parse_number(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+ParseResult parse_options(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options o;
+#ifdef COCOA_DEFAULT_ASSETS
+  o.assets = COCOA_DEFAULT_ASSETS;
+#endif
+  o.data_dir = default_data_dir();
+  auto fail = [&](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+  std::size_t i = 0;
+  if (i < args.size() && !args[i].starts_with("-")) {
+    o.command = args[i++];
+    if (o.command != "play" && o.command != "run" && o.command != "check" &&
+        o.command != "simulate")
+      return fail("unknown command \"" + o.command + "\" (play, run, check)");
+  }
+  bool seconds_given = false;
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      result.help = true;
+      return result;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--dev") {
+      o.dev = true;
+    } else if (a == "--seconds" || a == "--dt") {
+      if (!value(v)) return fail(a + " needs a number");
+      double n = 0;
+      if (!parse_number(v, n) || !(n > 0) || n > 1e9)
+        return fail(a + " needs a positive number, got \"" + v + "\"");
+      (a == "--seconds" ? o.seconds : o.dt) = n;
+      if (a == "--seconds") seconds_given = true;
+      if (a == "--dt" && n > 1) return fail("--dt must be at most 1 second, got \"" + v + "\"");
+    } else if (a == "--assets" || a == "--data-dir" || a == "--log-file" || a == "--script" ||
+               a == "--report" || a == "--scene") {
+      if (!value(v) || v.empty()) return fail(a + " needs a value");
+      if (a == "--assets") o.assets = v;
+      if (a == "--data-dir") o.data_dir = v;
+      if (a == "--log-file") o.log_file = fs::path(v);
+      if (a == "--script") o.script = fs::path(v);
+      if (a == "--report") o.report = fs::path(v);
+      if (a == "--scene") o.scene = v;
+    } else if (a == "--log-level") {
+      if (!value(v)) return fail("--log-level needs info, warning, error or off");
+      auto level = platform::engine::parse_log_level(v);
+      if (!level) return fail("--log-level needs info, warning, error or off, got \"" + v + "\"");
+      o.log_level = *level;
+    } else {
+      return fail("unknown option \"" + a + "\"");
+    }
+  }
+  if (o.command == "run") {
+    if (!o.headless) return fail("run needs --headless (the window is \"play\")");
+    if (!seconds_given) return fail("run needs --seconds N");
+  }
+  if (!o.log_file) o.log_file = o.data_dir / "cocoa-factory.log";
+  result.options = std::move(o);
+  return result;
+}
+
+}  // namespace app

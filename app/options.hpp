@@ -1,0 +1,39 @@
+#pragma once
+// The command line: a command and its options, parsed without side effects.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/log.hpp"
+
+namespace app {
+
+struct Options {
+  std::string command = "play";  // play, run, check, simulate
+  std::filesystem::path assets;
+  std::filesystem::path data_dir;
+  std::optional<std::filesystem::path> log_file;
+  platform::engine::LogLevel log_level = platform::engine::LogLevel::warning;
+  bool headless = false;
+  double seconds = 0;
+  double dt = 1.0 / 30.0;
+  std::optional<std::filesystem::path> script;
+  std::optional<std::filesystem::path> report;
+  std::string scene = "Scenes/factory";
+  bool dev = false;
+};
+
+struct ParseResult {
+  std::optional<Options> options;
+  std::string error;  // one line, when options is empty
+  bool help = false;
+};
+
+ParseResult parse_options(const std::vector<std::string>& args);
+std::string usage();
+// $XDG_DATA_HOME/cocoa-factory, else ~/.local/share/cocoa-factory.
+std::filesystem::path default_data_dir();
+
+}  // namespace app

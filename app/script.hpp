@@ -1,0 +1,28 @@
+#pragma once
+// Scripts of timed actions for reproducible headless runs: one action per line,
+// "<seconds> click <name>", "<seconds> tap <object name>" or "<seconds> key <key>";
+// "#" starts a comment.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct ScriptAction {
+  enum class Kind { click, tap, key };
+  double at = 0;
+  Kind kind = Kind::click;
+  std::string target;
+  int line = 0;
+};
+
+struct Script {
+  std::string file;
+  std::vector<ScriptAction> actions;  // by time, ties in file order
+  std::vector<std::string> errors;    // "file:line: ..." for lines that are not actions
+};
+
+Script parse_script(std::string_view file, std::string_view text);
+
+}  // namespace app

@@ -1,0 +1,92 @@
+#include "app/session.hpp"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/game_setup.hpp"
+
+namespace app {
+
+namespace engine = platform::engine;
+
+Session::Session(const Options& options) : options_(options) {
+  std::error_code ec;
+  std::filesystem::create_directories(options_.data_dir, ec);
+  engine_ = std::make_unique<engine::Engine>(
+      engine::EngineConfig{options_.assets, options_.data_dir, COCOA_VERSION});
+  auto& log = engine_->log();
+  log.set_stderr_level(options_.log_level);
+  if (options_.log_file) log.open_file(*options_.log_file, engine::LogLevel::info);
+  register_game(*engine_);
+}
+
+Session::~Session() = default;
+
+bool Session::start() {
+  auto report = engine_->load_scene(options_.scene);
+  return !report.roots.empty();
+}
+
+void Session::set_script(Script script) {
+  for (const auto& e : script.errors) engine_->log().error("{}", e);
+  script_ = std::move(script);
+  next_action_ = 0;
+}
+
+void Session::step(float dt) {
+  engine_->step(dt);
+  if (!script_) return;
+  while (next_action_ < script_->actions.size() &&
+         script_->actions[next_action_].at <= engine_->time() + 1e-9)
+    run_action(script_->actions[next_action_++]);
+}
+
+void Session::run_action(const ScriptAction& action) {
+  auto where = script_->file + ":" + std::to_string(action.line);
+  switch (action.kind) {
+    case ScriptAction::Kind::key:
+      engine_->input().key_down(action.target);
+      break;
+    case ScriptAction::Kind::tap:
+      if (auto* object = engine_->find(action.target))
+        engine_->tap(*object);
+      else
+        engine_->log().error("{}: no active scene object \"{}\" to tap", where, action.target);
+      break;
+    case ScriptAction::Kind::click:
+      if (!clicker_)
+        engine_->log().error("{}: no interface to click \"{}\" in", where, action.target);
+      else if (!clicker_(action.target))
+        engine_->log().error("{}: no visible interface component \"{}\"", where, action.target);
+      break;
+  }
+}
+
+void Session::finish() {
+  engine_->shutdown();
+}
+
+int run_headless(const Options& options) {
+  Session session(options);
+  if (options.script) {
+    std::ifstream in(*options.script, std::ios::binary);
+    if (!in) {
+      session.engine().log().error("cannot read script {}", options.script->string());
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    session.set_script(parse_script(options.script->string(), text.str()));
+  }
+  if (!session.start()) {
+    session.engine().log().error("no scene could be loaded from {}", options.scene);
+    return 1;
+  }
+  auto frames = static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
+  for (long long i = 0; i < frames; ++i) session.step(static_cast<float>(options.dt));
+  session.finish();
+  return 0;
+}
+
+}  // namespace app

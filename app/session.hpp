@@ -1,0 +1,49 @@
+#pragma once
+// One run of the game as the command line starts it: the engine with its log and stores set up
+// from the options, the game registered and the scene loaded. The headless runner and the
+// window both drive a Session; they differ only in who supplies dt and input.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/options.hpp"
+#include "app/script.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace app {
+
+class Session {
+ public:
+  explicit Session(const Options& options);
+  ~Session();
+
+  platform::engine::Engine& engine() { return *engine_; }
+  // False when the scene could not be loaded at all.
+  bool start();
+  // Steps one frame and then runs the script's actions that fell due.
+  void step(float dt);
+  void finish();
+
+  void set_script(Script script);
+  // How a "click <name>" of a script reaches the interface; false when no such component.
+  void set_clicker(std::function<bool(const std::string&)> clicker) {
+    clicker_ = std::move(clicker);
+  }
+
+ private:
+  void run_action(const ScriptAction& action);
+
+  Options options_;
+  std::unique_ptr<platform::engine::Engine> engine_;
+  std::optional<Script> script_;
+  std::size_t next_action_ = 0;
+  std::function<bool(const std::string&)> clicker_;
+};
+
+// `run --headless`: N game seconds at a fixed dt, as fast as the machine allows, then the quit
+// sequence. Returns the exit code.
+int run_headless(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,183 @@
+#include "platform/engine/animator.hpp"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/engine.hpp"
+
+namespace platform::engine {
+
+const AnimationClip* AnimatorAsset::find(std::string_view name) const {
+  for (const auto& s : states)
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+static bool read_arg(const nlohmann::json& v, Arg& out) {
+  if (v.is_number_integer()) {
+    auto i = v.get<std::int64_t>();
+    if (i >= INT32_MIN && i <= INT32_MAX)
+      out = static_cast<std::int32_t>(i);
+    else
+      out = i;
+  } else if (v.is_number()) {
+    out = v.get<float>();
+  } else if (v.is_string()) {
+    out = v.get<std::string>();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::shared_ptr<const AnimatorAsset> parse_animator_asset(std::string_view file,
+                                                          std::string_view text,
+                                                          std::vector<std::string>& errors) {
+  auto fail = [&](const std::string& where, const std::string& what) {
+    errors.push_back(std::string(file) + ": " + where + ": " + what);
+  };
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    fail("(file)", "not a JSON object");
+    return nullptr;
+  }
+  auto asset = std::make_shared<AnimatorAsset>();
+  const auto& states = json.value("states", nlohmann::json::object());
+  if (!states.is_object()) fail("states", "expected an object of states");
+  for (auto& [name, s] : states.items()) {
+    std::string where = "states." + name;
+    if (!s.is_object()) {
+      fail(where, "expected an object");
+      continue;
+    }
+    AnimationClip clip;
+    clip.name = name;
+    clip.length = s.value("length", 1.0f);
+    clip.loop = s.value("loop", true);
+    if (!(clip.length > 0)) {
+      fail(where + ".length", "must be above 0");
+      clip.length = 1;
+    }
+    const auto& events = s.value("events", nlohmann::json::array());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+      const auto& e = events[i];
+      std::string ew = where + ".events[" + std::to_string(i) + "]";
+      if (!e.is_object() || !e.contains("op") || !e["op"].is_string() ||
+          !e.value("time", nlohmann::json()).is_number()) {
+        fail(ew, "expected {\"time\": seconds, \"op\": name, \"arg\": optional}");
+        continue;
+      }
+      AnimationEvent event{e["time"].get<float>(), intern_op(e["op"].get<std::string>()), {}};
+      if (e.contains("arg") && !read_arg(e["arg"], event.arg))
+        fail(ew + ".arg", "expected a number or a string");
+      if (event.time < 0 || event.time > clip.length) fail(ew + ".time", "outside the clip");
+      clip.events.push_back(std::move(event));
+    }
+    std::stable_sort(
+        clip.events.begin(), clip.events.end(),
+        [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+    const auto& tracks = s.value("tracks", nlohmann::json::array());
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+      const auto& t = tracks[i];
+      std::string tw = where + ".tracks[" + std::to_string(i) + "]";
+      PositionTrack track;
+      track.path = t.value("path", "");
+      for (const auto& k : t.value("keys", nlohmann::json::array())) {
+        if (!k.is_array() || k.size() != 4 ||
+            !std::all_of(k.begin(), k.end(), [](auto& x) { return x.is_number(); })) {
+          fail(tw, "a key is [time, x, y, z]");
+          continue;
+        }
+        track.keys.push_back(
+            {k[0].get<float>(), {k[1].get<float>(), k[2].get<float>(), k[3].get<float>()}});
+      }
+      std::stable_sort(track.keys.begin(), track.keys.end(),
+                       [](auto& a, auto& b) { return a.first < b.first; });
+      if (!track.keys.empty()) clip.tracks.push_back(std::move(track));
+    }
+    asset->states.push_back(std::move(clip));
+  }
+  asset->default_state = json.value("default", "");
+  if (!asset->default_state.empty() && !asset->find(asset->default_state))
+    fail("default", "no state \"" + asset->default_state + "\"");
+  return asset;
+}
+
+void Animator::declare(Declaration<Animator>& d) {
+  d.field("controller", &Animator::controller);
+  d.field("state", &Animator::state);
+}
+
+void Animator::on_created() {
+  asset_ = engine().animator_asset(controller);
+  if (!asset_) return;
+  cross_fade(state.empty() ? asset_->default_state : state);
+}
+
+void Animator::cross_fade(std::string_view state_name, float normalized_time) {
+  if (!asset_) return;
+  const AnimationClip* clip = asset_->find(state_name);
+  if (!clip) return;
+  if (clip == clip_ && clip->loop && !finished_) return;
+  clip_ = clip;
+  time_ = std::clamp(normalized_time, 0.0f, 1.0f) * clip->length;
+  finished_ = false;
+  ++switches_;
+  apply_tracks();
+}
+
+bool Animator::fire_events(float from, float to, bool include_end) {
+  std::uint64_t switches = switches_;
+  ObjectRef self(&object());
+  for (const auto& e : clip_->events) {
+    if (e.time < from) continue;
+    if (e.time > to || (e.time == to && !include_end)) break;
+    engine().send_message(object(), OpName(e.op), e.arg);
+    // The handler may have switched state, disabled the animator or destroyed the object.
+    if (!self || switches != switches_ || !enabled_) return false;
+  }
+  return true;
+}
+
+void Animator::advance(float dt) {
+  if (!enabled_ || !clip_ || finished_) return;
+  float from = time_;
+  float to = time_ + dt;
+  if (clip_->loop) {
+    while (to >= clip_->length) {
+      if (!fire_events(from, clip_->length, true)) return;
+      to -= clip_->length;
+      from = 0;
+    }
+    time_ = to;
+    if (!fire_events(from, to, false)) return;
+  } else if (to >= clip_->length) {
+    time_ = clip_->length;
+    finished_ = true;
+    if (!fire_events(from, clip_->length, true)) return;
+  } else {
+    time_ = to;
+    if (!fire_events(from, to, false)) return;
+  }
+  apply_tracks();
+}
+
+static glm::vec3 sample(const PositionTrack& track, float t) {
+  const auto& keys = track.keys;
+  if (t <= keys.front().first) return keys.front().second;
+  if (t >= keys.back().first) return keys.back().second;
+  auto next =
+      std::upper_bound(keys.begin(), keys.end(), t, [](float v, auto& k) { return v < k.first; });
+  auto prev = next - 1;
+  float span = next->first - prev->first;
+  float f = span > 0 ? (t - prev->first) / span : 0;
+  return prev->second + (next->second - prev->second) * f;
+}
+
+void Animator::apply_tracks() {
+  for (const auto& track : clip_->tracks)
+    if (SceneObject* target = object().descendant(track.path))
+      target->set_local_position(sample(track, time_));
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,141 @@
+#pragma once
+// One Engine owns a run: the scene, the clock, the scheduler, the stores and the log.
+// Tests make their own and step it with a fixed dt.
+//
+// One frame, in this order: advance the clock by dt; first frames of components that have not
+// had one; frame ticks; due delayed and repeating calls; animators advance and fire their
+// events; frame hooks (the UI layer); destructions that fell due.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/animator.hpp"
+#include "platform/engine/builtin_components.hpp"
+#include "platform/engine/clock.hpp"
+#include "platform/engine/input.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/preferences.hpp"
+#include "platform/engine/registry.hpp"
+#include "platform/engine/resources.hpp"
+#include "platform/engine/scene.hpp"
+#include "platform/engine/scheduler.hpp"
+
+namespace platform::engine {
+
+struct EngineConfig {
+  std::filesystem::path assets;
+  // Where the preference file lives; empty keeps preferences in memory only.
+  std::filesystem::path data_dir;
+  std::string app_version = "0.1.0";
+};
+
+struct LoadReport {
+  std::vector<std::string> errors;
+  std::vector<SceneObject*> roots;
+  bool ok() const { return errors.empty(); }
+};
+
+struct ParsedTemplate;
+
+enum class PointerKind { down, up, drag_start, drag, click };
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Log& log() { return log_; }
+  const ResourceStore& resources() const { return resources_; }
+  PreferenceStore& preferences() { return *preferences_; }
+  ComponentRegistry& registry() { return registry_; }
+  const ComponentRegistry& registry() const { return registry_; }
+  Scene& scene() { return scene_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Input& input() { return input_; }
+  Clock& clock() { return clock_; }
+  const EngineConfig& config() const { return config_; }
+
+  void step(float dt);
+  // The application quit sequence, then every object destroyed, then the preferences flushed.
+  // Runs once; later calls do nothing.
+  void shutdown();
+  bool shut_down() const { return shut_down_; }
+
+  double time() const { return clock_.time(); }
+  float frame_time() const { return clock_.frame_time(); }
+  Clock::UtcTime utc_now() const { return clock_.utc_now(); }
+
+  // An upward message: the object and each ancestor, every component of an active object that
+  // has the operation. No receiver is no error.
+  void send_upwards(SceneObject& from, OpName op, const Arg& arg = {});
+  // The same for one object only.
+  void send_message(SceneObject& to, OpName op, const Arg& arg = {});
+  // Calls one component's operation; false when it has none of that name. A declared name
+  // called with the wrong kind of argument is an error logged once, never a crash.
+  bool call(Component& component, OpName op, const Arg& arg = {});
+  void report_wrong_argument(const ComponentType& type, OpId op, ArgKind given);
+
+  // Loads a scene file, or a manifest {"include": [files...]} loaded as one scene. Every
+  // problem is logged and returned with its file and path; what could be loaded runs.
+  LoadReport load_scene(std::string_view path);
+  // Makes a copy of a template under `parent` (or at the root); nullptr after one error line.
+  SceneObject* instantiate(std::string_view template_path, SceneObject* parent = nullptr);
+  SceneObject* instantiate(const TemplateRef& ref, SceneObject* parent = nullptr) {
+    return instantiate(std::string_view(ref.path), parent);
+  }
+  // Problems of a template, without making it (for checks).
+  std::vector<std::string> check_template(std::string_view template_path);
+  std::shared_ptr<const AnimatorAsset> animator_asset(std::string_view path);
+
+  SceneObject* find(std::string_view name) const { return scene_.find(name); }
+  // The first active main camera in scene order.
+  Camera* main_camera();
+
+  // Pointer events go to the first object, from the target up, whose components handle them.
+  void pointer(PointerKind kind, SceneObject& target, const PointerEvent& event = {});
+  // Down and up on the same object: down, up, click.
+  void tap(SceneObject& target, const PointerEvent& event = {});
+
+  // Services that upper layers install (the UI stage, the SDK bridge), by type.
+  template <class T>
+  void provide(T& service) {
+    services_[typeid(T)] = &service;
+  }
+  template <class T>
+  T* service() const {
+    auto it = services_.find(typeid(T));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  void add_frame_hook(std::function<void(float)> hook) { frame_hooks_.push_back(std::move(hook)); }
+
+ private:
+  std::shared_ptr<const ParsedTemplate> parsed_template(std::string_view path, std::string* error);
+
+  EngineConfig config_;
+  Log log_;
+  ResourceStore resources_;
+  std::unique_ptr<PreferenceStore> preferences_;
+  ComponentRegistry registry_;
+  Clock clock_;
+  Input input_;
+  Scheduler scheduler_;
+  Scene scene_;
+  bool shut_down_ = false;
+  std::set<std::tuple<const ComponentType*, OpId, ArgKind>> reported_wrong_arguments_;
+  std::map<std::string, std::shared_ptr<const AnimatorAsset>, std::less<>> animator_assets_;
+  std::map<std::string, std::shared_ptr<const ParsedTemplate>, std::less<>> templates_;
+  std::map<std::type_index, void*> services_;
+  std::vector<std::function<void(float)>> frame_hooks_;
+};
+
+}  // namespace platform::engine

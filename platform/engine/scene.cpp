@@ -1,0 +1,250 @@
+#include "platform/engine/scene.hpp"
+
+#include <algorithm>
+
+#include "platform/engine/animator.hpp"
+#include "platform/engine/engine.hpp"
+
+namespace platform::engine {
+
+Scene::Scene(Engine& engine) : engine_(engine) {}
+
+Scene::~Scene() = default;
+
+SceneObject* Scene::create_unplaced(std::string name, SceneObject* parent, bool active) {
+  std::uint32_t index;
+  if (!free_slots_.empty()) {
+    index = free_slots_.back();
+    free_slots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  slots_[index].object.reset(new SceneObject(*this, index, std::move(name)));
+  SceneObject* object = slots_[index].object.get();
+  object->active_self_ = active;
+  object->parent_ = parent;
+  if (parent)
+    parent->children_.push_back(object);
+  else
+    roots_.push_back(object);
+  ++live_objects_;
+  order_changed();
+  return object;
+}
+
+void Scene::mark_awake(SceneObject& object) {
+  object.awake_ = true;
+  for (SceneObject* child : object.children_) mark_awake(*child);
+}
+
+void Scene::place(SceneObject& root) {
+  mark_awake(root);
+  update_active_flags(root, root.parent_ ? root.parent_->active_ : true);
+}
+
+SceneObject* Scene::create(std::string name, SceneObject* parent, bool active) {
+  SceneObject* object = create_unplaced(std::move(name), parent, active);
+  if (!parent || parent->awake_) place(*object);
+  return object;
+}
+
+void Scene::update_active_flags(SceneObject& object, bool parent_active) {
+  if (!object.awake_ || object.destroying_) return;
+  bool now_active = parent_active && object.active_self_;
+  if (now_active != object.active_) {
+    object.active_ = now_active;
+    order_changed();
+    if (now_active)
+      on_activated(object);
+    else
+      on_deactivated(object);
+  }
+  // The callbacks above may have changed the children or this object's flag again.
+  std::vector<SceneObject*> children = object.children_;
+  for (SceneObject* child : children) {
+    if (child->parent_ != &object) continue;
+    update_active_flags(*child, object.active_);
+  }
+}
+
+void Scene::create_component(Component& c) {
+  if (c.created_) return;
+  c.created_ = true;
+  c.on_created();
+}
+
+void Scene::queue_first_frame(Component& c) {
+  if (c.first_frame_done_ || c.first_frame_queued_) return;
+  c.first_frame_queued_ = true;
+  first_frame_queue_.push_back({&c, ObjectRef(c.object_)});
+}
+
+void Scene::on_activated(SceneObject& object) {
+  ObjectRef self(&object);
+  std::vector<Component*> components;
+  components.reserve(object.components_.size());
+  for (auto& c : object.components_) components.push_back(c.get());
+  for (Component* c : components) {
+    if (!self || !object.active_) return;
+    create_component(*c);
+    if (!self || !object.active_) return;
+    c->on_became_active();
+    queue_first_frame(*c);
+  }
+}
+
+void Scene::on_deactivated(SceneObject& object) {
+  for (auto& c : object.components_)
+    if (c->created_) c->on_became_inactive();
+}
+
+void Scene::detach(SceneObject& object) {
+  auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
+  object.parent_ = nullptr;
+}
+
+void Scene::destroy(SceneObject& object, double delay) {
+  destructions_.push_back({engine_.time() + delay, ObjectRef(&object)});
+}
+
+void Scene::mark_destroying(SceneObject& object) {
+  object.destroying_ = true;
+  for (SceneObject* child : object.children_) mark_destroying(*child);
+}
+
+void Scene::destroy_tree(SceneObject& object) {
+  for (auto& c : object.components_) {
+    if (!c->created_) continue;
+    if (object.active_) c->on_became_inactive();
+    c->on_destroyed();
+  }
+  std::vector<SceneObject*> children = object.children_;
+  for (SceneObject* child : children) destroy_tree(*child);
+}
+
+void Scene::release(SceneObject& object) {
+  for (SceneObject* child : object.children_) release(*child);
+  Slot& slot = slots_[object.index_];
+  ++slot.generation;
+  free_slots_.push_back(object.index_);
+  --live_objects_;
+  slot.object.reset();
+}
+
+void Scene::destroy_immediate(SceneObject& object) {
+  if (object.destroying_) return;
+  mark_destroying(object);
+  if (object.awake_) destroy_tree(object);
+  detach(object);
+  // Queued first frames of the tree must not be reached any more.
+  release(object);
+  order_changed();
+}
+
+void Scene::destroy_all() {
+  while (!roots_.empty()) destroy_immediate(*roots_.front());
+  destructions_.clear();
+}
+
+static SceneObject* find_in(SceneObject& object, std::string_view name) {
+  if (!object.active()) return nullptr;
+  if (object.name() == name) return &object;
+  for (SceneObject* child : object.children())
+    if (SceneObject* found = find_in(*child, name)) return found;
+  return nullptr;
+}
+
+SceneObject* Scene::find(std::string_view name) const {
+  for (SceneObject* root : roots_)
+    if (SceneObject* found = find_in(*root, name)) return found;
+  return nullptr;
+}
+
+SceneObject* Scene::find_path(std::string_view path) const {
+  if (path.empty() || path.front() != '/') return nullptr;
+  path.remove_prefix(1);
+  auto slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  for (SceneObject* root : roots_) {
+    if (root->name() != first) continue;
+    return slash == std::string_view::npos ? root : root->descendant(path.substr(slash + 1));
+  }
+  return nullptr;
+}
+
+void Scene::collect(SceneObject& object) {
+  if (!object.active_) return;
+  for (auto& c : object.components_) {
+    if (c->type_->ticks) tick_list_.push_back({c.get(), ObjectRef(&object)});
+    if (c->type_->cpp_type == typeid(Animator))
+      animator_list_.push_back({c.get(), ObjectRef(&object)});
+  }
+  for (SceneObject* child : object.children_) collect(*child);
+}
+
+void Scene::rebuild_lists() {
+  tick_list_.clear();
+  animator_list_.clear();
+  for (SceneObject* root : roots_) collect(*root);
+  tick_list_dirty_ = false;
+}
+
+void Scene::run_first_frames() {
+  if (first_frame_queue_.empty()) return;
+  std::vector<Entry> queue;
+  queue.swap(first_frame_queue_);
+  for (const Entry& e : queue) {
+    if (!e.object) continue;
+    Component* c = e.component;
+    c->first_frame_queued_ = false;
+    if (c->first_frame_done_) continue;
+    if (!c->object_->active_) continue;  // queued again when it becomes active
+    c->first_frame_done_ = true;
+    c->on_first_frame();
+  }
+}
+
+void Scene::run_ticks() {
+  if (tick_list_dirty_) rebuild_lists();
+  // Objects destroyed or switched off during the phase are skipped; the list is rebuilt later.
+  for (std::size_t i = 0, n = tick_list_.size(); i < n; ++i) {
+    const Entry& e = tick_list_[i];
+    if (tick_list_dirty_ && !e.object) continue;
+    Component* c = e.component;
+    if (c->first_frame_done_ && c->object_->active_) c->on_frame();
+  }
+}
+
+void Scene::run_animators(float dt) {
+  if (tick_list_dirty_) rebuild_lists();
+  for (std::size_t i = 0, n = animator_list_.size(); i < n; ++i) {
+    const Entry& e = animator_list_[i];
+    if (tick_list_dirty_ && !e.object) continue;
+    auto* a = static_cast<Animator*>(e.component);
+    if (a->object_->active_) a->advance(dt);
+  }
+}
+
+void Scene::run_due_destructions(double now) {
+  if (destructions_.empty()) return;
+  std::vector<PendingDestruction> due;
+  auto split =
+      std::stable_partition(destructions_.begin(), destructions_.end(),
+                            [now](const PendingDestruction& d) { return d.due > now + 1e-9; });
+  due.assign(split, destructions_.end());
+  destructions_.erase(split, destructions_.end());
+  for (auto& d : due)
+    if (SceneObject* o = d.object.get()) destroy_immediate(*o);
+}
+
+void Scene::run_application_quit() {
+  std::vector<Component*> all;
+  for_each_active([&](Component& c) {
+    if (c.created_) all.push_back(&c);
+  });
+  for (Component* c : all) c->on_application_quit();
+}
+
+}  // namespace platform::engine

@@ -1,0 +1,118 @@
+#pragma once
+// The scene: every object of a run, their lifecycle and the per-frame lists in scene order
+// (a depth-first walk of the roots in the order they were made).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/scene_object.hpp"
+
+namespace platform::engine {
+
+class Animator;
+class Engine;
+
+class Scene {
+ public:
+  explicit Scene(Engine& engine);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  Engine& engine() const { return engine_; }
+
+  // Makes an object that is not yet placed: no lifecycle call happens until place() runs,
+  // so a loader can add components and set their fields first.
+  SceneObject* create_unplaced(std::string name, SceneObject* parent, bool active);
+  // Puts an unplaced tree into the running scene: components of active objects are created
+  // and become active, in scene order.
+  void place(SceneObject& root);
+  // create_unplaced + place.
+  SceneObject* create(std::string name, SceneObject* parent = nullptr, bool active = true);
+
+  // Destroys at the end of the frame in which `delay` seconds have passed (0: this frame).
+  void destroy(SceneObject& object, double delay = 0);
+  // Destroys now: lifecycle calls, then the handles read absent.
+  void destroy_immediate(SceneObject& object);
+  void destroy_all();
+
+  const std::vector<SceneObject*>& roots() const { return roots_; }
+  // The first active object of that name, in scene order.
+  SceneObject* find(std::string_view name) const;
+  // "/a/b/c" from the roots, first match at each level, active or not.
+  SceneObject* find_path(std::string_view path) const;
+  std::size_t object_count() const { return live_objects_; }
+
+  // Frame phases, called by the engine in its fixed order.
+  void run_first_frames();
+  void run_ticks();
+  void run_animators(float dt);
+  void run_due_destructions(double now);
+  void run_application_quit();
+
+  // Every component of active objects in scene order, for observers (renderer, reports).
+  template <class F>
+  void for_each_active(F&& f) const {
+    for (SceneObject* root : roots_) walk_active(*root, f);
+  }
+
+  SceneObject* resolve(std::uint32_t index, std::uint32_t generation) const {
+    return index < slots_.size() && slots_[index].generation == generation
+               ? slots_[index].object.get()
+               : nullptr;
+  }
+  std::uint32_t generation_of(std::uint32_t index) const { return slots_[index].generation; }
+
+ private:
+  friend class SceneObject;
+  struct Slot {
+    std::unique_ptr<SceneObject> object;
+    std::uint32_t generation = 1;
+  };
+  struct PendingDestruction {
+    double due;
+    ObjectRef object;
+  };
+
+  template <class F>
+  static void walk_active(SceneObject& o, F& f) {
+    if (!o.active()) return;
+    for (const auto& c : o.components()) f(*c);
+    for (SceneObject* child : o.children()) walk_active(*child, f);
+  }
+
+  static void mark_awake(SceneObject& object);
+  static void mark_destroying(SceneObject& object);
+  void update_active_flags(SceneObject& object, bool parent_active);
+  void on_activated(SceneObject& object);
+  void on_deactivated(SceneObject& object);
+  void create_component(Component& c);
+  void queue_first_frame(Component& c);
+  void detach(SceneObject& object);
+  void destroy_tree(SceneObject& object);
+  void release(SceneObject& object);
+  void order_changed() { tick_list_dirty_ = true; }
+  void rebuild_lists();
+  void collect(SceneObject& object);
+
+  Engine& engine_;
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> free_slots_;
+  std::size_t live_objects_ = 0;
+  std::vector<SceneObject*> roots_;
+
+  struct Entry {
+    Component* component;
+    ObjectRef object;  // read before the component: it may have been destroyed meanwhile
+  };
+  std::vector<Entry> first_frame_queue_;
+  std::vector<Entry> tick_list_;
+  std::vector<Entry> animator_list_;
+  bool tick_list_dirty_ = true;
+  std::vector<PendingDestruction> destructions_;
+};
+
+}  // namespace platform::engine

@@ -1,0 +1,132 @@
+#pragma once
+// A scene object: a name, a parent, children in order, an active flag, a transform and
+// components. Objects are made and destroyed through the Scene.
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/handles.hpp"
+
+namespace platform::engine {
+
+class Engine;
+class Scene;
+
+class SceneObject {
+ public:
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  // "/root/child/grandchild", for messages.
+  std::string path() const;
+
+  Scene& scene() const { return *scene_; }
+  Engine& engine() const;
+  ObjectRef ref() const { return ObjectRef(this); }
+
+  SceneObject* parent() const { return parent_; }
+  const std::vector<SceneObject*>& children() const { return children_; }
+  SceneObject* child(std::string_view name) const;
+  SceneObject* child(std::size_t index) const {
+    return index < children_.size() ? children_[index] : nullptr;
+  }
+  // A descendant by a relative path "a/b/c"; "" or "." is this object.
+  SceneObject* descendant(std::string_view path) const;
+  bool is_descendant_of(const SceneObject& ancestor) const;
+  // Keeps the world transform.
+  void set_parent(SceneObject* parent);
+
+  // Active: this object's own flag; active in the hierarchy when it and every ancestor are.
+  bool active_self() const { return active_self_; }
+  bool active() const { return active_; }
+  void set_active(bool active);
+
+  // Transform. Local values are relative to the parent; world values through the parents.
+  const glm::vec3& local_position() const { return local_position_; }
+  const glm::quat& local_rotation() const { return local_rotation_; }
+  void set_local_position(const glm::vec3& p);
+  void set_local_rotation(const glm::quat& r);
+  const glm::vec3& position() const {
+    if (world_dirty_) update_world();
+    return world_position_;
+  }
+  const glm::quat& rotation() const {
+    if (world_dirty_) update_world();
+    return world_rotation_;
+  }
+  void set_position(const glm::vec3& world);
+  void set_rotation(const glm::quat& world);
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+  // Turns about the vertical axis only, to face the point's horizontal direction.
+  void look_at_flat(const glm::vec3& point);
+  // Moves by an offset given in this object's own axes.
+  void translate_local_axes(const glm::vec3& offset);
+  void translate_world(const glm::vec3& offset) { set_position(position() + offset); }
+  // Turns about its own vertical axis.
+  void rotate_y(float degrees);
+
+  // Components, in the order they were added.
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  template <class T>
+  T* get() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // Adds a component of a registered type; on an active, running object it is created at once.
+  Component* add_component(const ComponentType& type);
+  template <class T>
+  T* add() {
+    return static_cast<T*>(add_component(type_for<T>()));
+  }
+
+ private:
+  friend class Scene;
+  friend class ObjectRef;
+  SceneObject(Scene& scene, std::uint32_t index, std::string name);
+  template <class T>
+  const ComponentType& type_for() const;
+  const ComponentType& type_for_cpp(std::type_index type) const;
+  void update_world() const;
+  void mark_world_dirty();
+
+  Scene* scene_;
+  std::uint32_t index_;
+  std::string name_;
+  SceneObject* parent_ = nullptr;
+  std::vector<SceneObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool active_self_ = true;
+  bool active_ = false;  // active in the hierarchy (false until the object is placed)
+  bool awake_ = false;   // placed in the running scene: lifecycle calls happen
+  bool destroying_ = false;
+
+  glm::vec3 local_position_{0.0f};
+  glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::vec3 world_position_{0.0f};
+  mutable glm::quat world_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable bool world_dirty_ = true;
+};
+
+template <class T>
+const ComponentType& SceneObject::type_for() const {
+  return type_for_cpp(typeid(T));
+}
+
+template <class T>
+Ref<T>::Ref(T* component)
+    : object_(component ? ObjectRef(&component->object()) : ObjectRef()), component_(component) {}
+
+// Yaw rotation that faces a horizontal direction (no general look-at maths on hot paths).
+glm::quat yaw_towards(const glm::vec3& direction);
+glm::quat euler_degrees(const glm::vec3& degrees);
+
+}  // namespace platform::engine

@@ -1,0 +1,75 @@
+// The command as a user runs it: a headless run on a small scene ends cleanly and writes its log.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+  int code;
+  std::string output;
+};
+
+Run run(const std::string& args) {
+  std::string command = std::string(COCOA_BINARY) + " " + args + " 2>&1";
+  Run r{0, {}};
+  FILE* pipe = ::popen(command.c_str(), "r");
+  char buffer[4096];
+  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
+  int status = ::pclose(pipe);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class Headless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("cocoa-headless-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(Headless, RunsAndEndsCleanly) {
+  auto r = run("run --headless --seconds 2 --assets " COCOA_TEST_FIXTURES "/demo --data-dir " +
+               dir_.string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_TRUE(fs::exists(dir_ / "cocoa-factory.log"));
+}
+
+TEST_F(Headless, ScriptErrorsAreLoggedAndTheRunGoesOn) {
+  fs::create_directories(dir_);
+  std::ofstream(dir_ / "s.txt") << "0.5 tap Shed\n1 tap Nothing\nnonsense\n";
+  auto r = run("run --headless --seconds 2 --script " + (dir_ / "s.txt").string() +
+               " --assets " COCOA_TEST_FIXTURES "/demo --data-dir " + dir_.string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("s.txt:2: no active scene object \"Nothing\" to tap"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("s.txt:3: expected"), std::string::npos) << r.output;
+}
+
+TEST_F(Headless, BadArgumentsExitNonZeroWithOneLine) {
+  auto r = run("run --headless --seconds nope");
+  EXPECT_EQ(r.code, 2);
+  EXPECT_EQ(r.output.rfind("cocoa-factory: --seconds needs a positive number, got \"nope\"\n", 0),
+            0u)
+      << r.output;
+}
+
+TEST_F(Headless, CheckReportsProblemsAndExitsNonZero) {
+  auto bad = run("check --assets " COCOA_TEST_FIXTURES "/engine --scene Scenes/syntax");
+  EXPECT_EQ(bad.code, 1) << bad.output;
+  EXPECT_NE(bad.output.find("Scenes/syntax: line 3"), std::string::npos) << bad.output;
+}
+
+}  // namespace

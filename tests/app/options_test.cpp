@@ -1,0 +1,65 @@
+// The command line: every option, and one clear line for every bad argument.
+
+#include "app/options.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+app::ParseResult parse(std::vector<std::string> args) {
+  return app::parse_options(args);
+}
+
+TEST(Options, ReadsEveryOption) {
+  auto r = parse({"run", "--headless", "--seconds", "10", "--dt", "0.05", "--script", "s.txt",
+                  "--assets", "A", "--data-dir", "D", "--log-level", "info", "--report", "r.json",
+                  "--dev"});
+  ASSERT_TRUE(r.options) << r.error;
+  const auto& o = *r.options;
+  EXPECT_EQ(o.command, "run");
+  EXPECT_TRUE(o.headless);
+  EXPECT_DOUBLE_EQ(o.seconds, 10);
+  EXPECT_DOUBLE_EQ(o.dt, 0.05);
+  EXPECT_EQ(o.script, std::filesystem::path("s.txt"));
+  EXPECT_EQ(o.assets, std::filesystem::path("A"));
+  EXPECT_EQ(o.data_dir, std::filesystem::path("D"));
+  EXPECT_EQ(o.log_file, std::filesystem::path("D") / "cocoa-factory.log");
+  EXPECT_EQ(o.log_level, platform::engine::LogLevel::info);
+  EXPECT_TRUE(o.dev);
+}
+
+TEST(Options, DefaultsToPlayWithTheUsersDataFolder) {
+  auto r = parse({});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->command, "play");
+  EXPECT_EQ(r.options->data_dir, app::default_data_dir());
+  EXPECT_DOUBLE_EQ(r.options->dt, 1.0 / 30.0);
+}
+
+TEST(Options, RejectsBadArgumentsWithOneLine) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"fly"}, "unknown command \"fly\" (play, run, check)"},
+      {{"run", "--seconds", "5"}, "run needs --headless (the window is \"play\")"},
+      {{"run", "--headless"}, "run needs --seconds N"},
+      {{"run", "--headless", "--seconds", "abc"}, "--seconds needs a positive number, got \"abc\""},
+      {{"run", "--headless", "--seconds", "-3"}, "--seconds needs a positive number, got \"-3\""},
+      {{"run", "--headless", "--seconds"}, "--seconds needs a number"},
+      {{"run", "--headless", "--seconds", "5", "--dt", "2"},
+       "--dt must be at most 1 second, got \"2\""},
+      {{"--log-level", "loud"}, "--log-level needs info, warning, error or off, got \"loud\""},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--bogus"}, "unknown option \"--bogus\""},
+  };
+  for (const auto& c : cases) {
+    auto r = parse(c.args);
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.error, c.error);
+    EXPECT_EQ(r.error.find('\n'), std::string::npos);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The scene and template loader: fields by name, references, and every problem reported.
+
+#include <gtest/gtest.h>
+
+#include "probe.hpp"
+
+using namespace engine_test;
+
+namespace {
+
+TEST(Loader, SetsFieldsAndResolvesReferences) {
+  TestEngine t;
+  auto report = t.engine.load_scene("Scenes/lifecycle.json");
+  ASSERT_TRUE(report.ok()) << report.errors.front();
+  Probe* d = t.probe("/D");
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->count, 3);
+  EXPECT_FLOAT_EQ(d->speed, 2.5f);
+  EXPECT_TRUE(d->friend_object.is(t.engine.scene().find_path("/A/B/C")));
+  ASSERT_EQ(d->others.size(), 2u);
+  EXPECT_TRUE(d->others[1].is(t.engine.scene().find_path("/A/B")));
+  EXPECT_EQ(d->partner.get(), t.probe("/A"));
+}
+
+TEST(Loader, ManifestLoadsFilesAsOneScene) {
+  TestEngine t;
+  auto report = t.engine.load_scene("Scenes/manifest");
+  ASSERT_TRUE(report.ok()) << report.errors.front();
+  SceneObject* worker = t.engine.scene().find_path("/Factory/Yard/Worker");
+  ASSERT_NE(worker, nullptr);
+  EXPECT_FLOAT_EQ(worker->position().x, 10);
+  EXPECT_TRUE(worker->get<Probe>()->friend_object.is(t.engine.scene().find_path("/Factory")));
+}
+
+TEST(Loader, ReportsEveryProblemWithFileAndPath) {
+  TestEngine t;
+  auto report = t.engine.load_scene("Scenes/broken");
+  std::vector<std::string> expected = {
+      "Scenes/broken: objects[0].components[0]: unknown component type \"Nope\"",
+      "Scenes/broken: objects[0].components[1].colour: Probe has no field \"colour\"",
+      "Scenes/broken: objects[2].nam: unknown object member",
+      "Scenes/broken: objects[2].name: every object needs a name",
+      "Scenes/broken: objects[0].components[1].tag: expected a string, got 5",
+      "Scenes/broken: objects[0].components[1].friend: no object at \"/Missing/Object\"",
+      "Scenes/broken: objects[0].components[1].partner: object \"/Y\" has no component of the "
+      "field's kind",
+      "Scenes/broken: objects[1].components[0].size: expected 3 numbers, got [1,2]",
+  };
+  EXPECT_EQ(report.errors, expected);
+  // Each problem is an error line too, and what could be loaded runs.
+  EXPECT_EQ(t.engine.log().captured().size(), expected.size());
+  EXPECT_NE(t.engine.scene().find("Y"), nullptr);
+}
+
+TEST(Loader, SyntaxErrorNamesLineAndColumn) {
+  TestEngine t;
+  auto report = t.engine.load_scene("Scenes/syntax");
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_EQ(report.errors[0].rfind("Scenes/syntax: line 3 column", 0), 0u) << report.errors[0];
+}
+
+TEST(Loader, MissingOrEscapingPathsAreErrorsNotCrashes) {
+  TestEngine t;
+  for (const char* path : {"Scenes/none", "../lifecycle_test.cpp", "/etc/hostname"}) {
+    auto report = t.engine.load_scene(path);
+    EXPECT_EQ(report.errors.size(), 1u) << path;
+  }
+  EXPECT_EQ(t.engine.instantiate("Prefab/none"), nullptr);
+  EXPECT_TRUE(t.engine.log().captured_contains("cannot make template \"Prefab/none\""));
+}
+
+TEST(Templates, InstantiateUnderAParentWithRelativeReferences) {
+  TestEngine t;
+  SceneObject* holder = t.engine.scene().create("holder");
+  holder->set_local_position({100, 0, 0});
+  SceneObject* box = t.engine.instantiate("Prefab/box", holder);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->parent(), holder);
+  EXPECT_FLOAT_EQ(box->position().x, 101);
+  EXPECT_TRUE(box->get<Probe>()->friend_object.is(box->child("Lid")));
+  EXPECT_EQ(journal(), (std::vector<std::string>{"Box:created", "Box:active"}));
+  // A second copy is independent of the first.
+  SceneObject* second = t.engine.instantiate("Prefab/box");
+  EXPECT_TRUE(second->get<Probe>()->friend_object.is(second->child("Lid")));
+  EXPECT_EQ(second->parent(), nullptr);
+}
+
+}  // namespace

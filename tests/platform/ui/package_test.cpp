@@ -1,0 +1,141 @@
+#include "platform/ui/package.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/engine/log.hpp"
+#include "platform/engine/resources.hpp"
+#include "tests/platform/ui/ui_fixture.hpp"
+
+using namespace platform::ui;
+
+namespace {
+
+using RealPackageTest = ui_test::RealPackage;
+
+TEST_F(RealPackageTest, StartsOnTheStartScreenWithTheHudHidden) {
+  EXPECT_EQ(package_.design_size(), (Vec2{750, 1624}));
+  EXPECT_EQ(c2().selected(), 0);
+  EXPECT_TRUE(get("点击进入游戏按钮")->shown());
+  EXPECT_FALSE(get("金币文本")->shown());
+}
+
+TEST_F(RealPackageTest, MakesAWorldPanelWhoseRootIsAProgressBar) {
+  Component* a = stage_->create_view("采树进度条");
+  Component* b = stage_->create_view("采树进度条");
+  ASSERT_TRUE(a && b);
+  EXPECT_NE(a, b);
+  EXPECT_EQ(a->kind(), Kind::progress_bar);
+  EXPECT_EQ(stage_->create_view("无此视图"), nullptr);
+  stage_->destroy_view(a);
+  stage_->destroy_view(b);
+}
+
+class BrokenPackage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    log_.set_stderr_level(platform::engine::LogLevel::off);
+    platform::engine::ResourceStore store(std::string(COCOA_TEST_FIXTURES) + "/ui_broken", log_);
+    load_ = load_package(store, "UI/package");
+  }
+
+  // The problem of that file and place, or nullptr.
+  const Problem* at(std::string_view file, std::string_view place) const {
+    auto it = std::find_if(load_.problems.begin(), load_.problems.end(),
+                           [&](const Problem& p) { return p.file == file && p.place == place; });
+    return it == load_.problems.end() ? nullptr : &*it;
+  }
+
+  platform::engine::Log log_;
+  PackageLoad load_;
+};
+
+TEST_F(BrokenPackage, ReportsEveryProblemWithItsFileAndPlace) {
+  struct Case {
+    const char* file;
+    const char* place;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"UI/package.json", "/views/1/colour", "unknown field \"colour\""},
+      {"UI/package.json", "/views/0/panels/1", "cannot read \"UI/missing.json\""},
+      {"UI/icons.json", "/icons/bad/0/shape", "\"hexagon\" is not one of"},
+      {"UI/syntax.json", "line 3 column 25", "not valid JSON: syntax error"},
+      {"UI/broken.json", "/components/0/kind", "\"buton\" is not one of"},
+      {"UI/broken.json", "/components/1/rect", "array of 4 numbers"},
+      {"UI/broken.json", "/components/1/text", "must be a string"},
+      {"UI/broken.json", "/components/2/icon", "unknown icon \"no_such_icon\""},
+      {"UI/broken.json", "/components/2/look/fill", "\"#zz0000\" is not a colour"},
+      {"UI/broken.json", "/components/3/titel", "unknown field \"titel\""},
+      {"UI/broken.json", "/components/3/page_switches/0/controller", "unknown controller \"c9\""},
+      {"UI/broken.json", "/components/3/page_switches/1/page", "page 7 is not a page of"},
+      {"UI/broken.json", "/components/4/gears/0/controller", "unknown controller \"c3\""},
+      {"UI/broken.json", "/components/4/transitions/0/tracks/0/target", "no component \"无\""},
+      {"UI/broken.json", "/components/4/children/0/style", "unknown style \"fancy\""},
+      {"UI/broken.json", "/components/5/name", "a second \"面板\""},
+  };
+  for (const Case& c : cases) {
+    const Problem* p = at(c.file, c.place);
+    ASSERT_TRUE(p) << "no problem at " << c.file << ": " << c.place << "\n"
+                   << ui_test::problems_text(load_.problems);
+    EXPECT_NE(p->message.find(c.says), std::string::npos) << p->text();
+  }
+  EXPECT_EQ(load_.problems.size(), std::size(cases)) << ui_test::problems_text(load_.problems);
+}
+
+TEST_F(BrokenPackage, KeepsWhatCouldBeRead) {
+  Stage stage(load_.package);
+  Component& main = stage.main_view();
+  // The good part of the bad file is there; the component of unknown kind is left out.
+  EXPECT_EQ(main.child("按钮"), nullptr);
+  ASSERT_NE(main.child("门"), nullptr);
+  EXPECT_EQ(main.child("门")->kind(), Kind::button);
+  // Its panel gear holds: page 1 of c2.
+  EXPECT_FALSE(main.child("门")->shown());
+  main.controller("c2")->set_selected(1);
+  EXPECT_TRUE(main.child("门")->shown());
+}
+
+TEST(PackageLoad, AMissingManifestIsOneProblem) {
+  platform::engine::Log log;
+  log.set_stderr_level(platform::engine::LogLevel::off);
+  platform::engine::ResourceStore store(COCOA_TEST_FIXTURES, log);
+  auto load = load_package(store, "UI/none");
+  ASSERT_EQ(load.problems.size(), 1u);
+  EXPECT_EQ(load.problems[0].file, "UI/none");
+  Stage stage(load.package);
+  EXPECT_EQ(stage.main_view().child_count(), 0);
+}
+
+TEST(StringsFile, ReportsBadEntriesAndKeepsTheGoodOnes) {
+  Problems problems;
+  Strings s = Strings::parse(R"(<strings language="en">
+  <string id="a">Apple</string>
+  <string>no id</string>
+  <text id="b">wrong element</text>
+  <string id="a">again</string>
+  <string id="c">Cherry &amp; cream</string>
+</strings>)",
+                             "Data/语言_英文.xml", problems);
+  EXPECT_EQ(s.language(), "en");
+  EXPECT_EQ(*s.find("a"), "Apple");
+  EXPECT_EQ(*s.find("c"), "Cherry & cream");
+  EXPECT_EQ(s.find("b"), nullptr);
+  ASSERT_EQ(problems.size(), 3u) << ui_test::problems_text(problems);
+  EXPECT_EQ(problems[0].place, "/strings/*[2] (line 3)");
+  EXPECT_NE(problems[1].message.find("<text>"), std::string::npos);
+  EXPECT_NE(problems[2].message.find("\"a\" appears twice"), std::string::npos);
+}
+
+TEST(StringsFile, BrokenXmlNamesTheLine) {
+  Problems problems;
+  Strings s =
+      Strings::parse("<strings>\n<string id=\"a\">x</strin>\n</strings>", "f.xml", problems);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].file, "f.xml");
+  EXPECT_EQ(problems[0].place, "line 2");
+  EXPECT_EQ(s.size(), 0u);
+}
+
+}  // namespace
