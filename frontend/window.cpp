@@ -27,6 +27,8 @@ void set_context_attributes(bool es, int msaa_samples) {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
+  // Windows scales unaware programs up blurrily; elsewhere ALLOW_HIGHDPI below does it.
+  SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   }
