@@ -1,0 +1,63 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "data/config_parser.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/resources.hpp"
+#include "player/game_global.hpp"
+#include "player/record_json.hpp"
+
+namespace {
+
+// The shipped tables and a record well into the game.
+class ShippedRecord {
+ public:
+  ShippedRecord() {
+    log_.set_stderr_level(platform::engine::LogLevel::off);
+    ConfigParser::LoadAll(store_, log_);
+    record.Init();
+    for (const char* name : {"采集速度", "叉车容量", "生产线1", "商品售价"}) {
+      record.科技数据.find(name)->等级 = 12;
+    }
+    record.已完成任务ID = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    record.已领取奖励任务ID = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+    record.离线时间 = player::DateTime::UtcNow();
+    record.金币(123456.78);
+  }
+
+  PlayerData record;
+
+ private:
+  platform::engine::Log log_;
+  platform::engine::ResourceStore store_{COCOA_DEFAULT_ASSETS, log_};
+};
+
+ShippedRecord& shipped() {
+  static ShippedRecord instance;
+  return instance;
+}
+
+void BM_EncodeRecord(benchmark::State& state) {
+  const PlayerData& record = shipped().record;
+  for (auto _ : state) benchmark::DoNotOptimize(player::encode_record(record));
+}
+BENCHMARK(BM_EncodeRecord);
+
+void BM_DecodeRecord(benchmark::State& state) {
+  const std::string text = player::encode_record(shipped().record);
+  for (auto _ : state) benchmark::DoNotOptimize(player::decode_record(text, nullptr));
+}
+BENCHMARK(BM_DecodeRecord);
+
+// Read on every walking step: the forklift speed with its boost.
+void BM_TechnologyValueRead(benchmark::State& state) {
+  PlayerData& record = shipped().record;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(record);
+    benchmark::DoNotOptimize(record.叉车移动速度());
+  }
+}
+BENCHMARK(BM_TechnologyValueRead);
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "data/config_parser.hpp"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+#include "data/config_parser_manager.hpp"
+#include "data/production_table.hpp"
+#include "data/task_table.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/resources.hpp"
+
+void ConfigParser::LoadAll(platform::engine::ResourceStore& resources, platform::engine::Log& log) {
+  using Common::ConfigParserManager;
+  ConfigParserManager::Files.clear();
+
+  // A table that cannot be read is reported with the row errors, not taken for a success.
+  std::string unreadable;
+  auto push = [&](std::unique_ptr<Common::ConfigParserBase> table, const char* path,
+                  const char* name) {
+    std::string reason;
+    auto text = resources.try_load_text(path, &reason);
+    if (!text) unreadable += fmt::format("{}: {}\n", name, reason);
+    ConfigParserManager::Push(std::move(table), std::move(text), name);
+  };
+  push(std::make_unique<生产配置表>(log), "Data/生产配置表", "Data/生产配置表.txt");
+  push(std::make_unique<任务配置表>(), "Data/任务配置", "Data/任务配置.txt");
+
+  ConfigParserManager::LoadAllFiles();
+  ConfigParserManager::ErrorStr.insert(0, unreadable);
+
+  if (!ConfigParserManager::ErrorStr.empty()) {
+    log.error("{}", ConfigParserManager::ErrorStr);
+    return;
+  }
+  log.info("配置表加载成功");
+}
+
+void ConfigParser::reset() {
+  Common::ConfigParserManager::reset();
+  生产配置表::reset();
+  任务配置表::reset();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The game's table set: the production table and the task table, loaded once at start-up.
+
+namespace platform::engine {
+class Log;
+class ResourceStore;
+}  // namespace platform::engine
+
+class ConfigParser {
+ public:
+  // Registers and loads both tables; every row error of the load goes to one error line,
+  // otherwise "配置表加载成功" is logged.
+  static void LoadAll(platform::engine::ResourceStore& resources, platform::engine::Log& log);
+
+  // Empties the registry and both tables' indexes.
+  static void reset();
+};

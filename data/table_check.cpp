@@ -1,0 +1,240 @@
+#include "data/table_check.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "data/config_parser.hpp"
+#include "data/config_parser_manager.hpp"
+#include "data/production_table.hpp"
+#include "data/task_table.hpp"
+#include "data/vocabulary.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/resources.hpp"
+
+namespace data {
+
+namespace {
+
+constexpr const char* kProductionFile = "Data/生产配置表.txt";
+constexpr const char* kTaskFile = "Data/任务配置.txt";
+
+// The tables as the game reads them, remembering the line of every row filed.
+class LinedProductionTable : public 生产配置表 {
+ public:
+  LinedProductionTable(platform::engine::Log& log, std::vector<std::int32_t>& lines)
+      : 生产配置表(log), lines_(lines) {}
+  void ReadOneLine() override {
+    生产配置表::ReadOneLine();
+    lines_.push_back(iLine);
+  }
+
+ private:
+  std::vector<std::int32_t>& lines_;
+};
+
+class LinedTaskTable : public 任务配置表 {
+ public:
+  explicit LinedTaskTable(std::vector<std::int32_t>& lines) : lines_(lines) {}
+  void ReadOneLine() override {
+    任务配置表::ReadOneLine();
+    lines_.push_back(iLine);
+  }
+
+ private:
+  std::vector<std::int32_t>& lines_;
+};
+
+class Checker {
+ public:
+  explicit Checker(const TableLimits& limits) : limits_(limits) {}
+
+  void load(platform::engine::ResourceStore& resources) {
+    ConfigParser::reset();
+    platform::engine::Log quiet;
+    quiet.set_stderr_level(platform::engine::LogLevel::off);
+    push(resources, std::make_unique<LinedProductionTable>(quiet, production_lines_),
+         "Data/生产配置表", kProductionFile);
+    push(resources, std::make_unique<LinedTaskTable>(task_lines_), "Data/任务配置", kTaskFile);
+    Common::ConfigParserManager::LoadAllFiles();
+    Common::ConfigParserManager::Files.clear();  // they refer to the quiet log
+
+    std::istringstream errors(Common::ConfigParserManager::ErrorStr);
+    for (std::string line; std::getline(errors, line);) problems_.push_back(line);
+  }
+
+  void check_rows() {
+    // The area of a row is its first column, kept only as the key it is filed under.
+    std::map<const 生产定义*, std::string_view> area_of_row;
+    for (const auto& [area, techs] : 生产配置表::InfoList()) {
+      for (const auto& [tech, rows] : techs) {
+        for (const 生产定义* row : rows) area_of_row.emplace(row, area);
+      }
+    }
+    const auto& rows = 生产配置表::rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const 生产定义& row = rows[i];
+      const std::int32_t line = production_lines_[i];
+      const auto tech = tech_named(row.科技名);
+      if (!tech || is_area(*tech)) {
+        report(kProductionFile, line, "\"{}\" is not a technology", row.科技名);
+        continue;
+      }
+      if (const std::string_view area = name(area_of(*tech)); area_of_row.at(&row) != area) {
+        report(kProductionFile, line, "{} belongs to the area {}, not {}", row.科技名, area,
+               area_of_row.at(&row));
+        continue;
+      }
+      if (row.等级 < 0) report(kProductionFile, line, "level {} is negative", row.等级);
+      if (row.区域等级限制 < 1 || row.区域等级限制 > kTopAreaLevel) {
+        report(kProductionFile, line, "area level {} is outside 1 to {}", row.区域等级限制,
+               kTopAreaLevel);
+      }
+      if (row.消耗金币() < 0) report(kProductionFile, line, "cost {} is negative", row.消耗金币());
+      if (const auto limit = count_limit(*tech); limit && row.数值 > static_cast<float>(*limit)) {
+        report(kProductionFile, line, "{} {} is more than the map holds ({})", row.科技名, row.数值,
+               *limit);
+      }
+    }
+  }
+
+  void check_levels_and_caps() {
+    for (Tech area : kAreas) {
+      for (Tech tech : techs_of(area)) check_technology(area, tech);
+    }
+  }
+
+  void check_tasks() {
+    std::map<std::int32_t, std::int32_t> first_line_of_id;
+    const auto& tasks = 任务配置表::任务列表;
+    for (std::size_t i = 0; i < tasks.size(); ++i) {
+      const 任务定义& task = tasks[i];
+      const std::int32_t line = task_lines_[i];
+      if (const auto [at, fresh] = first_line_of_id.try_emplace(task.id, line); !fresh) {
+        report(kTaskFile, line, "id {} is already used on line {}", task.id, at->second);
+      }
+      const auto area = tech_named(task.area);
+      if (!area || !is_area(*area)) {
+        report(kTaskFile, line, "\"{}\" is not an area", task.area);
+        continue;
+      }
+      const auto tech = tech_named(task.target);
+      if (!tech || is_area(*tech) || area_of(*tech) != *area) {
+        report(kTaskFile, line, "\"{}\" is not a technology of {}", task.target, task.area);
+        continue;
+      }
+      if (static_cast<std::size_t>(task.targetIndex) != list_position(*tech)) {
+        report(kTaskFile, line, "targetIndex {} should be {}, the place of {} in the {} list",
+               task.targetIndex, list_position(*tech), task.target, task.area);
+      }
+      const std::int32_t top = top_level(*area, *tech);
+      if (task.targetParams < 1 || task.targetParams > top) {
+        report(kTaskFile, line, "level {} of {} cannot be reached (1 to {})", task.targetParams,
+               task.target, top);
+      }
+      if (task.reward < 0) report(kTaskFile, line, "reward {} is negative", task.reward);
+    }
+  }
+
+  std::vector<std::string> take() { return std::move(problems_); }
+
+ private:
+  void push(platform::engine::ResourceStore& resources,
+            std::unique_ptr<Common::ConfigParserBase> table, const char* path, const char* file) {
+    std::string reason;
+    auto text = resources.try_load_text(path, &reason);
+    if (!text) problems_.push_back(fmt::format("{}: {}", file, reason));
+    Common::ConfigParserManager::Push(std::move(table), std::move(text), file);
+  }
+
+  // One problem: the file, the line when a row is at fault (0 for none), the text.
+  template <class... Args>
+  void report(const char* file, std::int32_t line, fmt::format_string<Args...> format,
+              Args&&... args) {
+    std::string place = line > 0 ? fmt::format("{}: {}: ", file, line) : fmt::format("{}: ", file);
+    problems_.push_back(place + fmt::format(format, std::forward<Args>(args)...));
+  }
+
+  std::optional<std::int32_t> count_limit(Tech tech) const {
+    switch (tech) {
+      case Tech::人工数量:
+        return limits_.harvesters;
+      case Tech::叉车数量:
+        return limits_.forklifts;
+      case Tech::货车数量:
+        return limits_.trucks;
+      default:
+        return std::nullopt;
+    }
+  }
+
+  // The highest cap the technology reaches at any area level.
+  static std::int32_t top_level(Tech area, Tech tech) {
+    std::int32_t top = 0;
+    for (std::int32_t a = 1; a <= kTopAreaLevel; ++a) {
+      if (const auto* row = 生产配置表::GetDef_2(name(area), name(tech), a)) {
+        top = std::max(top, row->等级上限);
+      }
+    }
+    return top;
+  }
+
+  void check_technology(Tech area, Tech tech) {
+    const std::string_view area_name = name(area);
+    const std::string_view tech_name = name(tech);
+    // A locked technology has caps from the area level its level-0 row names.
+    std::int32_t first_area_level = 1;
+    if (starts_locked(tech)) {
+      const 生产定义* locked = 生产配置表::GetDef(area_name, tech_name, 0);
+      if (!locked) {
+        report(kProductionFile, 0, "{} starts locked and has no row for level 0", tech_name);
+        return;
+      }
+      first_area_level = locked->区域等级限制;
+    }
+    std::int32_t previous_cap = 0;
+    for (std::int32_t a = first_area_level; a <= kTopAreaLevel; ++a) {
+      const 生产定义* cap = 生产配置表::GetDef_2(area_name, tech_name, a);
+      if (!cap) {
+        report(kProductionFile, 0, "{} has no row at area level {} (its cap there)", tech_name, a);
+        continue;
+      }
+      if (cap->等级上限 < previous_cap) {
+        report(kProductionFile, 0,
+               "{} has cap {} at area level {}, below the cap {} of the level before", tech_name,
+               cap->等级上限, a, previous_cap);
+      }
+      previous_cap = std::max(previous_cap, cap->等级上限);
+    }
+    const std::int32_t first_level = starts_locked(tech) ? 0 : 1;
+    for (std::int32_t level = first_level; level <= previous_cap; ++level) {
+      if (!生产配置表::row(tech, level)) {
+        report(kProductionFile, 0, "{} has no row for level {} (its cap reaches {})", tech_name,
+               level, previous_cap);
+      }
+    }
+  }
+
+  TableLimits limits_;
+  std::vector<std::int32_t> production_lines_;
+  std::vector<std::int32_t> task_lines_;
+  std::vector<std::string> problems_;
+};
+
+}  // namespace
+
+std::vector<std::string> validate_tables(platform::engine::ResourceStore& resources,
+                                         const TableLimits& limits) {
+  Checker checker(limits);
+  checker.load(resources);
+  checker.check_rows();
+  checker.check_levels_and_caps();
+  checker.check_tasks();
+  return checker.take();
+}
+
+}  // namespace data

@@ -1,0 +1,114 @@
+#pragma once
+// What the whole game shares: the current player record, the fixed facility prices, the
+// offline-earnings limits, the camera positions of the areas and the run-time flags, with
+// the money text, the offline earnings and the save of the record.
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "player/player_data.hpp"
+
+namespace platform::engine {
+class Log;
+class PreferenceStore;
+}  // namespace platform::engine
+
+class GameGlobal {
+ public:
+  enum class 叉车状态 : std::int32_t {
+    空闲 = 0,
+    去排队等待点 = 1,
+    到了排队等待点 = 2,
+    去装货排队 = 3,
+    到装货队列中 = 4,
+    排队等待装货 = 5,
+    装货完毕 = 6,
+    去送货的路上 = 7,
+    找卸货排队位置 = 8,
+    去卸货排队 = 9,
+    到了卸货队列 = 10,
+    走向卸货点 = 11,
+    到了卸货点 = 12,
+    开始卸货 = 13,
+    卸货完成 = 14,
+    巡逻 = 15,
+  };
+
+  enum class 货车状态 : std::int32_t {
+    空闲 = 0,
+    去上货的路上 = 1,
+    找空闲货车排队点 = 2,
+    去排队点 = 3,
+    到排队点 = 4,
+    找空闲货车装货点 = 5,
+    去上货点 = 6,
+    检测是否有货 = 7,
+    装货 = 8,
+    装货完毕 = 9,
+    去交货队列拐点 = 10,
+    到交货队列拐点 = 11,
+    找空闲货车交付点 = 12,
+    去空闲货车交付点 = 13,
+    等待交货 = 14,
+    去交货 = 15,
+    到交货点 = 16,
+    开始交货 = 17,
+    交货完成 = 18,
+    巡逻 = 19,
+  };
+
+  // The preference key of the stored record.
+  static constexpr std::string_view kRecordKey = "moppnlgd";
+
+  static inline std::mt19937 rand;
+  static inline PlayerData 当前角色;
+  static inline bool 是单击 = true;
+  static inline bool 是点ui = true;
+  static inline std::int32_t 生产线索引 = 1;
+  static inline bool 双倍收益 = false;
+  static constexpr std::int32_t 区域最大等级 = data::kTopAreaLevel;
+  static constexpr std::int64_t 解锁牛1金币 = 20'000;
+  static constexpr std::int64_t 解锁牛2金币 = 40'000;
+  static constexpr std::int64_t 解锁电池组1金币 = 15'000;
+  static constexpr std::int64_t 解锁电池组2金币 = 30'000;
+  static constexpr std::int64_t 办公室装修 = 50'000;
+  static constexpr std::int64_t 前台装修 = 500'000;
+  static constexpr std::int64_t 巧克力店装修 = 5'000'000;
+  static inline bool 是否隐藏工人 = false;
+  static inline bool 是否无限缩放 = false;
+  static constexpr std::int32_t 离线最小时长 = 2;
+  static constexpr std::int32_t 离线最大时长 = 120;
+  static constexpr std::int32_t 最大星级 = 5;
+  static inline const glm::vec3 摄像机种植区位置{935, 0, 0};
+  static inline const glm::vec3 摄像机生产区位置{-585, 0, 700};
+  static inline const glm::vec3 摄像机管理区位置{-1040, 0, -1020};
+  static inline const glm::vec3 摄像机货车交付点位置{240, 0, 2380};
+
+  // The world refresh; the world owner sets it at start-up, levelUptoMax calls it.
+  static inline std::function<void()> world_refresh;
+
+  // "0.##" of the amount, of thousands with "k", millions with "m", billions with "m+".
+  static std::string 金币文本(double 金币);
+  // The current record's earnings for its time away, at most 离线最大时长 minutes' worth and
+  // never below 0 (a clock set back gives nothing).
+  static double 获取离线收益();
+  // Stores the current record under kRecordKey and logs its text.
+  static void Save();
+
+  // The engine's log and preference store that the helpers above use.
+  static void bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences);
+  static platform::engine::Log* log() { return log_; }
+  static platform::engine::PreferenceStore* preferences() { return preferences_; }
+
+  // Every static back to its first value, unbound; tests start from here.
+  static void reset();
+
+ private:
+  static inline platform::engine::Log* log_ = nullptr;
+  static inline platform::engine::PreferenceStore* preferences_ = nullptr;
+};

@@ -1,0 +1,95 @@
+#include "data/config_parser.hpp"
+
+#include <gtest/gtest.h>
+
+
+#include "data/config_parser_manager.hpp"
+#include "data/production_table.hpp"
+#include "data/task_table.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/resources.hpp"
+#include "tests/data/table_fixture.hpp"
+
+using platform::engine::Log;
+using platform::engine::LogLevel;
+using platform::engine::ResourceStore;
+
+namespace {
+
+class ConfigParserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ConfigParser::reset();
+    test::capture_all(log_);
+  }
+  void TearDown() override { ConfigParser::reset(); }
+  void write(const char* name, const std::string& text) { assets_.write(name, text); }
+  void load_all() {
+    ResourceStore store(assets_.root(), log_);
+    ConfigParser::LoadAll(store, log_);
+  }
+  std::size_t errors() const {
+    std::size_t count = 0;
+    for (const auto& line : log_.captured()) count += line.level == LogLevel::error;
+    return count;
+  }
+
+  test::TempAssets assets_;
+  Log log_;
+};
+
+constexpr const char* kProduction =
+    "//区域\t科技\t描述\t等级\t数值\t消耗\t上限\t区域名称\t区域等级\n"
+    "种植区\t采集速度\tHarvest 7s\t1\t1\t50\t3\t种植区\t1\n"
+    "种植区\t采集速度\tHarvest 6.7s\t2\t0.96\t60\t3\t种植区\t1\n";
+constexpr const char* kTasks =
+    "//id\tarea\n"
+    "1\t种植区\tPlanting Area\t0\tFaster harvest\tRaise harvest speed to "
+    "2\t采集速度\t0\t2\tcoin\t100\n";
+
+TEST_F(ConfigParserTest, LoadsBothTablesAndLogsSuccess) {
+  write("生产配置表.txt", kProduction);
+  write("任务配置.txt", kTasks);
+  load_all();
+
+  ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
+  ASSERT_EQ(任务配置表::任务列表.size(), 1u);
+  EXPECT_EQ(任务配置表::任务列表[0].reward, 100);
+  EXPECT_EQ(errors(), 0u);
+  EXPECT_EQ(log_.captured_count("配置表加载成功"), 1u);
+  EXPECT_TRUE(log_.captured_contains("区域名称 种植区 科技名 采集速度  等级 2"));
+}
+
+TEST_F(ConfigParserTest, RowErrorsOfBothTablesGoToOneErrorLine) {
+  write("生产配置表.txt", std::string(kProduction) + "种植区\t采集速度\tbad\tx\n");
+  write("任务配置.txt", std::string(kTasks) + "2\t种植区\n");
+  load_all();
+
+  ASSERT_EQ(errors(), 1u);
+  EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
+  EXPECT_EQ(Common::ConfigParserManager::ErrorStr,
+            "Data/生产配置表.txt: 4----Exception:\"x\" is not a 32-bit integer\n"
+            "Data/任务配置.txt: 3----Exception:the row has too few columns\n");
+  EXPECT_EQ(任务配置表::任务列表.size(), 1u);
+}
+
+TEST_F(ConfigParserTest, MissingTableIsAnErrorNotASuccess) {
+  write("生产配置表.txt", kProduction);
+  load_all();
+
+  EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
+  EXPECT_NE(Common::ConfigParserManager::ErrorStr.find("Data/任务配置.txt: "), std::string::npos);
+  EXPECT_NE(生产配置表::GetDef("种植区", "采集速度", 1), nullptr);
+}
+
+TEST_F(ConfigParserTest, ResetEmptiesEveryIndex) {
+  test::load_tables(log_, kProduction, kTasks);
+  ConfigParser::reset();
+  EXPECT_EQ(生产配置表::GetDef("种植区", "采集速度", 1), nullptr);
+  EXPECT_EQ(生产配置表::row(data::Tech::采集速度, 1), nullptr);
+  EXPECT_TRUE(生产配置表::InfoList().empty());
+  EXPECT_TRUE(任务配置表::任务列表.empty());
+  EXPECT_TRUE(Common::ConfigParserManager::Files.empty());
+}
+
+}  // namespace

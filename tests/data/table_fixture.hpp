@@ -1,0 +1,59 @@
+#pragma once
+// Loads table texts straight into the registry, as ConfigParser::LoadAll does with assets.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "data/config_parser.hpp"
+#include "data/config_parser_manager.hpp"
+#include "data/production_table.hpp"
+#include "data/task_table.hpp"
+#include "platform/engine/log.hpp"
+
+namespace test {
+
+inline void load_tables(platform::engine::Log& log, std::string production,
+                        std::string tasks = "") {
+  ConfigParser::reset();
+  Common::ConfigParserManager::Push(std::make_unique<生产配置表>(log), std::move(production),
+                                    "Data/生产配置表.txt");
+  Common::ConfigParserManager::Push(std::make_unique<任务配置表>(), std::move(tasks),
+                                    "Data/任务配置.txt");
+  Common::ConfigParserManager::LoadAllFiles();
+}
+
+// A quiet log that keeps every line for the test to read.
+inline void capture_all(platform::engine::Log& log) {
+  log.set_stderr_level(platform::engine::LogLevel::off);
+  log.set_capture(platform::engine::LogLevel::info);
+}
+
+// An assets folder of its own for each test, with an empty Data folder; removed afterwards.
+class TempAssets {
+ public:
+  TempAssets()
+      : root_(std::filesystem::temp_directory_path() /
+              ("cocoa-assets-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_ / "Data");
+  }
+  ~TempAssets() { std::filesystem::remove_all(root_); }
+  TempAssets(const TempAssets&) = delete;
+  TempAssets& operator=(const TempAssets&) = delete;
+
+  const std::filesystem::path& root() const { return root_; }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(root_ / "Data" / name, std::ios::binary) << text;
+  }
+
+ private:
+  std::filesystem::path root_;
+};
+
+}  // namespace test

@@ -1,0 +1,262 @@
+#!/usr/bin/env python3
+"""Writes assets/Data/生产配置表.txt and assets/Data/任务配置.txt from the balance below and
+prints how a greedy player progresses through it.
+
+    tools/balance_tables.py assets/Data
+
+The progression model is rough, not the game: a harvester cycle is the harvest (数值 x 7 s)
+plus a walk of 600 map units and 2 s; a forklift trip is 10 s plus 2500 units; a truck circuit
+10 s plus 4000 units; an agent covers 10 x 数值 units per second; two harvests make a box, a
+box makes 叉车容量 goods split over the open lines, the drying yard passes at most a box every
+2 s, and a truck sells one warehouse pile (at most the line's capacity) for
+load x (商品售价 + 牛奶巧克力). The player buys the cheapest step it can (a facility when that
+is cheaper), and raises an area as soon as every technology there is at its cap.
+"""
+
+import math
+import pathlib
+import sys
+
+AREAS = ["种植区", "生产区", "管理区"]
+# Each area's technologies in the order of the main screen's lists (a task's targetIndex).
+ORDER = {
+    "种植区": ["采集速度", "人工数量", "叉车容量", "叉车数量", "生长时间"],
+    "生产区": ["货车容量", "货车数量", "生产线1", "生产线2", "生产线3", "搅拌机"],
+    "管理区": ["商品售价", "工人移动速度", "叉车移动速度", "卡车移动速度", "牛奶巧克力"],
+}
+AREA_OF = {t: a for a, ts in ORDER.items() for t in ts}
+TITLES = {"种植区": (0, "Planting Area"), "生产区": (1, "Production Area"),
+          "管理区": (2, "Management Area")}
+DISPLAY = {
+    "采集速度": "Harvest Speed", "人工数量": "Harvesters", "叉车容量": "Forklift Load",
+    "叉车数量": "Forklifts", "生长时间": "Growth Time", "货车容量": "Truck Load",
+    "货车数量": "Trucks", "生产线1": "Line 1", "生产线2": "Line 2", "生产线3": "Line 3",
+    "搅拌机": "Mixer", "商品售价": "Sale Price", "工人移动速度": "Worker Speed",
+    "叉车移动速度": "Forklift Speed", "卡车移动速度": "Truck Speed", "牛奶巧克力": "Milk Chocolate",
+}
+START_MONEY = 300
+FACILITIES = [20000, 15000, 40000, 30000, 50000, 500000, 5000000]  # cows, batteries, decorations
+
+# How much faster prices grow than their listed factors; 1.4 puts the top of all three areas
+# about two days of play away.
+STEEPNESS = 1.4
+
+TECH = {}
+
+
+def tech(name, caps, value, cost, desc, unlock=None, unlock_cost=None, locked_desc=None):
+    """caps[A-1] is the top level at area level A; a locked technology opens at area level
+    `unlock` for `unlock_cost`."""
+    TECH[name] = dict(caps=caps, value=value, cost=cost, desc=desc, unlock=unlock,
+                      unlock_cost=unlock_cost, locked_desc=locked_desc)
+
+
+def geo(base, factor):
+    return lambda level: base * (factor ** STEEPNESS) ** (level - 1)
+
+
+def plural(n, word):
+    return "%d %s%s" % (n, word, "s" if n > 1 else "")
+
+
+tech("采集速度", [3 * a for a in range(1, 11)], lambda L: round(0.96 ** (L - 1), 3),
+     geo(40, 1.30), lambda L, v: "Harvest time %.1fs" % (v * 7))
+tech("人工数量", [2, 4, 6, 8, 9, 10, 12, 13, 14, 16], lambda L: L,
+     geo(120, 2.1), lambda L, v: plural(v, "harvester") + " at work")
+tech("叉车容量", [3 * a for a in range(1, 11)], lambda L: 6 * L,
+     geo(70, 1.30), lambda L, v: "Each box makes %d chocolates" % v)
+tech("叉车数量", [2, 3, 4, 5, 6, 7, 8, 10, 11, 12], lambda L: L,
+     geo(150, 2.3), lambda L, v: plural(v, "forklift") + " at work")
+tech("生长时间", list(range(1, 11)), lambda L: 10 - 0.5 * (L - 1),
+     geo(50, 2.2), lambda L, v: "Trees regrow in %gs" % v)
+tech("货车容量", [2 * a for a in range(1, 11)], lambda L: 10 + 5 * (L - 1),
+     geo(60, 1.45), lambda L, v: "Trucks carry %d chocolates" % v)
+tech("货车数量", [1, 2, 2, 3, 3, 4, 4, 5, 5, 6], lambda L: L,
+     geo(400, 3.8), lambda L, v: plural(v, "truck") + " on the road")
+tech("生产线1", [3 * a for a in range(1, 11)], lambda L: 12 + 8 * (L - 1),
+     geo(50, 1.30), lambda L, v: "Line 1 stores %d chocolates" % v)
+tech("生产线2", [0, 0] + [3 * (a - 2) for a in range(3, 11)], lambda L: 50 + 8 * (L - 1),
+     geo(4000, 1.30), lambda L, v: "Line 2 stores %d chocolates" % v,
+     unlock=3, unlock_cost=3000, locked_desc="Open production line 2 for more warehouse room")
+tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 120 + 8 * (L - 1),
+     geo(300000, 1.30), lambda L, v: "Line 3 stores %d chocolates" % v,
+     unlock=6, unlock_cost=250000,
+     locked_desc="Open production line 3 for even more warehouse room")
+tech("搅拌机", [0] * 3 + [1] * 7, lambda L: L,
+     geo(1, 1), lambda L, v: "The mixer is running",
+     unlock=4, unlock_cost=20000, locked_desc="Build the mixer for the production hall")
+tech("商品售价", [3 * a for a in range(1, 11)], lambda L: round(5 * 1.12 ** (L - 1), 1),
+     geo(80, 1.33), lambda L, v: "Each chocolate sells for %g" % v)
+tech("工人移动速度", [2 * a for a in range(1, 11)], lambda L: 6 + 0.3 * (L - 1),
+     geo(60, 1.55), lambda L, v: "Harvesters walk at speed %g" % v)
+tech("叉车移动速度", [2 * a for a in range(1, 11)], lambda L: 10 + 0.5 * (L - 1),
+     geo(90, 1.55), lambda L, v: "Forklifts drive at speed %g" % v)
+tech("卡车移动速度", [2 * a for a in range(1, 11)], lambda L: 8 + 0.4 * (L - 1),
+     geo(90, 1.55), lambda L, v: "Trucks drive at speed %g" % v)
+tech("牛奶巧克力", [0] + [3 * (a - 1) for a in range(2, 11)],
+     lambda L: round(3 * 1.12 ** (L - 1), 1),
+     geo(2500, 1.33), lambda L, v: "Milk chocolate adds %g to the price of each chocolate" % v,
+     unlock=2, unlock_cost=2000,
+     locked_desc="Open the milk-chocolate line: every chocolate sells for more")
+
+# Tasks: a technology level each; they are offered in the order the model reaches them.
+MILESTONES = [
+    ("采集速度", 2), ("生产线1", 2), ("叉车容量", 2), ("商品售价", 2), ("卡车移动速度", 2),
+    ("叉车移动速度", 2), ("货车容量", 3), ("人工数量", 2), ("工人移动速度", 3), ("生产线1", 5),
+    ("叉车数量", 2), ("采集速度", 5), ("商品售价", 5), ("叉车容量", 6), ("货车数量", 2),
+    ("叉车数量", 3), ("人工数量", 4), ("生长时间", 3), ("牛奶巧克力", 2), ("商品售价", 8),
+    ("卡车移动速度", 6), ("生产线2", 2), ("生产线1", 12), ("货车数量", 3), ("人工数量", 6),
+    ("采集速度", 12), ("叉车数量", 5), ("牛奶巧克力", 8), ("商品售价", 15), ("生产线2", 9),
+    ("货车数量", 4), ("叉车容量", 15), ("叉车移动速度", 12), ("人工数量", 9), ("生产线3", 2),
+    ("叉车数量", 8), ("牛奶巧克力", 15), ("商品售价", 24), ("货车数量", 5), ("生产线3", 8),
+    ("人工数量", 12), ("采集速度", 24), ("货车数量", 6), ("生产线1", 30), ("商品售价", 30),
+    ("叉车数量", 12), ("牛奶巧克力", 27), ("人工数量", 16),
+]
+REWARD_SECONDS = 90
+
+
+def round_money(x):
+    """Two significant figures; below 100 to a multiple of 5."""
+    if x < 100:
+        return int(round(x / 5.0) * 5) or 5
+    unit = 10 ** (int(math.log10(x)) - 1)
+    return int(round(x / unit) * unit)
+
+
+def rows():
+    """(area, tech, description, level, value, cost, cap, area, area level) in file order:
+    per technology and area level, the levels that open there (the first one carries the cap
+    the game reads for that area level); an area level that opens none repeats the top row."""
+    out = []
+    for area in AREAS:
+        for name in ORDER[area]:
+            t = TECH[name]
+            top = t["caps"][-1]
+            level = 0 if t["unlock"] else 1
+            for area_level in range(t["unlock"] or 1, 11):
+                cap = t["caps"][area_level - 1]
+                levels = list(range(level, cap + 1)) or [level - 1]
+                level = max(level, cap + 1)
+                for L in levels:
+                    if L == 0:
+                        out.append((area, name, t["locked_desc"], 0, 0, t["unlock_cost"], cap,
+                                    area, area_level))
+                        continue
+                    v = t["value"](L)
+                    cost = 0 if L >= top else round_money(t["cost"](L))
+                    out.append((area, name, t["desc"](L, v), L, v, cost, cap, area, area_level))
+    return out
+
+
+def simulate(table):
+    """Returns the hours to the top of everything, the area upgrades (hour, text) and, for every
+    (technology, level), the second it is reached and the income per second then."""
+    value = {}
+    cap_at = {}
+    for _, name, _, L, v, cost, cap, _, area_level in table:
+        value.setdefault(name, {}).setdefault(L, (v, cost))
+        cap_at.setdefault(name, {}).setdefault(area_level, cap)
+    level = {n: (0 if TECH[n]["unlock"] else 1) for n in TECH}
+    area = {a: 1 for a in AREAS}
+    facilities = list(FACILITIES)
+    money, t = float(START_MONEY), 0.0
+    upgrades, reached = [], {}
+
+    def val(n):
+        return value[n][level[n]][0]
+
+    def income():
+        units = val("人工数量") / (val("采集速度") * 7 + 600 / (10 * val("工人移动速度")) + 2)
+        boxes = min(units / 2, val("叉车数量") / (10 + 2500 / (10 * val("叉车移动速度"))), 0.5)
+        lines = [n for n in ("生产线1", "生产线2", "生产线3") if level[n] > 0]
+        goods = boxes * (val("叉车容量") // len(lines)) * len(lines)
+        trucks = val("货车数量") / (10 + 4000 / (10 * val("卡车移动速度")))
+        pile = min(sum(val(n) for n in lines) / len(lines), goods / trucks)
+        return min(goods, trucks * pile) * (val("商品售价") + val("牛奶巧克力"))
+
+    while True:
+        for a in AREAS:
+            levels = sum(level[n] for n in ORDER[a])
+            caps = sum(cap_at[n].get(area[a], 0) for n in ORDER[a])
+            if area[a] < 10 and levels >= caps:
+                area[a] += 1
+                upgrades.append((t / 3600, "%s -> %d, income %.1f/s" % (a, area[a], income())))
+        steps = []
+        for n in TECH:
+            if level[n] == 0 and area[AREA_OF[n]] >= TECH[n]["unlock"]:
+                steps.append((value[n][0][1], n))
+            elif 0 < level[n] < cap_at[n].get(area[AREA_OF[n]], 0):
+                steps.append((value[n][level[n]][1], n))
+        if not steps:
+            if all(area[a] == 10 for a in AREAS):
+                return t / 3600, upgrades, reached
+            continue
+        cost, name = min(steps)
+        if facilities and facilities[0] <= cost:
+            cost, name = facilities[0], None
+        if money < cost:
+            wait = max((cost - money) / income(), 0.5)
+            money += income() * wait
+            t += wait
+            continue
+        money -= cost
+        if name is None:
+            facilities.pop(0)
+            continue
+        level[name] += 1
+        reached.setdefault((name, level[name]), (t, income()))
+
+
+def text_value(v):
+    return str(int(v)) if float(v).is_integer() else ("%.3f" % v).rstrip("0").rstrip(".")
+
+
+def write_production(path, table):
+    with open(path, "w") as f:
+        f.write("//区域名称\t科技名\t描述\t等级\t数值\t消耗金币\t等级上限\t区域名称限制\t区域等级限制\n")
+        f.write("//One row per technology level. 数值 is the level's value; 消耗金币 the price of the "
+                "next level (of the unlock at level 0);\n")
+        f.write("//等级上限 the highest level while the area is at 区域等级限制. Harvest time is "
+                "数值 x 7 seconds, shortened by the harvest boost.\n")
+        f.write("//Speeds: an agent covers 10 x 数值 map units per second. Counts never exceed the "
+                "map: 16 harvesters, 12 forklifts, 6 trucks.\n")
+        f.write("//Written by tools/balance_tables.py.\n")
+        last = None
+        for area, name, desc, L, v, cost, cap, area_name, area_level in table:
+            if name != last:
+                f.write("//%s / %s\n" % (area, name))
+                last = name
+            f.write("\t".join([area, name, desc, str(L), text_value(v), str(cost), str(cap),
+                               area_name, str(area_level)]) + "\n")
+
+
+def write_tasks(path, reached):
+    with open(path, "w") as f:
+        f.write("//id\tarea\tareaTitle\tareaIndex\tname\tdescription\ttarget\ttargetIndex\t"
+                "targetParams\trewardType\treward\n")
+        f.write("//Tasks in the order they are offered. targetIndex is the technology's place in "
+                "its area's list on the main screen.\n")
+        f.write("//Written by tools/balance_tables.py.\n")
+        for task_id, (name, level) in enumerate(sorted(MILESTONES, key=lambda m: reached[m][0]), 1):
+            area = AREA_OF[name]
+            area_index, title = TITLES[area]
+            reward = max(50, round_money(reached[(name, level)][1] * REWARD_SECONDS))
+            f.write("\t".join(map(str, [
+                task_id, area, title, area_index, "%s Lv.%d" % (DISPLAY[name], level),
+                "Raise %s in the %s to level %d" % (DISPLAY[name], title, level), name,
+                ORDER[area].index(name), level, "coin", reward])) + "\n")
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "assets/Data")
+    table = rows()
+    hours, upgrades, reached = simulate(table)
+    write_production(folder / "生产配置表.txt", table)
+    write_tasks(folder / "任务配置.txt", reached)
+    for hour, text in upgrades:
+        print("%6.1fh  %s" % (hour, text))
+    print("top of every area after %.1f hours of play" % hours)
+
+
+if __name__ == "__main__":
+    main()
