@@ -10,7 +10,9 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/engine/handles.hpp"
 #include "player/player_data.hpp"
 
 namespace platform::engine {
@@ -64,6 +66,9 @@ class GameGlobal {
 
   // The preference key of the stored record.
   static constexpr std::string_view kRecordKey = "moppnlgd";
+  // A copy of the record written with every store, for start-up to fall back on when the
+  // text under kRecordKey cannot be read.
+  static constexpr std::string_view kLastGoodRecordKey = "moppnlgd.last_good";
 
   static inline std::mt19937 rand;
   static inline PlayerData 当前角色;
@@ -89,6 +94,10 @@ class GameGlobal {
   static inline const glm::vec3 摄像机管理区位置{-1040, 0, -1020};
   static inline const glm::vec3 摄像机货车交付点位置{240, 0, 2380};
 
+  // Transient objects made during play (conveyor runs, sale effects); the world reset
+  // destroys those still there and empties the list.
+  static inline std::vector<platform::engine::ObjectRef> 实例化物体;
+
   // The world refresh; the world owner sets it at start-up, levelUptoMax calls it.
   static inline std::function<void()> world_refresh;
 
@@ -97,8 +106,11 @@ class GameGlobal {
   // The current record's earnings for its time away, at most 离线最大时长 minutes' worth and
   // never below 0 (a clock set back gives nothing).
   static double 获取离线收益();
-  // Stores the current record under kRecordKey and logs its text.
+  // Stores the current record (store_record) and logs its text.
   static void Save();
+  // Stores the current record under kRecordKey and kLastGoodRecordKey without a log line
+  // (nothing is stored while unbound); returns the record's text.
+  static std::string store_record();
 
   // The engine's log and preference store that the helpers above use.
   static void bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences);
