@@ -18,7 +18,7 @@ LOADING_POINT = (-450, 0, 1700)
 LOADING_PLACES = [(-350 + 100 * i, 0, 1700) for i in range(4)]
 DELIVERY_ROAD = [(-450, 0, 1950), (-400, 0, 2200), (-340, 0, 2380)]
 DELIVERY_PLACES = [(80 - 100 * i, 0, 2380) for i in range(4)]
-DELIVERY_POINT_ROAD = [(190, 0, 2380), (300, 0, 2380)]
+BARRIER_GAP = (190, 0, 2380)
 DELIVERY_POINT = (300, 0, 2380)
 RETURN_ROAD = [(420, 0, 2300), (240, 0, 1950), (150, 0, 1350), (60, 0, 1080)]
 PATROL = [(-280, 0, 1150), (0, 0, 1180), (220, 0, 1150)]
@@ -50,7 +50,7 @@ def build(refs):
     roads = root.add(Obj("道路"))
     refs.fields["货车装货路径"] = paths(road(roads, "装货路径", LOADING_ROAD))
     refs.fields["货车交付路径"] = paths(road(roads, "交付路径", DELIVERY_ROAD))
-    refs.fields["货车交付点路径"] = paths(road(roads, "交付点路径", DELIVERY_POINT_ROAD))
+    barrier_gap = roads.add(spot("起落杆口", BARRIER_GAP, colour=ROAD_MARK))
     refs.fields["货车交付完成路径"] = paths(road(roads, "交付完成路径", RETURN_ROAD))
     refs.fields["货车巡逻点列表"] = paths(road(roads, "巡逻点", PATROL))
 
@@ -86,4 +86,6 @@ def build(refs):
                   加钱特效="Prefab/加钱特效", 货车假=fake.path),
         shape("box", (120, 6, 120), "#f1c40f", (0, 3, 0), "checker"), label("Delivery", 30)]))
     refs.fields["_货车交付点"] = delivery_point.path
+    # Through the barrier, ending at the delivery point itself.
+    refs.fields["货车交付点路径"] = [barrier_gap.path, delivery_point.path]
     return [root]
