@@ -81,8 +81,8 @@ const 生产定义* first_in_file_order(std::string_view area_name, std::string_
                                     Match match) {
   const auto* rows = technology_entry(生产配置表::InfoList(), area_name, tech_name);
   if (!rows) return nullptr;
-  const auto found = std::find_if(rows->begin(), rows->end(),
-                                  [&](const 生产定义* row) { return match(*row); });
+  const auto found =
+      std::find_if(rows->begin(), rows->end(), [&](const 生产定义* row) { return match(*row); });
   return found == rows->end() ? nullptr : *found;
 }
 

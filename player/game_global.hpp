@@ -93,9 +93,8 @@ class GameGlobal {
   static inline const glm::vec3 摄像机生产区位置{-585, 0, 700};
   static inline const glm::vec3 摄像机管理区位置{-1040, 0, -1020};
   static inline const glm::vec3 摄像机货车交付点位置{240, 0, 2380};
-
-  // Transient objects made during play (conveyor runs, sale effects); the world reset
-  // destroys those still there and empties the list.
+  // Objects made during play (conveyor runs, sale effects); the world reset destroys those
+  // still alive and empties the list.
   static inline std::vector<platform::engine::ObjectRef> 实例化物体;
 
   // The world refresh; the world owner sets it at start-up, levelUptoMax calls it.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "data/config_parser_manager.hpp"
 #include "data/production_table.hpp"
 #include "data/task_table.hpp"

@@ -62,11 +62,13 @@ TEST_F(GameGlobalTest, ResetRestoresTheFirstValues) {
   GameGlobal::双倍收益 = true;
   GameGlobal::生产线索引 = 3;
   GameGlobal::world_refresh = [] {};
+  GameGlobal::实例化物体.emplace_back();
   GameGlobal::reset();
   EXPECT_TRUE(GameGlobal::是点ui);
   EXPECT_FALSE(GameGlobal::双倍收益);
   EXPECT_EQ(GameGlobal::生产线索引, 1);
   EXPECT_FALSE(GameGlobal::world_refresh);
+  EXPECT_TRUE(GameGlobal::实例化物体.empty());
   EXPECT_EQ(GameGlobal::当前角色, PlayerData());
   EXPECT_EQ(GameGlobal::log(), nullptr);
   EXPECT_EQ(GameGlobal::preferences(), nullptr);
