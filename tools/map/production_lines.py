@@ -29,8 +29,11 @@ def pile_name(n):
 def line(root, n, x, warehouse_paths):
     """A line body (always shown for line 1) with its pile, worker and robot inside."""
     length = LINE_END - LINE_START
+    # The cleats run with the goods towards LINE_END (+z): the texture's v grows along +z, so
+    # its offset must fall.
     body = root.add(Obj(f"生产线{n}", (x, 0, (LINE_START + LINE_END) / 2), components=[
-        shape("box", (70, 20, length), BELT, (0, 10, 0), "stripes")]))
+        shape("box", (70, 20, length), BELT, (0, 10, 0), "stripes"),
+        component("UVScroll", SpeedY=1, Direction=-1)]))
     body.add(Part("机头", (0, 0, -length / 2 - 30), components=[
         shape("box", (100, 80, 60), MACHINE, (0, 40, 0))]))
     worker = body.add(figure(f"工人{n}", (x + 55, 0, PILE_Z), "#c0392b", [
