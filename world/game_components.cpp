@@ -3,6 +3,7 @@
 #include "chain/factory/factory_chain.hpp"
 #include "chain/factory/screen_hooks.hpp"
 #include "chain/factory/truck.hpp"
+#include "chain/raw/drying_yard.hpp"
 #include "chain/raw/forklift.hpp"
 #include "chain/raw/raw_chain.hpp"
 #include "data/config_parser.hpp"
@@ -29,6 +30,7 @@ void reset_game_statics() {
   chain::ScreenHooks::reset();
   叉车::叉车列表_1.clear();
   叉车::叉车列表_2.clear();
+  晾晒场::显示解锁界面 = nullptr;
   货车::货车列表.clear();
 }
 
