@@ -2,6 +2,7 @@
 // stored text cannot be read, the last good copy (or a new record) with the unreadable text
 // kept aside for good.
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/engine.hpp"

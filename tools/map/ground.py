@@ -58,7 +58,8 @@ def build(refs):
     roads(road, "叉车巡逻一", [forklifts.UNLOADING_POINT, *forklifts.PATROL_1], 60)
     roads(road, "叉车巡逻二", [forklifts.UNLOADING_POINT, *forklifts.PATROL_2], 60)
     roads(road, "装货路", [trucks.DEPOT[3], *trucks.LOADING_ROAD, trucks.LOADING_POINT])
-    roads(road, "交付路", [trucks.LOADING_POINT, *trucks.DELIVERY_ROAD, *trucks.DELIVERY_POINT_ROAD])
+    roads(road, "交付路", [trucks.LOADING_POINT, *trucks.DELIVERY_ROAD, trucks.BARRIER_GAP,
+                         trucks.DELIVERY_POINT])
     roads(road, "返回路", [trucks.DELIVERY_POINT, *trucks.RETURN_ROAD, trucks.DEPOT[3]])
     roads(road, "奶罐车路", [milk_farm.TANKER_START, *milk_farm.DELIVERY_PATH], 50)
     roads(road, "奶罐车回路", [milk_farm.DELIVERY_PATH[-1], *milk_farm.RETURN_PATH], 50)

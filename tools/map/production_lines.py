@@ -22,6 +22,11 @@ MILK_LINE = (-800, 0, -40)
 MARKERS = 6
 
 
+def belt_scroll():
+    """The belt's stripes move towards the line end."""
+    return component("UVScroll", SpeedX=0, SpeedY=0.5, Direction=1)
+
+
 def pile_name(n):
     return f"巧克力堆放点{n}"
 
@@ -30,7 +35,7 @@ def line(root, n, x, warehouse_paths):
     """A line body (always shown for line 1) with its pile, worker and robot inside."""
     length = LINE_END - LINE_START
     body = root.add(Obj(f"生产线{n}", (x, 0, (LINE_START + LINE_END) / 2), components=[
-        shape("box", (70, 20, length), BELT, (0, 10, 0), "stripes")]))
+        shape("box", (70, 20, length), BELT, (0, 10, 0), "stripes"), belt_scroll()]))
     body.add(Part("机头", (0, 0, -length / 2 - 30), components=[
         shape("box", (100, 80, 60), MACHINE, (0, 40, 0))]))
     worker = body.add(figure(f"工人{n}", (x + 55, 0, PILE_Z), "#c0392b", [
@@ -87,7 +92,7 @@ def build(refs, warehouse_paths):
     refs.fields["_搅拌机锁"] = root.add(lock_sign("搅拌机锁", MIXER, "Mixer")).path
 
     milk_line = root.add(Obj("牛奶生产线", MILK_LINE, active=False, components=[
-        shape("box", (400, 20, 60), MILK_CHOCOLATE, (0, 10, 0), "stripes")]))
+        shape("box", (400, 20, 60), MILK_CHOCOLATE, (0, 10, 0), "stripes"), belt_scroll()]))
     milk_line.add(Part("机头", (-230, 0, 0), components=[
         shape("box", (60, 80, 90), "#ecf0f1", (0, 40, 0))]))
     refs.fields["_牛奶生产线"] = milk_line.path

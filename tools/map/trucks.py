@@ -12,15 +12,19 @@ from mapkit import (LOCK, ROAD_MARK, SIGN, SPOT, STEEL, TRUCK_BOX, TRUCK_CAB, Ob
 
 FILE = "trucks"
 
-DEPOT = [(-240 + 80 * i, 0, 1000) for i in range(6)]
+DEPOT_Z = 880
+DEPOT = [(-240 + 80 * i, 0, DEPOT_Z) for i in range(6)]
 LOADING_ROAD = [(40, 0, 1300), (60, 0, 1700)]
 LOADING_POINT = (-450, 0, 1700)
 LOADING_PLACES = [(-350 + 100 * i, 0, 1700) for i in range(4)]
 DELIVERY_ROAD = [(-450, 0, 1950), (-400, 0, 2200), (-340, 0, 2380)]
 DELIVERY_PLACES = [(80 - 100 * i, 0, 2380) for i in range(4)]
-DELIVERY_POINT_ROAD = [(190, 0, 2380), (300, 0, 2380)]
+BARRIER_GAP = (190, 0, 2380)
 DELIVERY_POINT = (300, 0, 2380)
-RETURN_ROAD = [(420, 0, 2300), (240, 0, 1950), (150, 0, 1350), (60, 0, 1080)]
+# Round the east side of the delivery area and down past the loading road: with the rest of the
+# circuit and its waits, about a minute at the first truck speed.
+RETURN_ROAD = [(440, 0, 2300), (480, 0, 2000), (300, 0, 1700), (220, 0, 1400), (130, 0, 1150),
+               (60, 0, 960)]
 PATROL = [(-280, 0, 1150), (0, 0, 1180), (220, 0, 1150)]
 FAKE_LOAD = 50
 WAITING_FOR_DELIVERY = 14  # 货车状态.等待交货
@@ -42,7 +46,7 @@ def road(parent, name, points):
 
 def build(refs):
     root = family("货车", [component("功能区域", 区域类型="生产区")])
-    depot = root.add(Obj("车库", (-40, 0, 1000), components=[
+    depot = root.add(Obj("车库", (-40, 0, DEPOT_Z), components=[
         shape("box", (520, 2, 140), "#a5a5a5", (0, 1, 0), "dashes")]))
     refs.fields["货车列表"] = paths(
         depot.add(truck(f"货车{n}", pos, {"序号": n})) for n, pos in enumerate(DEPOT, start=1))
@@ -50,7 +54,7 @@ def build(refs):
     roads = root.add(Obj("道路"))
     refs.fields["货车装货路径"] = paths(road(roads, "装货路径", LOADING_ROAD))
     refs.fields["货车交付路径"] = paths(road(roads, "交付路径", DELIVERY_ROAD))
-    refs.fields["货车交付点路径"] = paths(road(roads, "交付点路径", DELIVERY_POINT_ROAD))
+    barrier_gap = roads.add(spot("起落杆口", BARRIER_GAP, colour=ROAD_MARK))
     refs.fields["货车交付完成路径"] = paths(road(roads, "交付完成路径", RETURN_ROAD))
     refs.fields["货车巡逻点列表"] = paths(road(roads, "巡逻点", PATROL))
 
@@ -86,4 +90,6 @@ def build(refs):
                   加钱特效="Prefab/加钱特效", 货车假=fake.path),
         shape("box", (120, 6, 120), "#f1c40f", (0, 3, 0), "checker"), label("Delivery", 30)]))
     refs.fields["_货车交付点"] = delivery_point.path
+    # Through the barrier, ending at the delivery point itself.
+    refs.fields["货车交付点路径"] = [barrier_gap.path, delivery_point.path]
     return [root]
