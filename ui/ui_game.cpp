@@ -1,5 +1,6 @@
 #include "ui/ui_game.hpp"
 
+#include "chain/factory/screen_hooks.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "player/game_global.hpp"
@@ -49,6 +50,7 @@ UI_Game::~UI_Game() {
   if (Ptr == this) {
     Ptr = nullptr;
     GameInit::collect_offline_earnings = nullptr;
+    chain::ScreenHooks::refresh_money = nullptr;
   }
 }
 
@@ -65,6 +67,9 @@ void UI_Game::on_created() {
   _科技名.clear();
   GameInit::collect_offline_earnings = [](std::int32_t rate) {
     if (Ptr) Ptr->收取离线收益(rate);
+  };
+  chain::ScreenHooks::refresh_money = [] {
+    if (Ptr) Ptr->刷新数据();
   };
 }
 
