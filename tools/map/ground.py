@@ -11,13 +11,13 @@ import trucks
 
 FILE = "ground"
 
-# (area, centre, size) of each tappable patch.
+# (name, area, centre, size) of each tappable patch; a script taps them by name.
 PATCHES = [
-    ("种植区", (810, -1, 900), (980, 2400)),
-    ("生产区", (-415, -1, 1110), (1470, 2820)),
-    ("生产区", (420, -1, 2310), (200, 420)),
-    ("管理区", (-950, -1, -1050), (1300, 1500)),
-    ("管理区", (1075, -1, -525), (550, 450)),
+    ("种植区热点", "种植区", (810, -1, 900), (980, 2400)),
+    ("生产区热点", "生产区", (-415, -1, 1110), (1470, 2820)),
+    ("交付点热点", "生产区", (420, -1, 2310), (200, 420)),
+    ("管理区热点", "管理区", (-950, -1, -1050), (1300, 1500)),
+    ("奶场热点", "管理区", (1075, -1, -525), (550, 450)),
 ]
 COLOURS = {"种植区": "#8cc63f", "生产区": CONCRETE, "管理区": FLOOR}
 LABELS = [
@@ -48,8 +48,8 @@ def build(refs):
     root = family("地面")
     root.add(Obj("草地", (0, -2, 300), components=[shape("plane", (3800, 1, 5200), GRASS,
                                                           pattern="grass")]))
-    for i, (area, centre, (w, d)) in enumerate(PATCHES, start=1):
-        root.add(Obj(f"{area}地面{i}", centre, components=[
+    for name, area, centre, (w, d) in PATCHES:
+        root.add(Obj(name, centre, components=[
             component("功能区域", 区域类型=area), shape("plane", (w, 1, d), COLOURS[area])]))
 
     road = root.add(Obj("道路"))
