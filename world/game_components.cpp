@@ -8,6 +8,7 @@
 #include "data/config_parser.hpp"
 #include "platform/engine/registry.hpp"
 #include "player/game_global.hpp"
+#include "scenery/area_hot_spot.hpp"
 #include "scenery/scenery.hpp"
 #include "world/game_init.hpp"
 
@@ -24,6 +25,7 @@ void reset_game_statics() {
   GameGlobal::reset();
   ConfigParser::reset();
   GameInit::reset();
+  功能区域::reset();
   chain::ScreenHooks::reset();
   叉车::叉车列表_1.clear();
   叉车::叉车列表_2.clear();

@@ -1,0 +1,445 @@
+#include "frontend/scene_renderer.hpp"
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "frontend/colour.hpp"
+#include "frontend/shape_mesh.hpp"
+#include "frontend/text_layout.hpp"
+
+namespace frontend {
+
+namespace {
+
+// Shared by the colour pass and, with DEPTH_ONLY defined, the shadow pass.
+const char* const shape_vertex_source = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in float a_stretch;
+layout(location = 4) in vec4 i_model0;
+layout(location = 5) in vec4 i_model1;
+layout(location = 6) in vec4 i_model2;
+layout(location = 7) in vec4 i_model3;
+layout(location = 8) in vec4 i_size_pattern;
+layout(location = 9) in vec4 i_colour;
+layout(location = 10) in vec4 i_uv;
+uniform mat4 u_view_projection;
+#ifndef DEPTH_ONLY
+uniform mat4 u_shadow_matrix;
+uniform float u_shadow_normal_offset;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec3 v_colour;
+out float v_pattern;
+out float v_height;
+out vec4 v_shadow;
+#endif
+void main() {
+  mat4 model = mat4(i_model0, i_model1, i_model2, i_model3);
+  vec3 size = i_size_pattern.xyz;
+  vec3 scale = size;
+  // Capsule halves keep round ends: scaled by the smaller width, moved apart by the rest.
+  if (a_stretch != 0.0) {
+    scale.y = min(size.x, size.z);
+  }
+  vec3 p = a_position * scale;
+  p.y += a_stretch * max(size.y - scale.y, 0.0) * 0.5;
+  vec4 world = model * vec4(p, 1.0);
+  gl_Position = u_view_projection * world;
+#ifndef DEPTH_ONLY
+  v_normal = normalize(mat3(model) * (a_normal / max(scale, vec3(1e-3))));
+  v_uv = a_uv * i_uv.xy + i_uv.zw;
+  v_colour = i_colour.rgb;
+  v_pattern = i_size_pattern.w;
+  v_height = world.y;
+  // Looked up a little off the surface, so that it does not shadow itself.
+  v_shadow = u_shadow_matrix * vec4(world.xyz + v_normal * u_shadow_normal_offset, 1.0);
+#endif
+}
+)";
+
+const char* const depth_fragment_source = R"(
+precision mediump float;
+void main() {}
+)";
+
+const char* const shape_fragment_source = R"(
+precision highp float;
+uniform vec3 u_light_towards;
+uniform vec3 u_light_colour;
+uniform vec3 u_sky;
+uniform vec3 u_ground;
+uniform vec3 u_view_forward;
+uniform highp sampler2DShadow u_shadow;
+uniform float u_shadow_texel;  // 0 without shadows
+in vec3 v_normal;
+in vec2 v_uv;
+in vec3 v_colour;
+in float v_pattern;
+in float v_height;
+in vec4 v_shadow;
+out vec4 o_colour;
+
+// How much of the sun reaches here: four filtered lookups around the point.
+float sunlit() {
+  vec3 p = v_shadow.xyz;
+  if (u_shadow_texel == 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) {
+    return 1.0;
+  }
+  float d = 0.75 * u_shadow_texel;
+  return 0.25 * (texture(u_shadow, vec3(p.xy + vec2(-d, -d), p.z)) +
+                 texture(u_shadow, vec3(p.xy + vec2(d, -d), p.z)) +
+                 texture(u_shadow, vec3(p.xy + vec2(-d, d), p.z)) +
+                 texture(u_shadow, vec3(p.xy + vec2(d, d), p.z)));
+}
+
+// 1 where fract(x) is below `share`, smoothed over a pixel.
+float band(float x, float share) {
+  float w = fwidth(x);
+  float f = fract(x);
+  return smoothstep(share + w, share - w, f) * smoothstep(-w, w, f);
+}
+
+vec3 patterned(vec3 base, vec2 uv, int pattern) {
+  if (pattern == 1) {  // belt: dark cleats across the run
+    return base * mix(1.0, 0.68, band(uv.y, 0.35));
+  }
+  if (pattern == 2) {  // water: drifting crests
+    float crest = sin((uv.y + 0.12 * sin(uv.x * 6.2832)) * 6.2832);
+    return mix(base, vec3(1.0), 0.28 * smoothstep(0.75, 0.98, crest));
+  }
+  if (pattern == 3) {  // road: pale edges and a dashed centre line
+    float across = abs(uv.x - 0.5);
+    float w = fwidth(uv.x);
+    float centre = smoothstep(0.035 + w, 0.035 - w, across) * band(uv.y, 0.5);
+    float edge = smoothstep(0.44 - w, 0.44 + w, across) * smoothstep(0.48 + w, 0.48 - w, across);
+    return mix(base, vec3(0.96, 0.93, 0.82), max(centre, edge));
+  }
+  return base;
+}
+
+void main() {
+  vec3 n = normalize(v_normal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 base = patterned(v_colour, v_uv, int(v_pattern + 0.5));
+  float sun = max(dot(n, u_light_towards), 0.0) * sunlit();
+  vec3 ambient = mix(u_ground, u_sky, 0.5 + 0.5 * n.y);
+  vec3 lit = base * (ambient + u_light_colour * sun * 0.52);
+  // Walls darken a little towards the ground, as if the floor shaded them.
+  float contact = mix(0.8, 1.0, clamp(v_height / 60.0, 0.0, 1.0));
+  lit *= mix(contact, 1.0, abs(n.y));
+  // Surfaces seen edge-on darken, which outlines round shapes softly.
+  float facing = abs(dot(n, u_view_forward));
+  lit *= mix(0.78, 1.0, smoothstep(0.0, 0.45, facing));
+  o_colour = vec4(lit, 1.0);
+}
+)";
+
+const char* const label_vertex_source = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_colour;
+layout(location = 3) in vec4 a_outline_colour;
+layout(location = 4) in vec2 a_shading;
+uniform mat4 u_view_projection;
+out vec2 v_uv;
+out vec4 v_colour;
+out vec4 v_outline_colour;
+out vec2 v_shading;
+void main() {
+  v_uv = a_uv;
+  v_colour = a_colour;
+  v_outline_colour = a_outline_colour;
+  v_shading = a_shading;
+  gl_Position = u_view_projection * vec4(a_position, 1.0);
+}
+)";
+
+const std::string label_fragment_source = std::string(R"(
+// High precision: texture coordinates are in atlas pixels.
+precision highp float;
+uniform sampler2D u_font;
+in vec2 v_uv;
+in vec4 v_colour;
+in vec4 v_outline_colour;
+in vec2 v_shading;
+out vec4 o_colour;
+)") + sdf_text_glsl + R"(
+void main() {
+  float field = texture(u_font, v_uv / vec2(textureSize(u_font, 0))).r;
+  o_colour = sdf_text(field, v_shading.x, v_shading.y, v_colour, v_outline_colour);
+}
+)";
+
+constexpr float label_outline = 0.08f;  // of the text size
+// The ground lies this far below its height, so that floors laid at that height win the depth
+// test instead of flickering against it.
+constexpr float ground_clearance = 1.0f;
+// Shadows are fitted to what the camera sees up to this height above the ground.
+constexpr float shadow_caster_height = 400.0f;
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_size)
+    : gl_(gl),
+      font_(font),
+      shapes_(build_program(gl, "scene shapes", shape_vertex_source, shape_fragment_source)),
+      depth_(build_program(gl, "scene shadows",
+                           std::string("#define DEPTH_ONLY\n") + shape_vertex_source,
+                           depth_fragment_source)),
+      labels_(build_program(gl, "scene labels", label_vertex_source, label_fragment_source)),
+      instance_buffer_(gl),
+      label_vao_(gl),
+      label_buffer_(gl),
+      label_indices_(gl) {
+  const auto uniform = [&](const GlProgram& p, const char* name) {
+    return gl_.GetUniformLocation(p.id(), name);
+  };
+  uniforms_ = {uniform(shapes_, "u_view_projection"),
+               uniform(shapes_, "u_light_towards"),
+               uniform(shapes_, "u_light_colour"),
+               uniform(shapes_, "u_sky"),
+               uniform(shapes_, "u_ground"),
+               uniform(shapes_, "u_view_forward"),
+               uniform(shapes_, "u_shadow_matrix"),
+               uniform(shapes_, "u_shadow_texel"),
+               uniform(shapes_, "u_shadow_normal_offset"),
+               uniform(depth_, "u_view_projection"),
+               uniform(labels_, "u_view_projection")};
+  if (shadow_map_size > 0) shadow_ = std::make_unique<ShadowMap>(gl, shadow_map_size);
+  gl_.UseProgram(shapes_.id());
+  gl_.Uniform1i(uniform(shapes_, "u_shadow"), 1);
+  gl_.UseProgram(labels_.id());
+  gl_.Uniform1i(uniform(labels_, "u_font"), 0);
+
+  for (int k = 0; k < shape_kind_count; ++k) {
+    const Mesh mesh = make_shape_mesh(ShapeKind(k));
+    ShapeMesh& m = meshes_[k];
+    m = {GlVertexArray(gl), GlBuffer(gl), GlBuffer(gl), GLsizei(mesh.indices.size())};
+    gl_.BindVertexArray(m.vao.id());
+    gl_.BindBuffer(GL_ARRAY_BUFFER, m.vertices.id());
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(MeshVertex)),
+                   mesh.vertices.data(), GL_STATIC_DRAW);
+    gl_.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.indices.id());
+    gl_.BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint16_t)),
+                   mesh.indices.data(), GL_STATIC_DRAW);
+    const auto attribute = [&](GLuint at, GLint n, std::size_t offset) {
+      gl_.EnableVertexAttribArray(at);
+      gl_.VertexAttribPointer(at, n, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 3, offsetof(MeshVertex, position));
+    attribute(1, 3, offsetof(MeshVertex, normal));
+    attribute(2, 2, offsetof(MeshVertex, uv));
+    attribute(3, 1, offsetof(MeshVertex, stretch));
+    for (GLuint at = 4; at <= 10; ++at) {
+      gl_.EnableVertexAttribArray(at);
+      gl_.VertexAttribDivisor(at, 1);
+    }
+  }
+
+  gl_.BindVertexArray(label_vao_.id());
+  gl_.BindBuffer(GL_ARRAY_BUFFER, label_buffer_.id());
+  const auto attribute = [&](GLuint at, GLint n, GLenum type, bool normalise, std::size_t offset) {
+    gl_.EnableVertexAttribArray(at);
+    gl_.VertexAttribPointer(at, n, type, normalise ? GL_TRUE : GL_FALSE, sizeof(LabelVertex),
+                            reinterpret_cast<const void*>(offset));
+  };
+  attribute(0, 3, GL_FLOAT, false, offsetof(LabelVertex, position));
+  attribute(1, 2, GL_FLOAT, false, offsetof(LabelVertex, uv));
+  attribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(LabelVertex, colour));
+  attribute(3, 4, GL_UNSIGNED_BYTE, true, offsetof(LabelVertex, outline_colour));
+  attribute(4, 2, GL_FLOAT, false, offsetof(LabelVertex, shading));
+  gl_.BindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::build(const SceneView& view, glm::ivec2 drawable) {
+  drawable_ = drawable;
+  const float aspect = drawable.y > 0 ? float(drawable.x) / float(drawable.y) : 1.0f;
+  view_projection_ = projection_matrix(view.camera, aspect) * view_matrix(view.camera);
+  view_forward_ = view.camera.forward();
+  ground_ = view.ground;
+  light_ = view.light;
+
+  // The ground covers what the camera sees, and the shadows are fitted to it.
+  const GroundFootprint footprint =
+      camera_footprint(view.camera, aspect, view.ground_height, shadow_caster_height);
+  if (shadow_) {
+    const LightFrame light = light_frame(footprint, view.light.direction, shadow_->size());
+    light_view_projection_ = light.view_projection;
+    shadow_texel_world_ = light.texel;
+  }
+
+  // Grouped by kind; a kind value out of range (a bad cast upstream) is left out.
+  const auto known = [](ShapeKind kind) { return std::size_t(kind) < shape_kind_count; };
+  kind_start_.fill(0);
+  for (const ShapeInstance& s : view.instances) {
+    if (known(s.kind)) ++kind_start_[std::size_t(s.kind) + 1];
+  }
+  ++kind_start_[std::size_t(ShapeKind::plane) + 1];
+  for (int k = 0; k < shape_kind_count; ++k) kind_start_[k + 1] += kind_start_[k];
+  std::array<std::size_t, shape_kind_count> next;
+  std::copy(kind_start_.begin(), kind_start_.end() - 1, next.begin());
+  instances_.resize(kind_start_.back());
+  const glm::vec3 middle = 0.5f * (footprint.min + footprint.max);
+  const glm::vec3 span = footprint.max - footprint.min + 200.0f;
+  instances_[next[std::size_t(ShapeKind::plane)]++] = {
+      glm::translate(glm::mat4(1.0f),
+                     glm::vec3(middle.x, view.ground_height - ground_clearance, middle.z)),
+      glm::vec4(span.x, 0.0f, span.z, float(Pattern::none)), view.ground, glm::vec4(1, 1, 0, 0)};
+  for (const ShapeInstance& s : view.instances) {
+    if (!known(s.kind)) continue;
+    instances_[next[std::size_t(s.kind)]++] = {s.model, glm::vec4(s.size, float(s.pattern)),
+                                               s.colour, glm::vec4(s.uv_tiling, s.uv_offset)};
+  }
+  build_labels(view);
+}
+
+void SceneRenderer::build_labels(const SceneView& view) {
+  label_vertices_.clear();
+  Font& font = font_.font();
+  for (const WorldLabel& label : view.labels) {
+    const glm::vec3 right =
+        label.billboard ? view.camera.right() : label.rotation * glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 up =
+        label.billboard ? view.camera.up() : label.rotation * glm::vec3(0.0f, 1.0f, 0.0f);
+    const TextStyle style{label.size, label.bold, 0.0f};
+    const TextBlock block = set_text(font, label.text, style);
+    const std::uint32_t fill = pack_rgba8(label.colour), outline = pack_rgba8(label.outline_colour);
+    const float outline_units = sdf_outline_units(label_outline);
+    // Text space runs y down from the block's top-left; the label's centre is its position.
+    const glm::vec2 centre = 0.5f * block.size;
+    for (const GlyphQuad& g : glyph_quads(font, block, style, block.size.x, Align::centre)) {
+      const glm::vec2 a = g.min - centre, b = g.max - centre;
+      const glm::vec2 ta = g.atlas_min, tb = g.atlas_max;
+      const auto corner = [&](float x, float y, float u, float v) {
+        label_vertices_.push_back({label.position + right * x - up * y,
+                                   {u, v},
+                                   fill,
+                                   outline,
+                                   {g.weight, outline_units}});
+      };
+      corner(a.x, a.y, ta.x, ta.y);
+      corner(b.x, a.y, tb.x, ta.y);
+      corner(b.x, b.y, tb.x, tb.y);
+      corner(a.x, b.y, ta.x, tb.y);
+    }
+  }
+}
+
+// Each kind's instances, one draw call per kind; the shadow pass leaves out planes (floors
+// and the ground cast nothing worth the cost).
+void SceneRenderer::draw_shapes(bool casters_only) {
+  for (int k = 0; k < shape_kind_count; ++k) {
+    const std::size_t count = kind_start_[k + 1] - kind_start_[k];
+    const bool plane = ShapeKind(k) == ShapeKind::plane;
+    if (count == 0 || (casters_only && plane)) continue;
+    // Planes are seen from both sides; every other shape is closed.
+    if (plane || casters_only) {
+      gl_.Disable(GL_CULL_FACE);
+    } else {
+      gl_.Enable(GL_CULL_FACE);
+    }
+    gl_.BindVertexArray(meshes_[k].vao.id());
+    const std::size_t base = kind_start_[k] * sizeof(Instance);
+    const auto attribute = [&](GLuint at, std::size_t offset) {
+      gl_.VertexAttribPointer(at, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                              reinterpret_cast<const void*>(base + offset));
+    };
+    for (GLuint column = 0; column < 4; ++column) {
+      attribute(4 + column, offsetof(Instance, model) + column * sizeof(glm::vec4));
+    }
+    attribute(8, offsetof(Instance, size_pattern));
+    attribute(9, offsetof(Instance, colour));
+    attribute(10, offsetof(Instance, uv));
+    gl_.DrawElementsInstanced(GL_TRIANGLES, meshes_[k].index_count, GL_UNSIGNED_SHORT, nullptr,
+                              GLsizei(count));
+    ++draw_calls_;
+  }
+  gl_.Disable(GL_CULL_FACE);
+}
+
+void SceneRenderer::submit() {
+  font_.sync();
+  draw_calls_ = 0;
+  gl_.BindBuffer(GL_ARRAY_BUFFER, instance_buffer_.id());
+  gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)),
+                 instances_.data(), GL_STREAM_DRAW);
+  gl_.Enable(GL_DEPTH_TEST);
+  gl_.DepthFunc(GL_LEQUAL);
+  gl_.Disable(GL_BLEND);
+  // The view matrix mirrors the left-handed world, so outward faces wind clockwise on screen.
+  gl_.FrontFace(GL_CW);
+  gl_.CullFace(GL_BACK);
+
+  if (shadow_) {
+    shadow_->begin_pass();
+    gl_.Enable(GL_POLYGON_OFFSET_FILL);
+    gl_.PolygonOffset(2.0f, 4.0f);
+    gl_.UseProgram(depth_.id());
+    gl_.UniformMatrix4fv(uniforms_.depth_view_projection, 1, GL_FALSE,
+                         glm::value_ptr(light_view_projection_));
+    draw_shapes(true);
+    gl_.Disable(GL_POLYGON_OFFSET_FILL);
+    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+
+  gl_.Viewport(0, 0, drawable_.x, drawable_.y);
+  gl_.ClearColor(ground_.x, ground_.y, ground_.z, 1.0f);
+  gl_.ClearDepthf(1.0f);
+  gl_.DepthMask(GL_TRUE);
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  gl_.UseProgram(shapes_.id());
+  gl_.UniformMatrix4fv(uniforms_.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection_));
+  const glm::vec3 towards = -glm::normalize(light_.direction);
+  gl_.Uniform3f(uniforms_.light_towards, towards.x, towards.y, towards.z);
+  gl_.Uniform3f(uniforms_.light_colour, light_.colour.x, light_.colour.y, light_.colour.z);
+  gl_.Uniform3f(uniforms_.sky, light_.sky_ambient.x, light_.sky_ambient.y, light_.sky_ambient.z);
+  gl_.Uniform3f(uniforms_.ground, light_.ground_ambient.x, light_.ground_ambient.y,
+                light_.ground_ambient.z);
+  gl_.Uniform3f(uniforms_.view_forward, view_forward_.x, view_forward_.y, view_forward_.z);
+  // Texture coordinates in 0..1 from the light's clip space.
+  const glm::mat4 to_texture =
+      glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
+  const glm::mat4 shadow_matrix = to_texture * light_view_projection_;
+  gl_.UniformMatrix4fv(uniforms_.shadow_matrix, 1, GL_FALSE, glm::value_ptr(shadow_matrix));
+  gl_.Uniform1f(uniforms_.shadow_texel, shadow_ ? 1.0f / float(shadow_->size()) : 0.0f);
+  gl_.Uniform1f(uniforms_.shadow_normal_offset, 2.5f * shadow_texel_world_);
+  gl_.ActiveTexture(GL_TEXTURE1);
+  gl_.BindTexture(GL_TEXTURE_2D, shadow_ ? shadow_->texture() : 0);
+  gl_.ActiveTexture(GL_TEXTURE0);
+  draw_shapes(false);
+
+  if (!label_vertices_.empty()) {
+    const std::size_t quads = label_vertices_.size() / 4;
+    gl_.BindVertexArray(label_vao_.id());
+    label_indices_.reserve(quads);
+    gl_.BindBuffer(GL_ARRAY_BUFFER, label_buffer_.id());
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(label_vertices_.size() * sizeof(LabelVertex)),
+                   label_vertices_.data(), GL_STREAM_DRAW);
+    gl_.UseProgram(labels_.id());
+    gl_.UniformMatrix4fv(uniforms_.label_view_projection, 1, GL_FALSE,
+                         glm::value_ptr(view_projection_));
+    gl_.ActiveTexture(GL_TEXTURE0);
+    gl_.BindTexture(GL_TEXTURE_2D, font_.id());
+    gl_.Enable(GL_BLEND);
+    gl_.BlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl_.DepthMask(GL_FALSE);
+    gl_.DrawElements(GL_TRIANGLES, GLsizei(quads * 6), GL_UNSIGNED_INT, nullptr);
+    ++draw_calls_;
+    gl_.DepthMask(GL_TRUE);
+    gl_.Disable(GL_BLEND);
+  }
+  gl_.Disable(GL_DEPTH_TEST);
+  gl_.BindVertexArray(0);
+}
+
+}  // namespace frontend
