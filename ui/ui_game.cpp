@@ -4,6 +4,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "player/game_global.hpp"
+#include "scenery/area_hot_spot.hpp"
 #include "world/game_init.hpp"
 
 namespace ui = platform::ui;
@@ -51,6 +52,7 @@ UI_Game::~UI_Game() {
     Ptr = nullptr;
     GameInit::collect_offline_earnings = nullptr;
     chain::ScreenHooks::refresh_money = nullptr;
+    功能区域::open_area_panel = nullptr;
   }
 }
 
@@ -70,6 +72,9 @@ void UI_Game::on_created() {
   };
   chain::ScreenHooks::refresh_money = [] {
     if (Ptr) Ptr->刷新数据();
+  };
+  功能区域::open_area_panel = [](const std::string& 区域名称) {
+    if (Ptr) Ptr->点击类型(区域名称);
   };
 }
 
