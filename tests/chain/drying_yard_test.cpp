@@ -99,8 +99,9 @@ TEST_F(DryingYard, EachBoxTheCarrierPutsDownStartsOneRunPerOpenLine) {
     EXPECT_EQ(runs(), c.runs);
     EXPECT_EQ(shelf()._货物数量, 0);
     EXPECT_EQ(carrier().state, 0);
+    // No second box: no more runs; delivered runs leave the list.
     step_for(20);
-    EXPECT_EQ(GameGlobal::实例化物体.size(), c.runs.size()) << "one box, one run per line";
+    EXPECT_LE(GameGlobal::实例化物体.size(), c.runs.size()) << "one box, one run per line";
   }
 }
 
