@@ -7,10 +7,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "chain/factory/conveyor_run.hpp"
 #include "chain/factory/shelf.hpp"
 #include "chain/raw/bean_turner.hpp"
 #include "chain/raw/drying_carrier.hpp"
@@ -99,9 +101,15 @@ TEST_F(DryingYard, EachBoxTheCarrierPutsDownStartsOneRunPerOpenLine) {
     EXPECT_EQ(runs(), c.runs);
     EXPECT_EQ(shelf()._货物数量, 0);
     EXPECT_EQ(carrier().state, 0);
-    // No second box: no more runs; delivered runs leave the list.
-    step_for(20);
-    EXPECT_LE(GameGlobal::实例化物体.size(), c.runs.size()) << "one box, one run per line";
+    // A run leaves the list once it has delivered, so every run made is counted as it shows.
+    std::vector<ObjectRef> made(GameGlobal::实例化物体);
+    for (int frame = 0; frame < 20 * 30; ++frame) {
+      step();
+      for (const auto& o : GameGlobal::实例化物体)
+        if (o && o->get<生产线履带>() && std::find(made.begin(), made.end(), o) == made.end())
+          made.push_back(o);
+    }
+    EXPECT_EQ(made.size(), c.runs.size()) << "one box, one run per line";
   }
 }
 
