@@ -27,6 +27,8 @@ class PreferenceStore {
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   bool has(std::string_view key) const;
+  // The first key "<prefix><n>" (n = 0, 1, ...) that holds nothing, for values kept for good.
+  std::string unused_key(std::string_view prefix) const;
   std::optional<std::string> get(std::string_view key) const;
   void set(std::string_view key, std::string value);
   void remove(std::string_view key);
