@@ -9,31 +9,18 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
 #include <string>
+#include "tests/app/run_binary.hpp"
 
 #include "app/save_file.hpp"
 #include "player/player_data.hpp"
 #include "player/record_json.hpp"
 
 namespace fs = std::filesystem;
+using test::run_binary;
 
 namespace {
-
-struct Outcome {
-  int code;
-  std::string output;
-};
-
-Outcome run(const std::string& args) {
-  std::string command = std::string(COCOA_BINARY) + " " + args + " 2>&1";
-  Outcome r{0, {}};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-  int status = ::pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
 
 std::string read(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -52,10 +39,7 @@ std::string record_with_money(double money) {
 class Save : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("cocoa-save-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = test::fresh_test_folder("cocoa-save");
     fs::create_directories(dir_ / "from");
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -68,8 +52,9 @@ class Save : public ::testing::Test {
   nlohmann::json stored(const char* name) const {
     return nlohmann::json::parse(read(data(name) / "prefs.json"));
   }
-  Outcome save(const std::string& action, const fs::path& file, const char* name) const {
-    return run("save " + action + " " + file.string() + " --data-dir " + data(name).string());
+  test::Outcome save(const std::string& action, const fs::path& file, const char* name) const {
+    return run_binary("save " + action + " " + file.string() + " --data-dir " +
+                      data(name).string());
   }
 
   fs::path dir_;
@@ -79,7 +64,7 @@ TEST_F(Save, ExportedRecordImportsIntoAnotherFolderAndEachImportKeepsTheOneItRep
   const std::string first = record_with_money(1234), second = record_with_money(99);
   store("from", {{"moppnlgd", first}, {"other", "kept"}});
   const fs::path file = dir_ / "my save.json";
-  auto r = run("save export '" + file.string() + "' --data-dir " + data("from").string());
+  auto r = run_binary("save export '" + file.string() + "' --data-dir " + data("from").string());
   ASSERT_EQ(r.code, 0) << r.output;
   const auto envelope = nlohmann::json::parse(read(file));
   EXPECT_EQ(envelope["format"], "cocoa-factory-save");
@@ -87,7 +72,7 @@ TEST_F(Save, ExportedRecordImportsIntoAnotherFolderAndEachImportKeepsTheOneItRep
   EXPECT_EQ(envelope["record"], first);
 
   store("to", {{"moppnlgd", second}, {"moppnlgd.before_import.0", "an older backup"}});
-  r = run("save import '" + file.string() + "' --data-dir " + data("to").string());
+  r = run_binary("save import '" + file.string() + "' --data-dir " + data("to").string());
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("moppnlgd.before_import.1"), std::string::npos) << r.output;
   auto values = stored("to");
@@ -97,7 +82,7 @@ TEST_F(Save, ExportedRecordImportsIntoAnotherFolderAndEachImportKeepsTheOneItRep
   EXPECT_EQ(values["moppnlgd.before_import.1"], second);
 
   // Into a folder that has never played: nothing to keep, the folder is made.
-  r = run("save import '" + file.string() + "' --data-dir " + data("new").string());
+  r = run_binary("save import '" + file.string() + "' --data-dir " + data("new").string());
   ASSERT_EQ(r.code, 0) << r.output;
   values = stored("new");
   EXPECT_EQ(values["moppnlgd"], first);
