@@ -1,5 +1,5 @@
 // The stored player record decoded from fuzzed text. A record that decodes must survive its
-// own stored form: encoding it and decoding that again has to succeed.
+// own stored form: its text decodes again, to a record with the very same text.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto record = player::decode_record(text, &error);
   if (!record) return 0;
   const std::string stored = player::encode_record(*record);
-  if (!player::decode_record(stored, &error)) std::abort();
+  const auto again = player::decode_record(stored, &error);
+  if (!again || player::encode_record(*again) != stored) std::abort();
   return 0;
 }
