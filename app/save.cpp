@@ -85,6 +85,7 @@ int import_save(const Options& options, engine::Log& log) {
   std::error_code ec;
   fs::create_directories(options.data_dir, ec);
   engine::PreferenceStore preferences(preference_file(options), log);
+  log.clear_capture();  // what opening the store reported (a file set aside) is not a failure
   std::string kept;
   if (const auto current = preferences.get(GameGlobal::kRecordKey)) {
     // A key of its own, so that no earlier backup is overwritten.
@@ -94,6 +95,9 @@ int import_save(const Options& options, engine::Log& log) {
   preferences.set(GameGlobal::kRecordKey, *save.record);
   preferences.set(GameGlobal::kLastGoodRecordKey, *save.record);
   preferences.flush();
+  // The store writes a whole new file or none, so a failed write leaves the old one in place.
+  if (!log.captured().empty())
+    return fail("cannot save into " + preference_file(options).string() + "; nothing changed");
   std::printf("imported %s%s\n", options.save_file.string().c_str(),
               kept.empty() ? "" : ("; the previous record is kept under " + kept).c_str());
   return 0;
@@ -104,6 +108,7 @@ int import_save(const Options& options, engine::Log& log) {
 int run_save(const Options& options) {
   engine::Log log;
   log.set_stderr_level(engine::LogLevel::error);
+  log.set_capture(engine::LogLevel::error);
   return options.save_action == "export" ? export_save(options, log) : import_save(options, log);
 }
 

@@ -18,6 +18,9 @@ namespace platform::engine {
 
 class Log;
 
+// The preference file of a data folder.
+std::filesystem::path preference_file_of(const std::filesystem::path& data_dir);
+
 class PreferenceStore {
  public:
   // An empty path keeps the values in memory only.

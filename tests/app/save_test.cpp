@@ -151,4 +151,15 @@ TEST_F(Save, ImportRefusesDamagedOrForeignFilesAndChangesNothing) {
   EXPECT_NE(r.output.find("cannot read"), std::string::npos) << r.output;
 }
 
+TEST_F(Save, ImportIntoAFolderThatCannotBeWrittenFails) {
+  store("from", {{"moppnlgd", record_with_money(1)}});
+  const fs::path file = dir_ / "save.json";
+  ASSERT_EQ(save("export", file, "from").code, 0);
+  std::ofstream(dir_ / "plain-file") << "x";
+  auto r = run_binary("save import " + file.string() + " --data-dir " +
+                      (dir_ / "plain-file" / "data").string());
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("cannot save into"), std::string::npos) << r.output;
+}
+
 }  // namespace
