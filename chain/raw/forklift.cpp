@@ -55,6 +55,7 @@ void 叉车::Init() {
   cancel_invoke("卸货完成");
   if (叉车卸货等待区* place = held_unloading_place()) place->空出();
   state = State::空闲;
+  idle_since = engine().time();
   target.reset();
   叉车送货路上索引 = -1;
   当前上货队列索引 = -1;
@@ -183,6 +184,7 @@ void 叉车::叉车巡逻() {
   } else {
     当前巡逻点索引 = -1;
     state = State::空闲;
+    idle_since = engine().time();
   }
 }
 
