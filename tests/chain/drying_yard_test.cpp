@@ -19,14 +19,14 @@
 #include "chain/raw/forklift_unloading_point.hpp"
 #include "chain/raw/robot_arm.hpp"
 #include "platform/engine/engine.hpp"
-#include "tests/chain/chain_fixture.hpp"
+#include "tests/chain/raw_chain_fixture.hpp"
 
 namespace {
 
 using data::Tech;
 using platform::engine::ObjectRef;
 
-class DryingYard : public test::ChainTest {
+class DryingYard : public test::RawChainTest {
  protected:
   // The yard alone: no harvester or forklift brings anything, and the shelf worker, whose
   // behaviour lives with the factory, is out of the way.

@@ -14,7 +14,7 @@
 #include "chain/raw/forklift_loading_queue.hpp"
 #include "chain/raw/forklift_unloading_point.hpp"
 #include "tests/chain/chain_checks.hpp"
-#include "tests/chain/chain_fixture.hpp"
+#include "tests/chain/raw_chain_fixture.hpp"
 
 namespace {
 
@@ -22,7 +22,7 @@ using data::Tech;
 using platform::engine::ObjectRef;
 using State = GameGlobal::叉车状态;
 
-class Forklifts : public test::ChainTest {
+class Forklifts : public test::RawChainTest {
  protected:
   // Only the forklifts move goods: no harvester adds to the pile, and the drying worker
   // takes nothing from the unloading point.

@@ -7,7 +7,7 @@
 
 #include "chain/raw/milk_farm.hpp"
 #include "chain/raw/milk_tanker.hpp"
-#include "tests/chain/chain_fixture.hpp"
+#include "tests/chain/raw_chain_fixture.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ bool all_shown(const std::vector<ObjectRef>& list, bool value) {
   return true;
 }
 
-class MilkFarm : public test::ChainTest {
+class MilkFarm : public test::RawChainTest {
  protected:
   void SetUp() override {
     set_level(Tech::管理区, 2);

@@ -12,7 +12,7 @@
 #include "chain/raw/harvester.hpp"
 #include "chain/raw/pile_loader.hpp"
 #include "chain/raw/tree.hpp"
-#include "tests/chain/chain_fixture.hpp"
+#include "tests/chain/raw_chain_fixture.hpp"
 
 namespace {
 
@@ -28,7 +28,7 @@ std::vector<bool> looks(const Tree& tree) {
   return {shown(tree.满状态), shown(tree.半状态), shown(tree.空状态)};
 }
 
-class Planting : public test::ChainTest {
+class Planting : public test::RawChainTest {
  protected:
   // No forklift takes from the pile, so it only grows.
   void without_forklifts() {
