@@ -69,8 +69,7 @@ TEST_P(ConveyorShare, EachOpenLineGetsTheWholePartOfItsShare) {
     EXPECT_EQ(shown(pile(n).list), 1);
     EXPECT_EQ(pile(n).管理的工人->current_state(), "流水线搬运");
   }
-  // The runs stay listed, as absent objects, until the world reset.
-  EXPECT_EQ(GameGlobal::实例化物体.size(), static_cast<std::size_t>(c.lines));
+  EXPECT_TRUE(GameGlobal::实例化物体.empty()) << "a run leaves the list when it goes";
 }
 
 INSTANTIATE_TEST_SUITE_P(

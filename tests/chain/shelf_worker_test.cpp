@@ -14,6 +14,13 @@ namespace {
 
 class ShelfWorker : public test::ChainTest {
  protected:
+  // Only the shelf worker moves these counts: the drying yard's other workers stand still.
+  void SetUp() override {
+    test::ChainTest::SetUp();
+    owner()._晾晒工->object().set_active(false);
+    owner()._晾晒搬运工人->object().set_active(false);
+    owner()._机械臂->object().set_active(false);
+  }
   上架工& worker() { return *owner()._上架工; }
   float& boxes_waiting() { return owner()._晾晒工人卸货点->_货物数量; }
   float& shelved() { return owner()._货架->_货物数量; }

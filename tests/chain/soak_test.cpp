@@ -1,11 +1,12 @@
 // A long run of the whole raw-material chain on the real map at raised levels: ten harvesters
-// on all four plots, ten forklifts of both numbering groups, three lines. Nothing gets stuck,
-// no count goes below zero, goods are neither made nor lost on the way, and the queues and
-// the unloading point keep their rules at every frame.
+// on all four plots, ten forklifts of both numbering groups (more than the loading places),
+// three lines. Nothing gets stuck, no count goes below zero, goods are neither made nor lost on
+// the way, and the queues and the unloading point keep their rules at every frame.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "chain/factory/shelf.hpp"
@@ -16,7 +17,7 @@
 #include "chain/raw/forklift_unloading_point.hpp"
 #include "chain/raw/harvester.hpp"
 #include "tests/chain/chain_checks.hpp"
-#include "tests/chain/chain_fixture.hpp"
+#include "tests/chain/raw_chain_fixture.hpp"
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr double kRunSeconds = 30 * 60;
 constexpr std::size_t kForklifts = 10;
 constexpr std::size_t kHarvesters = 10;
 
-class Soak : public test::ChainTest {};
+class Soak : public test::RawChainTest {};
 
 TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
   set_level(Tech::种植区, 4);
@@ -41,9 +42,6 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
   set_level(Tech::生产线2, 1);
   set_level(Tech::生产线3, 1);
   refresh();
-  // The shelf worker's behaviour lives with the factory: a stand-in moves each box from the
-  // drying point straight onto the shelf.
-  world()._上架工.object()->set_active(false);
 
   const GameInit& g = world();
   std::vector<叉车*> forklifts;
@@ -62,7 +60,7 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
   std::vector<double> harvester_since(kHarvesters, 0);
   std::vector<int> hand_overs(kHarvesters, 0);
   double longest_harvester_stay = 0;
-  int loads_taken = 0, boxes_shelved = 0, boxes_carried = 0, carrier_before = 0;
+  int loads_taken = 0, boxes_carried = 0, carrier_before = 0;
 
   while (engine().time() < kRunSeconds) {
     step();
@@ -84,13 +82,17 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
       harvester_before[i] = state;
       harvester_since[i] = now;
     }
-    boxes_carried += carrier_before == 6 && carrier.state == 0;
-    carrier_before = carrier.state;
-    if (drying.货物数量() >= 1) {
-      drying.货物数量(drying.货物数量() - 1);
-      shelf._货物数量 += 1;
-      ++boxes_shelved;
+    if (carrier_before == 6 && carrier.state == 0) {
+      // The box put down has just started one run on each of the three lines.
+      ++boxes_carried;
+      const auto& made = GameGlobal::实例化物体;
+      ASSERT_GE(made.size(), 3u) << now;
+      for (int n = 1; n <= 3; ++n)
+        ASSERT_EQ(made[made.size() - 3 + static_cast<std::size_t>(n - 1)]->name(),
+                  "生产线履带" + std::to_string(n))
+            << now;
     }
+    carrier_before = carrier.state;
 
     ASSERT_GE(pile.累积次数, 0) << now;
     ASSERT_GE(point.货物数量, 0) << now;
@@ -114,20 +116,18 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
   EXPECT_LT(longest_harvester_stay, 60) << "game seconds in one working state";
 
   // Nothing made or lost: every unit handed over is on the pile or was loaded (a forklift at
-  // the front may hold one load); every unload is at the point, on its way to the drying
-  // point (one box in hand), or further down; every box the carrier put down made one run
-  // per line.
+  // the front may hold one load); every unload is at the point, on the drying point, on the
+  // shelf, carried to the lines, or in the hands of one of the three workers between them.
   int handed_over = 0;
   for (int n : hand_overs) handed_over += n;
   const int on_a_forklift = 4 + handed_over - pile.累积次数 - loads_taken;
   EXPECT_GE(on_a_forklift, 0);
   EXPECT_LE(on_a_forklift, 1);
-  const int downstream = static_cast<int>(point.货物数量) + boxes_shelved;
-  EXPECT_GE(trips - downstream, 0);
-  EXPECT_LE(trips - downstream, 1);
-  EXPECT_GT(boxes_carried, 0);
-  EXPECT_EQ(GameGlobal::实例化物体.size(), static_cast<std::size_t>(3 * boxes_carried));
-  EXPECT_LE(shelf._货物数量 + static_cast<float>(boxes_carried), static_cast<float>(boxes_shelved));
+  const int in_hands = trips - boxes_carried -
+                       static_cast<int>(point.货物数量 + drying.货物数量() + shelf._货物数量);
+  EXPECT_GE(in_hands, 0);
+  EXPECT_LE(in_hands, 3);
+  EXPECT_GT(boxes_carried, trips / 2) << "the yard keeps up with the forklifts";
 
   RecordProperty("trips", trips);
   RecordProperty("hand_overs", handed_over);

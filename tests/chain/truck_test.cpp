@@ -61,6 +61,15 @@ TEST_F(Truck, TheResetPutsATruckBackAtItsDepotWithNoRoadAndNoPendingDeparture) {
   ASSERT_TRUE(step_until([&] { return t.state == State::去排队点; }, 20));
 }
 
+TEST_F(Truck, ATruckNotYetOnTheRoadKeepsItsDepotThroughTheReset) {
+  货车& hidden = truck(3);
+  const auto depot = hidden.object().position();
+  owner().Init();
+  EXPECT_EQ(hidden.object().position(), depot);
+  show_trucks(4);
+  EXPECT_EQ(hidden.startPosition, depot);
+}
+
 TEST_F(Truck, TheDeclaredDeliveryControlLetsTheWaitingTruckThrough) {
   step();
   货车& t = truck(0);
