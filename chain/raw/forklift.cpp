@@ -67,13 +67,26 @@ void 叉车::Init() {
 
 void 叉车::on_frame() {
   switch (state) {
-    case State::去排队等待点: 移动("", 40, State::到了排队等待点); break;
-    case State::去装货排队: 移动("", 40, State::到装货队列中); break;
-    case State::去送货的路上: 移动("", 40, State::装货完毕); break;
-    case State::去卸货排队: 移动("", 40, State::到了卸货队列); break;
-    case State::走向卸货点: 移动("", 40, State::到了卸货点); break;
-    case State::巡逻: 移动("", 40, State::卸货完成); break;
-    default: break;
+    case State::去排队等待点:
+      移动("", 40, State::到了排队等待点);
+      break;
+    case State::去装货排队:
+      移动("", 40, State::到装货队列中);
+      break;
+    case State::去送货的路上:
+      移动("", 40, State::装货完毕);
+      break;
+    case State::去卸货排队:
+      移动("", 40, State::到了卸货队列);
+      break;
+    case State::走向卸货点:
+      移动("", 40, State::到了卸货点);
+      break;
+    case State::巡逻:
+      移动("", 40, State::卸货完成);
+      break;
+    default:
+      break;
   }
 }
 
@@ -177,7 +190,8 @@ void 叉车::卸货完成() {
 void 叉车::叉车巡逻() {
   if (state != State::卸货完成 || !GameInit::Ptr) return;
   空();
-  const auto& patrol = 序号 <= 8 ? GameInit::Ptr->叉车巡逻点列表_1 : GameInit::Ptr->叉车巡逻点列表_2;
+  const auto& patrol =
+      序号 <= 8 ? GameInit::Ptr->叉车巡逻点列表_1 : GameInit::Ptr->叉车巡逻点列表_2;
   if (++当前巡逻点索引 < static_cast<int>(patrol.size())) {
     target = patrol[static_cast<std::size_t>(当前巡逻点索引)];
     state = State::巡逻;

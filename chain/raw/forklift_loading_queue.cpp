@@ -18,7 +18,8 @@ void 叉车上货队列管理::on_first_frame() {
     叉车上货等待区列表 = GameInit::Ptr->叉车上货等待区列表_1;
   }
   forklifts_.clear();
-  for (const auto& object : 叉车列表) forklifts_.emplace_back(object ? object->get<叉车>() : nullptr);
+  for (const auto& object : 叉车列表)
+    forklifts_.emplace_back(object ? object->get<叉车>() : nullptr);
   Init();
 }
 

@@ -35,5 +35,5 @@ class 叉车上货队列管理 : public platform::engine::Component {
 
  private:
   std::vector<platform::engine::Ref<叉车>> forklifts_;  // the 叉车 of each object of 叉车列表
-  std::vector<叉车*> idle_;                           // this tick's idle ones, by turn
+  std::vector<叉车*> idle_;                             // this tick's idle ones, by turn
 };

@@ -47,11 +47,20 @@ void 采树工::Init() {
 
 void 采树工::on_frame() {
   switch (state) {
-    case 1: 移动("无货物行走", 60, 2); break;
-    case 2: 开始采集(); break;
-    case 4: 移动("有货物行走", 60, 5); break;
-    case 5: 开始交货(); break;
-    default: break;
+    case 1:
+      移动("无货物行走", 60, 2);
+      break;
+    case 2:
+      开始采集();
+      break;
+    case 4:
+      移动("有货物行走", 60, 5);
+      break;
+    case 5:
+      开始交货();
+      break;
+    default:
+      break;
   }
 }
 

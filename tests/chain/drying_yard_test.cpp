@@ -87,10 +87,12 @@ TEST_F(DryingYard, TheDryingWorkerGoesStraightBackWhileUnitsWait) {
   yard_only();
   unloaded().货物数量 = 3;
   ASSERT_TRUE(step_until([&] { return to_waiting_spot() > 80; }, 10));
-  ASSERT_TRUE(step_until([&] {
-    EXPECT_GT(to_waiting_spot(), 60) << "at " << engine().time() << " s";
-    return drying().货物数量() == 3;
-  }, 60));
+  ASSERT_TRUE(step_until(
+      [&] {
+        EXPECT_GT(to_waiting_spot(), 60) << "at " << engine().time() << " s";
+        return drying().货物数量() == 3;
+      },
+      60));
   EXPECT_EQ(unloaded().货物数量, 0);
 }
 
@@ -209,7 +211,8 @@ TEST_F(DryingYard, ABladeTurnsTenDegreesAFrame) {
   auto* blade = world()._电池组1->child("风机1")->child("刀片");
   const glm::vec3 before = blade->forward();
   step();
-  const float turned = glm::degrees(std::acos(glm::clamp(glm::dot(before, blade->forward()), -1.f, 1.f)));
+  const float turned =
+      glm::degrees(std::acos(glm::clamp(glm::dot(before, blade->forward()), -1.f, 1.f)));
   EXPECT_NEAR(turned, 10.0f, 0.01f);
 }
 

@@ -225,8 +225,7 @@ TEST_F(Planting, TheLoaderLoadsOnlyWhenThePileHasUnitsAndAForkliftStandsAtTheFro
   refresh();
   pile().累积次数 = 0;
   叉车& forklift = *world().叉车列表.front()->get<叉车>();
-  ASSERT_TRUE(step_until(
-      [&] { return forklift.state == GameGlobal::叉车状态::排队等待装货; }, 30));
+  ASSERT_TRUE(step_until([&] { return forklift.state == GameGlobal::叉车状态::排队等待装货; }, 30));
   堆放点上货工& loader = *world()._堆放点上货工;
   step_for(5);
   EXPECT_EQ(loader.state, 0);

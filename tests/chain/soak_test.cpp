@@ -47,7 +47,8 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
   std::vector<叉车*> forklifts;
   for (std::size_t i = 0; i < kForklifts; ++i) forklifts.push_back(g.叉车列表[i]->get<叉车>());
   std::vector<采树工*> harvesters;
-  for (std::size_t i = 0; i < kHarvesters; ++i) harvesters.push_back(g.采树工列表[i]->get<采树工>());
+  for (std::size_t i = 0; i < kHarvesters; ++i)
+    harvesters.push_back(g.采树工列表[i]->get<采树工>());
   堆放采集点& pile = *g._堆放采集点;
   叉车卸货点& point = *g._叉车卸货点;
   晾晒卸货点& drying = *g._晾晒工人卸货点;
