@@ -8,7 +8,9 @@ namespace app {
 namespace fs = std::filesystem;
 
 std::string usage() {
-  return "usage: cocoa-factory [play | run --headless --seconds N [--dt S] [--script FILE] "
+  return "usage: cocoa-factory [play [--battery] [--screenshot FILE [--seconds N]] [--script FILE] "
+         "|\n"
+         "                      run --headless --seconds N [--dt S] [--script FILE] "
          "[--report FILE] |\n"
          "                      check] [--assets DIR] [--data-dir DIR] [--log-level "
          "info|warning|error|off]\n"
@@ -63,6 +65,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--dev") {
       o.dev = true;
+    } else if (a == "--battery") {
+      o.battery = true;
     } else if (a == "--seconds" || a == "--dt") {
       if (!value(v)) return fail(a + " needs a number");
       double n = 0;
@@ -72,7 +76,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--seconds") seconds_given = true;
       if (a == "--dt" && n > 1) return fail("--dt must be at most 1 second, got \"" + v + "\"");
     } else if (a == "--assets" || a == "--data-dir" || a == "--log-file" || a == "--script" ||
-               a == "--report" || a == "--scene") {
+               a == "--report" || a == "--scene" || a == "--screenshot") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
       if (a == "--assets") o.assets = v;
       if (a == "--data-dir") o.data_dir = v;
@@ -80,6 +84,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--script") o.script = fs::path(v);
       if (a == "--report") o.report = fs::path(v);
       if (a == "--scene") o.scene = v;
+      if (a == "--screenshot") o.screenshot = fs::path(v);
     } else if (a == "--log-level") {
       if (!value(v)) return fail("--log-level needs info, warning, error or off");
       auto level = platform::engine::parse_log_level(v);
@@ -93,6 +98,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     if (!o.headless) return fail("run needs --headless (the window is \"play\")");
     if (!seconds_given) return fail("run needs --seconds N");
   }
+  if (o.screenshot && o.command != "play") return fail("--screenshot belongs to play");
+  if (o.screenshot && !seconds_given) o.seconds = 3;
   if (!o.log_file) o.log_file = o.data_dir / "cocoa-factory.log";
   result.options = std::move(o);
   return result;

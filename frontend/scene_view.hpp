@@ -24,6 +24,8 @@ enum class Pattern : std::uint8_t {
   stripes,  // conveyor belts: bars across v
   waves,    // water
   dashes,   // roads: a dashed centre line along v
+  checker,  // floor tiles: two shades in squares of one repeat
+  grass,    // lawns: soft mottling
 };
 
 struct ShapeInstance {
