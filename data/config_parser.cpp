@@ -10,7 +10,8 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
 
-void ConfigParser::LoadAll(platform::engine::ResourceStore& resources, platform::engine::Log& log) {
+void ConfigParser::LoadAll(const platform::engine::ResourceStore& resources,
+                           platform::engine::Log& log) {
   using Common::ConfigParserManager;
   ConfigParserManager::Files.clear();
 

@@ -10,7 +10,7 @@ class ConfigParser {
  public:
   // Registers and loads both tables; every row error of the load goes to one error line,
   // otherwise "配置表加载成功" is logged.
-  static void LoadAll(platform::engine::ResourceStore& resources, platform::engine::Log& log);
+  static void LoadAll(const platform::engine::ResourceStore& resources, platform::engine::Log& log);
 
   // Empties the registry and both tables' indexes.
   static void reset();

@@ -70,9 +70,16 @@ void GameGlobal::Save() {
     if (log_) log_->error("GameGlobal.Save: 没有偏好存储");
     return;
   }
-  const std::string text = player::encode_record(当前角色);
-  preferences_->set(kRecordKey, text);
+  const std::string text = store_record();
   if (log_) log_->info("{}", text);
+}
+
+std::string GameGlobal::store_record() {
+  std::string text = player::encode_record(当前角色);
+  if (!preferences_) return text;
+  preferences_->set(kLastGoodRecordKey, text);
+  preferences_->set(kRecordKey, text);
+  return text;
 }
 
 void GameGlobal::bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences) {

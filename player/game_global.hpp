@@ -66,6 +66,9 @@ class GameGlobal {
 
   // The preference key of the stored record.
   static constexpr std::string_view kRecordKey = "moppnlgd";
+  // A copy of the record written with every store, for start-up to fall back on when the
+  // text under kRecordKey cannot be read.
+  static constexpr std::string_view kLastGoodRecordKey = "moppnlgd.last_good";
 
   static inline std::mt19937 rand;
   static inline PlayerData 当前角色;
@@ -102,8 +105,11 @@ class GameGlobal {
   // The current record's earnings for its time away, at most 离线最大时长 minutes' worth and
   // never below 0 (a clock set back gives nothing).
   static double 获取离线收益();
-  // Stores the current record under kRecordKey and logs its text.
+  // Stores the current record (store_record) and logs its text.
   static void Save();
+  // Stores the current record under kRecordKey and kLastGoodRecordKey without a log line
+  // (nothing is stored while unbound); returns the record's text.
+  static std::string store_record();
 
   // The engine's log and preference store that the helpers above use.
   static void bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences);

@@ -1,0 +1,32 @@
+#pragma once
+// A line robot: takes its line-end pile whole and carries it to the line's warehouse pile.
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "chain/factory/chocolate_pile.hpp"
+#include "chain/factory/warehouse_pile.hpp"
+#include "platform/engine/builtin_components.hpp"
+#include "platform/engine/component.hpp"
+#include "platform/engine/declaration.hpp"
+#include "platform/engine/handles.hpp"
+
+class 生产线机器人 : public platform::engine::Component {
+ public:
+  static void declare(platform::engine::Declaration<生产线机器人>& d);
+
+  platform::engine::Ref<巧克力堆放点> 负责的巧克力堆放点;
+  platform::engine::ObjectRef 机器人等候点;
+  platform::engine::ObjectRef 机器人卸货点;
+  platform::engine::Ref<仓库巧克力堆放点> 卸货巧克力堆放点;
+  float 移动速度 = 0;
+  std::vector<platform::engine::ObjectRef> list;
+  platform::engine::Ref<platform::engine::CharacterMover> controller;
+  platform::engine::ObjectRef target;
+  float 货物数量 = 0;
+  std::int32_t state = 0;
+  std::int32_t index = 0;
+  glm::vec3 movedir{0.0f};
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The truck loading point: offers the warehouse robot's load to the truck standing there.
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/declaration.hpp"
+#include "platform/engine/handles.hpp"
+
+class 仓库机器人;
+
+class 货车装货点 : public platform::engine::Component {
+ public:
+  static void declare(platform::engine::Declaration<货车装货点>& d);
+
+  platform::engine::Ref<::仓库机器人> 仓库机器人;
+  bool 有人已到 = false;
+  float 当前货物量 = 0;
+};

@@ -1,0 +1,69 @@
+"""The animator assets: each agent's states by the names its class requests, and the events
+that the goods chain relies on (the loader's load, the drying and shelf workers' lift and
+drop, the carrier's and the arm's conveyor start, the conveyor run's delivery)."""
+
+from production_lines import LINE_END, LINE_START
+
+WALK = {"length": 0.6, "loop": True, "tracks": [
+    {"path": "头", "keys": [[0, 0, 66, 0], [0.3, 0, 70, 0], [0.6, 0, 66, 0]]}]}
+STAND = {"length": 1.0, "loop": True}
+
+
+def once(length, op=None, at=None, tracks=None):
+    state = {"length": length, "loop": False}
+    if op:
+        state["events"] = [{"time": length if at is None else at, "op": op}]
+    if tracks:
+        state["tracks"] = tracks
+    return state
+
+
+def asset(default, states):
+    return {"default": default, "states": states}
+
+
+def build():
+    conveyor = LINE_END - LINE_START
+    return {
+        "Animations/树": asset("摇摆", {"摇摆": {"length": 1.6, "loop": True, "tracks": [
+            {"path": "", "keys": [[0, 0, 0, 0], [0.8, 0, 5, 0], [1.6, 0, 0, 0]]}]}}),
+        "Animations/采树工": asset("等待", {
+            "等待": STAND, "无货物行走": WALK, "有货物行走": WALK,
+            "采集": {"length": 0.8, "loop": True, "tracks": [
+                {"path": "头", "keys": [[0, 0, 66, 0], [0.4, 0, 60, 6], [0.8, 0, 66, 0]]}]},
+            "装货": STAND}),
+        "Animations/堆放点上货工": asset("等待", {
+            "等待": STAND,
+            "搬运": {"length": 2.0, "loop": True,
+                   "events": [{"time": 1.2, "op": "装货完毕"}],
+                   "tracks": [{"path": "箱子", "keys": [[0, 0, 40, 20], [1.2, -60, 40, 0],
+                                                      [2.0, 0, 40, 20]]}]}}),
+        "Animations/叉车": asset("等待", {"等待": STAND, "卸货": once(3.0, "卸货完成状态切换", 2.8)}),
+        "Animations/卸货机": asset("等待", {"等待": STAND, "卸货": once(3.0)}),
+        "Animations/晾晒工": asset("待机", {
+            "待机": STAND, "无货物走": WALK, "晾晒走": WALK,
+            "晾晒端箱子": once(1.0, "端货完成", 0.8), "晾晒撒": once(1.5, "卸货完成")}),
+        "Animations/晾晒搬运工人": asset("待机", {
+            "待机": STAND, "无货物走": WALK, "晾晒走": WALK,
+            "取货": once(1.0, "取货完毕", 0.8), "卸可可豆": once(1.2, "卸货创建履带")}),
+        "Animations/晾晒场翻豆工": asset("待机", {
+            "待机": STAND, "无货物走": WALK, "翻可可豆": {"length": 1.2, "loop": True}}),
+        "Animations/上架工": asset("待机", {
+            "待机": STAND, "无货物走": WALK, "晾晒走": WALK,
+            "晾晒端箱子": once(1.0, "端货完成", 0.8), "货架摆放": once(1.2, "卸货完成")}),
+        "Animations/机械臂": asset("待机", {
+            "待机": STAND,
+            "启动": once(2.5, "卸货创建履带", 2.2, [{"path": "臂", "keys": [
+                [0, 0, 60, 40], [1.2, 0, 80, -40], [2.5, 0, 60, 40]]}])}),
+        "Animations/生产线工人": asset("待机", {"待机": STAND, "流水线搬运": once(1.0)}),
+        "Animations/生产线履带": asset("运行", {"运行": once(5.0, "出货", tracks=[
+            {"path": "货物", "keys": [[0, 0, 32, 0], [5.0, 0, 32, conveyor]]}])}),
+        "Animations/起落杆": asset("关闭", {"关闭": STAND, "起落杆": once(1.5, tracks=[
+            {"path": "杆", "keys": [[0, 0, 45, -60], [0.5, 0, 100, -60], [1.0, 0, 100, -60],
+                                   [1.5, 0, 45, -60]]}])}),
+        "Animations/前台流动人员": asset("停", {"走": WALK, "停": STAND}),
+        "Animations/文员": asset("走", {"走": WALK, "翻柜子": {"length": 1.0, "loop": True}}),
+        "Animations/巡逻员": asset("走", {"走": WALK, "伸懒腰": STAND, "讲话": STAND}),
+        "Animations/建筑锤子": asset("敲打", {"敲打": {"length": 0.5, "loop": True, "tracks": [
+            {"path": "锤子", "keys": [[0, 0, 160, 0], [0.25, 0, 120, 0], [0.5, 0, 160, 0]]}]}}),
+    }

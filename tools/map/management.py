@@ -1,0 +1,88 @@
+"""The management area around its camera (-1040, -1020): the office with the clerk, the
+cabinet and the desk, the patroller who walks to production line 1 and back, the front desk
+with its visitors and door, the chocolate shop, and the three decorations with their lock
+signs (a tap on a lock offers the decoration).
+"""
+
+from mapkit import (FLOOR, LOCK, PLUS, SPOT, WOOD, Obj, Part, component, family, figure, label,
+                    lock_sign, mover, shape, spot, animator)
+
+FILE = "management"
+
+OFFICE = (-1150, 0, -700)
+DESK = (-1150, 0, -700)
+DESK_SPOT = (-1150, 0, -770)
+CABINET = (-1360, 0, -560)
+CABINET_SPOT = (-1320, 0, -600)
+PATROLLER_OFFICE_SPOT = (-1000, 0, -620)
+FRONT_DESK = (-1000, 0, -1300)
+SHOP = (-1380, 0, -1250)
+VISITOR_X = [-1060, -1000, -940]
+DESK_Z = -1360
+DOOR_Z = -1620
+
+
+def decoration(name, pos, colour, size):
+    deco = Obj(name, pos, active=False, components=[shape("box", (size, 4, size), colour, (0, 2, 0),
+                                                          "checker")])
+    for i, (dx, dz) in enumerate(((-size / 2 + 20, -size / 2 + 20), (size / 2 - 20, size / 2 - 20))):
+        plant = deco.add(Part(f"盆栽{i + 1}", (dx, 0, dz), components=[
+            shape("cylinder", (20, 24, 20), "#a1887f", (0, 12, 0))]))
+        plant.add(Part("叶", (0, 40, 0), components=[shape("sphere", (36, 36, 36), PLUS)]))
+    return deco
+
+
+def build(refs, patroller_line_spot):
+    root = family("管理区", [component("功能区域", 区域类型="管理区")])
+
+    office = root.add(Obj("办公室", OFFICE, components=[
+        shape("box", (520, 4, 400), FLOOR, (0, 2, 0)), label("Office", 36, "#333333", False)]))
+    office.add(Obj("办公桌", DESK, components=[shape("box", (110, 40, 60), WOOD, (0, 20, 0))]))
+    office.add(Obj("书架", CABINET, components=[shape("box", (60, 110, 40), "#6d4c41", (0, 55, 0))]))
+    desk_spot = office.add(spot("办公桌点", DESK_SPOT))
+    cabinet_spot = office.add(spot("书架点", CABINET_SPOT, rot=(0, -45, 0)))
+    clerk = office.add(Obj("办公室文员", DESK_SPOT))
+    typing = clerk.add(figure("文员打字", DESK_SPOT, "#2980b9"))
+    walking = clerk.add(figure("文员移动", DESK_SPOT, "#2980b9", [
+        mover(), animator("Animations/文员")], active=False))
+    walking.components.insert(0, component("文员移动", 办公室文员根节点=clerk.path,
+                                           书架=cabinet_spot.path, 办公桌=desk_spot.path))
+    clerk.components.append(component("办公室文员", 文员打字=typing.name, 文员移动=walking.name))
+    refs.characters.extend([typing.path, walking.path])
+    refs.fields["_办公室装饰"] = office.add(decoration("办公室装饰", OFFICE, "#ffe0b2", 300)).path
+    refs.fields["_办公室锁"] = root.add(lock_sign("办公室锁", (-1150, 0, -560), "Office", 5)).path
+
+    office_spot = office.add(spot("巡逻员办公室点", PATROLLER_OFFICE_SPOT, rot=(0, 180, 0)))
+    patroller = root.add(figure("办公室生产线巡逻员", PATROLLER_OFFICE_SPOT, "#34495e", [
+        component("办公室生产线巡逻员", 办公室目标=office_spot.path, 生产线目标=patroller_line_spot),
+        mover(), animator("Animations/巡逻员")], hat="#f1c40f"))
+    refs.characters.append(patroller.path)
+
+    front = root.add(Obj("前台", FRONT_DESK, components=[
+        shape("box", (420, 4, 420), "#f3e5ab", (0, 2, 0)), label("Front Desk", 36, "#333333", False)]))
+    front.add(Obj("前台桌", (FRONT_DESK[0], 0, DESK_Z - 50), components=[
+        shape("box", (200, 44, 40), "#c98b5e", (0, 22, 0))]))
+    front.add(Obj("门", (FRONT_DESK[0], 0, DOOR_Z - 40), components=[
+        shape("box", (120, 100, 10), WOOD, (0, 50, 0))]))
+    visitors = []
+    for i, x in enumerate(VISITOR_X, start=1):
+        desk = front.add(spot(f"前台点{i}", (x, 0, DESK_Z)))
+        door = front.add(spot(f"门口{i}", (x, 0, DOOR_Z)))
+        visitors.append(front.add(figure(f"前台流动人员{i}", (x, 0, DOOR_Z), "#e84393", [
+            component("前台流动人员", 前台=desk.path, 门口=door.path), mover(),
+            animator("Animations/前台流动人员")], active=False)))
+    front.add(Obj("前台流动人员控制", (FRONT_DESK[0], 0, DOOR_Z), components=[
+        component("前台流动人员控制", 出生点1=front.path + "/门口2", 客人列表=[v.path for v in visitors]),
+        shape("box", (20, 20, 20), SPOT, (0, 10, 0))]))
+    refs.characters.extend(v.path for v in visitors)
+    refs.fields["_前台装饰"] = front.add(decoration("前台装饰", FRONT_DESK, "#d1c4e9", 320)).path
+    refs.fields["_前台锁"] = root.add(lock_sign("前台锁", (-1000, 0, -1140), "Front Desk", 6)).path
+
+    shop = root.add(Obj("巧克力店", SHOP, components=[
+        shape("box", (200, 120, 160), "#8d6e63", (0, 60, 0)), label("Chocolate Shop", 30)]))
+    shop.add(Part("招牌", (0, 130, 80), components=[shape("box", (160, 30, 6), LOCK)]))
+    refs.fields["_巧克力店装饰"] = shop.add(decoration("巧克力店装饰", (SHOP[0], 0, SHOP[2] - 150),
+                                                       "#ffccbc", 200)).path
+    refs.fields["_巧克力店锁"] = root.add(lock_sign("巧克力店锁", (SHOP[0], 0, SHOP[2] - 120),
+                                                   "Chocolate Shop", 7)).path
+    return [root]

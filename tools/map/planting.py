@@ -1,0 +1,91 @@
+"""The planting area: four plots of cocoa trees, their lock signs and opening effects, the
+sixteen harvesters, the collection pile with its loader and the harvest hand-over places.
+
+Plot 2 sits where the camera looks when it opens (935, 605), plots 3 and 4 side by side at
+(540, 1880) and (1030, 1880); plot 1 is the first thing the planting-area camera (935, 0)
+shows. Harvesters 1-8 work plots 1 and 2, 9-16 plots 3 and 4.
+"""
+
+from mapkit import (CARGO, CROWN, CROWN_HALF, FLASH, LOCK, PLOT, POD, SPOT, TRUNK, Obj, Part,
+                    animator, component, family, figure, label, lock_sign, mover, paths, shape,
+                    spot)
+
+FILE = "planting"
+
+PLOT_CENTRES = [(935, 110), (935, 620), (540, 1880), (1030, 1880)]
+PLOT_SIZE = (420, 400)
+# Eight trees a plot: two rows of four.
+TREE_OFFSETS = [(dx, dz) for dz in (-90, 90) for dx in (-150, -50, 50, 150)]
+
+PILE = (540, 0, 480)
+LOADER = (480, 0, 480)
+
+HARVESTER_COLOURS = ["#4a90d9", "#3b7dc4"]
+
+
+def tree(name, x, z):
+    t = Obj(name, (x, 0, z), components=[shape("cylinder", (16, 60, 16), TRUNK, (0, 30, 0))])
+    looks = {}
+    for look, size, colour, active in (("满状态", 90, CROWN, True), ("半状态", 70, CROWN_HALF, False),
+                                       ("空状态", 50, TRUNK, False), ("duang状态", 110, FLASH, False)):
+        kind = "cone" if look == "空状态" else "sphere"
+        part = t.add(Part(look, active=active, components=[
+            shape(kind, (size, size, size), colour, (0, 60 + size / 2, 0)),
+            animator("Animations/树")]))
+        looks[look] = part
+    looks["满状态"].add(Part("可可果", (24, 70, 30), components=[shape("sphere", (22, 30, 22), POD)]))
+    looks["半状态"].add(Part("可可果", (-20, 68, 26), components=[shape("sphere", (18, 26, 18), POD)]))
+    t.components.append(component("Tree", **{look: part.name for look, part in looks.items()}))
+    return t
+
+
+def build(refs):
+    area = family("种植区", [component("功能区域", 区域类型="种植区")])
+    for n, (cx, cz) in enumerate(PLOT_CENTRES, start=1):
+        plot = area.add(Obj(f"地块{n}", (cx, 0, cz), components=[
+            shape("box", (PLOT_SIZE[0], 4, PLOT_SIZE[1]), PLOT, (0, 2, 0), "grass")]))
+        trees = plot.add(Obj("树", (cx, 0, cz)))
+        refs.fields[f"树列表_{n}"] = paths(
+            trees.add(tree(f"树{i + 1}", cx + dx, cz + dz)) for i, (dx, dz) in enumerate(TREE_OFFSETS))
+        if n == 1:
+            continue
+        refs.fields[f"区域{n}树"] = trees.path
+        sign = plot.add(lock_sign("锁", (cx, 0, cz - 20), f"Lv.{n}"))
+        refs.fields[f"区域{n}锁"] = sign.path
+        effect = plot.add(Obj("升级特效", (cx, 0, cz), active=False, components=[
+            shape("cylinder", (PLOT_SIZE[0], 8, PLOT_SIZE[1]), FLASH, (0, 6, 0), "checker"),
+            label("★", 90, LOCK)]))
+        refs.fields[f"区域{n}升级特效"] = effect.path
+
+    pile = area.add(Obj("堆放采集点", PILE, components=[
+        component("堆放采集点"), shape("box", (90, 40, 90), CARGO, (0, 20, 0), "checker"),
+        label("Cocoa", 30)]))
+    refs.fields["_堆放采集点"] = pile.path
+    loader = area.add(figure("堆放点上货工", LOADER, "#e67e22", [
+        component("堆放点上货工"), animator("Animations/堆放点上货工")], rot=(0, -90, 0)))
+    loader.add(Part("箱子", (0, 40, 20), components=[shape("box", (26, 20, 26), CARGO)]))
+    refs.fields["_堆放点上货工"] = loader.path
+    refs.characters.append(loader.path)
+
+    # The hand-over places beside the pile; no worker uses them.
+    for n, x in ((1, 610), (2, 660)):
+        places = [area.add(Obj(f"采集交货等待区{n}_{i + 1}", (x, 0, 400 + 60 * i), components=[
+            component("采集交货等待区"), shape("cylinder", (30, 2, 30), SPOT, (0, 1, 0))]))
+            for i in range(3)]
+        refs.fields[f"采集交货等待区列表_{n}"] = paths(places)
+
+    harvesters = []
+    group = area.add(Obj("采树工"))
+    for number in range(1, 17):
+        if number <= 8:  # west of plots 1 and 2
+            pos = (640, 0, -40 + 70 * (number - 1))
+        else:  # south of plots 3 and 4
+            pos = (420 + 80 * (number - 9), 0, 1620)
+        h = group.add(figure(f"采树工{number}", pos, HARVESTER_COLOURS[number % 2], [
+            component("采树工", 序号=number), mover(), animator("Animations/采树工")],
+            hat="#f5deb3"))
+        h.add(Part("筐", (0, 30, -18), active=True, components=[shape("box", (22, 18, 10), CARGO)]))
+        harvesters.append(h)
+    refs.fields["采树工列表"] = paths(harvesters)
+    refs.characters.extend(paths(harvesters))
+    return [area]

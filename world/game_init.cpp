@@ -1,0 +1,84 @@
+#include "world/game_init.hpp"
+
+#include "data/config_parser.hpp"
+#include "platform/engine/engine.hpp"
+#include "player/game_global.hpp"
+#include "world/ui_strings.hpp"
+
+namespace {
+
+constexpr std::string_view kUiStringsFile = "Data/语言_英文";
+
+}  // namespace
+
+void GameInit::declare(platform::engine::Declaration<GameInit>& d) {
+  visit_fields(d);
+  d.op<&GameInit::保存离线时间>("保存离线时间");
+  d.op<&GameInit::刷新游戏数据>("刷新游戏数据");
+  d.op<&GameInit::Init>("Init");
+  d.op<&GameInit::刷新任务列表>("刷新任务列表");
+}
+
+void GameInit::reset() {
+  Ptr = nullptr;
+  collect_offline_earnings = nullptr;
+}
+
+GameInit::~GameInit() {
+  if (Ptr == this) Ptr = nullptr;
+}
+
+void GameInit::on_created() {
+  Ptr = this;
+  auto& engine = this->engine();
+  GameGlobal::bind(engine.log(), engine.preferences());
+  GameGlobal::world_refresh = [] {
+    if (Ptr) Ptr->刷新游戏数据();
+  };
+  install_ui_strings();
+  load_record();
+  ConfigParser::LoadAll(engine.resources(), engine.log());
+  刷新任务列表();
+  刷新游戏数据();
+}
+
+void GameInit::install_ui_strings() {
+  auto& engine = this->engine();
+  const auto text = engine.resources().load_text(kUiStringsFile);
+  if (!text) return;
+  auto* strings = engine.service<world::UiStrings>();
+  if (!strings) {
+    engine.log().info("{}: no interface to hand the strings to", kUiStringsFile);
+    return;
+  }
+  strings->set_strings_source(kUiStringsFile, *text);
+}
+
+void GameInit::on_first_frame() {
+  invoke_repeating("保存离线时间", 1, 5);
+}
+
+void GameInit::保存离线时间() {
+  GameGlobal::当前角色.离线时间 = player::DateTime::from(engine().utc_now());
+  GameGlobal::Save();
+}
+
+void GameInit::on_application_quit() {
+  shut_down();
+}
+
+void GameInit::on_destroyed() {
+  shut_down();
+}
+
+// Runs at quit and again at destruction, each time complete: the main screen pays the offline
+// earnings only once a run, so only the first of the two pays.
+void GameInit::shut_down() {
+  if (collect_offline_earnings) collect_offline_earnings(1);
+  auto& log = engine().log();
+  log.info("退出游戏保存数据");
+  const auto now = player::DateTime::from(engine().utc_now());
+  GameGlobal::当前角色.离线时间 = now;
+  log.info("离线时间  {}", now.to_iso_text());
+  GameGlobal::Save();
+}
