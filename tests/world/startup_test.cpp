@@ -104,7 +104,7 @@ TEST_F(Startup, TheStringsFileGoesToTheInterfaceWhenOneIsInstalled) {
   } strings;
   boot(kStart, [&](auto& engine) { engine.template provide<world::UiStrings>(strings); });
   EXPECT_THAT(strings.files, testing::ElementsAre("Data/语言_英文"));
-  EXPECT_THAT(strings.text, testing::HasSubstr("<resources>"));
+  EXPECT_THAT(strings.text, testing::HasSubstr("<strings language=\"en\">"));
   end_run();
 
   boot();
