@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "app/game_setup.hpp"
+#include "app/run_report.hpp"
+#include "platform/ui/stage.hpp"
 
 namespace app {
 
@@ -14,11 +16,18 @@ Session::Session(const Options& options) : options_(options) {
   std::error_code ec;
   std::filesystem::create_directories(options_.data_dir, ec);
   engine_ = std::make_unique<engine::Engine>(
-      engine::EngineConfig{options_.assets, options_.data_dir, COCOA_VERSION});
+      engine::EngineConfig{options_.assets, options_.data_dir, COCOA_VERSION, options_.dev});
   auto& log = engine_->log();
   log.set_stderr_level(options_.log_level);
   if (options_.log_file) log.open_file(*options_.log_file, engine::LogLevel::info);
   register_game(*engine_);
+  // A script's click is a finger's tap on the screen: pressed, released, lifted.
+  if (auto* stage = engine_->service<platform::ui::Stage>())
+    clicker_ = [stage](const std::string& name) {
+      const bool clicked = stage->click(name);
+      stage->clear_pointer();
+      return clicked;
+    };
 }
 
 Session::~Session() = default;
@@ -88,8 +97,12 @@ int run_headless(const Options& options) {
   }
   auto frames = static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
   for (long long i = 0; i < frames; ++i) session.step(static_cast<float>(options.dt));
+  RunReport report;
+  if (options.report) report.capture_scene(session.engine());
   session.finish();
-  return 0;
+  if (!options.report) return 0;
+  report.capture_record(session.engine());
+  return report.write(*options.report, session.engine().log()) ? 0 : 1;
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "world/game_components.hpp"
 
 #include "chain/factory/factory_chain.hpp"
+#include "chain/factory/screen_hooks.hpp"
 #include "chain/factory/truck.hpp"
 #include "chain/raw/forklift.hpp"
 #include "chain/raw/raw_chain.hpp"
@@ -23,6 +24,7 @@ void reset_game_statics() {
   GameGlobal::reset();
   ConfigParser::reset();
   GameInit::reset();
+  chain::ScreenHooks::reset();
   叉车::叉车列表_1.clear();
   叉车::叉车列表_2.clear();
   货车::货车列表.clear();

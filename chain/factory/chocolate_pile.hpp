@@ -14,6 +14,17 @@ class 巧克力堆放点 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<巧克力堆放点>& d);
 
+  void on_first_frame() override { Init(); }
+
+  // A conveyor run arrived: the worker carries the whole part of it onto the pile, which
+  // counts it one second later (搬运完成).
+  void 堆货物(float 货物数);
+  void 搬运完成();
+  // The line robot took everything.
+  void 运走货物();
+  // Hides the markers; the amount and the index stay.
+  void Init();
+
   platform::engine::Ref<platform::engine::Animator> 管理的工人;
   std::vector<platform::engine::ObjectRef> list;
   float 当前货物数量 = 0;

@@ -11,6 +11,10 @@ class 生产线履带 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<生产线履带>& d);
 
+  // The animation event at the line end: the pile receives 叉车容量 / 生产线条数 (the pile keeps
+  // the whole part), then the run goes away.
+  void 出货();
+
   std::string 事件节点;
   std::string 生产线;
 };

@@ -17,6 +17,25 @@ class 生产线机器人 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<生产线机器人>& d);
 
+  static constexpr float kStopDistance = 30.0f;
+
+  void on_first_frame() override;
+  void on_frame() override;
+
+  // One step to the waiting point, or to the unload point; true on arrival.
+  bool 去搬货();
+  bool 去送货();
+  // At the waiting point: the pile is taken one second later (开始装货).
+  void 装货();
+  void 开始装货();
+  // At the unload point: the load goes onto the warehouse pile.
+  void 卸货();
+  // One step toward `target`; true on arrival, where the robot is put exactly on it. The look-at
+  // point is not used.
+  bool 移动(const platform::engine::ObjectRef& 抵达后注视点);
+  // Idle and empty at the waiting point.
+  void Init();
+
   platform::engine::Ref<巧克力堆放点> 负责的巧克力堆放点;
   platform::engine::ObjectRef 机器人等候点;
   platform::engine::ObjectRef 机器人卸货点;

@@ -3,6 +3,7 @@
 // (是假人) walks the same cycle between its three fake spots and changes no count.
 
 #include <cstdint>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -14,6 +15,22 @@
 class 上架工 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<上架工>& d);
+
+  static constexpr int kStopDistance = 60;
+
+  void on_first_frame() override;
+  void on_frame() override;
+
+  void Init();
+  // Walks to `target` with the empty-handed or the carrying walk.
+  void 去搬货(std::int32_t 到目标后的状态);
+  void 去送货(std::int32_t 到目标后的状态);
+  void 移动(const std::string& 动画名, std::int32_t 停止距离, std::int32_t 到目标后的状态,
+            const std::string& 到目标后的动画);
+  void 播放动画(const std::string& name, float time);
+  // Animation events: the box is in hand ("晾晒端箱子"), the box is on the shelf ("货架摆放").
+  void 端货完成();
+  void 卸货完成();
 
   chain::AnimationCue curAnimator;
   std::int32_t state = 0;

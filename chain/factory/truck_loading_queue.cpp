@@ -1,5 +1,97 @@
 #include "chain/factory/truck_loading_queue.hpp"
 
+#include <algorithm>
+
+#include "world/game_init.hpp"
+
+namespace {
+
+using State = GameGlobal::货车状态;
+
+}  // namespace
+
 void 货车装货队列管理::declare(platform::engine::Declaration<货车装货队列管理>& d) {
   d.field("货车装货点", &货车装货队列管理::货车装货点);
+  d.op<&货车装货队列管理::Init>("Init");
+  d.op<&货车装货队列管理::叫货车来排队>("叫货车来排队");
+  d.op<&货车装货队列管理::叫货车去装货>("叫货车去装货");
+  d.op<&货车装货队列管理::向前排队>("向前排队");
+}
+
+void 货车装货队列管理::on_first_frame() {
+  if (!GameInit::Ptr) return;
+  货车列表 = GameInit::Ptr->货车列表;
+  货车上货等待区列表 = GameInit::Ptr->货车装货等待区列表;
+}
+
+货车装货等待区* 货车装货队列管理::place(std::int32_t k) const {
+  if (k < 0 || static_cast<std::size_t>(k) >= 货车上货等待区列表.size()) return nullptr;
+  return 货车上货等待区列表[static_cast<std::size_t>(k)].get();
+}
+
+void 货车装货队列管理::Init() {
+  当前货车队列.clear();
+  for (const auto& ref : 货车上货等待区列表) {
+    if (auto* p = ref.get()) {
+      p->有人预定 = false;
+      p->有人已到 = false;
+      p->当前货车.reset();
+    }
+  }
+}
+
+void 货车装货队列管理::叫货车来排队() {
+  auto* head = place(0);
+  auto* point = 货车装货点.get();
+  if (!head || !point) return;
+
+  if (!point->有人已到 && head->有人预定 && head->当前货车 &&
+      head->当前货车->state == State::到排队点) {
+    point->有人已到 = true;
+    叫货车去装货();
+  }
+
+  if (!head->有人预定 && !head->当前货车) 向前排队();
+
+  for (const auto& object : 货车列表) {
+    auto* truck = object ? object->get<货车>() : nullptr;
+    if (!truck || truck->state != State::找空闲货车排队点) continue;
+    for (std::int32_t k = 0; auto* spot = place(k); ++k) {
+      if (spot->有人预定) continue;
+      truck->找空闲货车排队点(spot->object().ref(), k);
+      spot->有人预定 = true;
+      spot->当前货车 = truck;
+      当前货车队列.emplace_back(truck);
+      break;
+    }
+  }
+}
+
+void 货车装货队列管理::叫货车去装货() {
+  if (auto* head = place(0); head && head->当前货车) head->当前货车->找空闲货车装货点();
+}
+
+void 货车装货队列管理::货车去装货(货车& truck) {
+  if (auto* head = place(0)) {
+    head->有人预定 = false;
+    head->当前货车.reset();
+  }
+  std::erase_if(当前货车队列, [&](const auto& queued) { return queued.get() == &truck; });
+}
+
+void 货车装货队列管理::向前排队() {
+  if (auto* head = place(0); !head || head->有人预定) return;
+  for (const auto& queued : 当前货车队列) {
+    auto* truck = queued.get();
+    if (!truck) continue;
+    const std::int32_t k = truck->当前上货点索引;
+    auto* from = place(k);
+    auto* to = place(k - 1);
+    if (k <= 0 || !from || !to) continue;
+    from->有人预定 = false;
+    from->当前货车.reset();
+    truck->找空闲货车排队点(to->object().ref(), k - 1);
+    to->有人预定 = true;
+    to->当前货车 = truck;
+  }
 }

@@ -35,6 +35,8 @@ struct EngineConfig {
   // Where the preference file lives; empty keeps preferences in memory only.
   std::filesystem::path data_dir;
   std::string app_version = "0.1.0";
+  // A developer's build: the game's development shortcuts act (the command line's --dev).
+  bool developer = false;
 };
 
 struct LoadReport {

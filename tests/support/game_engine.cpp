@@ -4,6 +4,7 @@
 #include <string>
 
 #include "sdk/publisher_sdk.hpp"
+#include "ui/screen_setup.hpp"
 #include "world/game_components.hpp"
 
 namespace test {
@@ -24,6 +25,7 @@ Game::Game(const GameBoot& boot) : engine(config_of(boot)) {
   engine.log().set_stderr_level(platform::engine::LogLevel::off);
   engine.log().set_capture(boot.capture);
   world::register_game_components(engine.registry());
+  install_screens(engine);
   install_publisher_sdk(engine, sdk_, sdk_answers_);
   if (boot.before_start) boot.before_start(engine);
   const auto report = engine.load_scene("Scenes/factory");

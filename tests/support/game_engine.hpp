@@ -1,6 +1,6 @@
 #pragma once
-// The real game booted in a test: every component class registered, the local SDK stand-in
-// installed, the statics of the game reset, and the factory scene of the shipped assets
+// The real game booted in a test: every component class registered, the screens and the local
+// SDK stand-in installed, the statics of the game reset, and the factory scene of the shipped assets
 // loaded (so GameInit has run its start-up). Throws when the scene does not load cleanly.
 //
 //   auto game = test::make_game_engine({.data_dir = dir});

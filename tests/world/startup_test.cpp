@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
 #include "tests/world/world_fixture.hpp"
@@ -107,8 +108,12 @@ TEST_F(Startup, TheStringsFileGoesToTheInterfaceWhenOneIsInstalled) {
   EXPECT_THAT(strings.text, testing::HasSubstr("<strings language=\"en\">"));
   end_run();
 
+  // The game's own interface takes them when nothing else is installed.
   boot();
-  EXPECT_TRUE(logged(LogLevel::info, "Data/语言_英文: no interface to hand the strings to"));
+  EXPECT_FALSE(logged(LogLevel::info, "Data/语言_英文: no interface to hand the strings to"));
+  const auto* stage = engine().service<platform::ui::Stage>();
+  ASSERT_NE(stage, nullptr);
+  EXPECT_NE(stage->strings().find("start.enter"), nullptr);
 }
 
 TEST_F(Startup, SavesOneSecondAfterTheFirstFrameAndThenEveryFiveSeconds) {
@@ -149,6 +154,7 @@ TEST_F(Startup, QuitAndDestructionEachCollectTheOfflineEarningsStampAndSave) {
 
 TEST_F(Startup, AShutdownWithoutAMainScreenStillSaves) {
   boot();
+  GameInit::collect_offline_earnings = nullptr;  // no main screen to collect
   engine().shutdown();
   EXPECT_EQ(saves(), 2u);
 }

@@ -34,6 +34,9 @@ def build(refs):
     refs.fields["所有地面文字列表"] = refs.ground_labels
     refs.fields["引导界面"] = "/UI_引导"
     owner = Obj("GameInit", components=[component("GameInit", **refs.fields)])
-    return [owner, family("UI_Game"), family("UI_引导"),
+    # The main screen shows the stage's main view; the tutorial reads it on its first frame, so
+    # its object comes after the main screen's.
+    screen = family("UI_Game", [component("UIPanel", main=True), component("UI_Game")])
+    return [owner, screen, family("UI_引导", [component("UI_引导")]),
             Obj("ThirdSDK", components=[component("ThirdSDK")]),
             Obj("背景音乐", active=False), camera_rig()]

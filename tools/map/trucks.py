@@ -12,7 +12,8 @@ from mapkit import (LOCK, ROAD_MARK, SIGN, SPOT, STEEL, TRUCK_BOX, TRUCK_CAB, Ob
 
 FILE = "trucks"
 
-DEPOT = [(-240 + 80 * i, 0, 1000) for i in range(6)]
+DEPOT_Z = 880
+DEPOT = [(-240 + 80 * i, 0, DEPOT_Z) for i in range(6)]
 LOADING_ROAD = [(40, 0, 1300), (60, 0, 1700)]
 LOADING_POINT = (-450, 0, 1700)
 LOADING_PLACES = [(-350 + 100 * i, 0, 1700) for i in range(4)]
@@ -20,7 +21,10 @@ DELIVERY_ROAD = [(-450, 0, 1950), (-400, 0, 2200), (-340, 0, 2380)]
 DELIVERY_PLACES = [(80 - 100 * i, 0, 2380) for i in range(4)]
 BARRIER_GAP = (190, 0, 2380)
 DELIVERY_POINT = (300, 0, 2380)
-RETURN_ROAD = [(420, 0, 2300), (240, 0, 1950), (150, 0, 1350), (60, 0, 1080)]
+# Round the east side of the delivery area and down past the loading road: with the rest of the
+# circuit and its waits, about a minute at the first truck speed.
+RETURN_ROAD = [(440, 0, 2300), (480, 0, 2000), (300, 0, 1700), (220, 0, 1400), (130, 0, 1150),
+               (60, 0, 960)]
 PATROL = [(-280, 0, 1150), (0, 0, 1180), (220, 0, 1150)]
 FAKE_LOAD = 50
 WAITING_FOR_DELIVERY = 14  # 货车状态.等待交货
@@ -42,7 +46,7 @@ def road(parent, name, points):
 
 def build(refs):
     root = family("货车", [component("功能区域", 区域类型="生产区")])
-    depot = root.add(Obj("车库", (-40, 0, 1000), components=[
+    depot = root.add(Obj("车库", (-40, 0, DEPOT_Z), components=[
         shape("box", (520, 2, 140), "#a5a5a5", (0, 1, 0), "dashes")]))
     refs.fields["货车列表"] = paths(
         depot.add(truck(f"货车{n}", pos, {"序号": n})) for n, pos in enumerate(DEPOT, start=1))

@@ -1,0 +1,112 @@
+// The timed boosts and the investment.
+
+#include "screen_fixture.hpp"
+
+namespace screen_test {
+namespace {
+
+class Boosts : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    start([](PlayerData& r) { r.新手引导已完成 = true; });
+    ASSERT_TRUE(click("点击进入游戏按钮"));
+    step();
+  }
+};
+
+struct Boost {
+  const char* entry;
+  const char* start;
+  const char* timer;
+  const char* background;
+  float full;
+  double cool_down;
+  float PlayerData::*ratio;  // none: double income
+  float on;
+};
+
+const Boost kBoosts[] = {
+    {"采集加速显示按钮", "采集加速按钮", "计时文本1", "计时背景1", 100, 200,
+     &PlayerData::采集加速比例, 1.75f},
+    {"叉车加速显示按钮", "叉车加速按钮", "计时文本2", "计时背景2", 100, 200,
+     &PlayerData::叉车加速比例, 1.25f},
+    {"货车加速显示按钮", "货车加速按钮", "计时文本3", "计时背景3", 100, 200,
+     &PlayerData::货车加速比例, 1.25f},
+    {"视频激励显示按钮", "视频激励按钮", "计时文本4", "计时背景4", 300, 60, nullptr, 0},
+};
+
+TEST_F(Boosts, TimerCountsDownAndTheEntryReturnsAfterTheCoolDown) {
+  for (const Boost& b : kBoosts) {
+    SCOPED_TRACE(b.start);
+    auto running = [&] { return b.ratio ? record().*b.ratio > 1.0f : GameGlobal::双倍收益; };
+    ASSERT_TRUE(click(b.entry));
+    ASSERT_TRUE(click(b.start));
+    EXPECT_EQ(find("文字动效文本")->text(), "Success!The effect will last for 5 minutes");
+    EXPECT_EQ(find(b.timer)->text(), fmt::format("{}s", b.full));
+    EXPECT_TRUE(running());
+    if (b.ratio) {
+      EXPECT_FLOAT_EQ(record().*b.ratio, b.on);
+    }
+    view().controller("c2")->set_selected(1);
+    step();
+    EXPECT_EQ(find(b.timer)->text(), fmt::format("{}s", b.full - 1));
+    EXPECT_TRUE(shown(b.timer));
+    EXPECT_TRUE(shown(b.background));
+    EXPECT_FALSE(find(b.entry)->visible());
+
+    // Pressed again while it runs: the same effect, no longer.
+    find(b.start)->dispatch_click();
+    EXPECT_EQ(find(b.timer)->text(), fmt::format("{}s", b.full - kDt));
+    step();
+    EXPECT_EQ(find(b.timer)->text(), fmt::format("{}s", b.full - 1));
+
+    int frames = 2;
+    while (running() && frames < 100000) step(), ++frames;
+    EXPECT_NEAR(frames * kDt, b.full, 1.5 * kDt);
+    EXPECT_FALSE(find(b.timer)->visible());
+    EXPECT_EQ(find(b.timer)->text(), "");
+    run(b.cool_down - 1);
+    EXPECT_FALSE(find(b.entry)->visible());
+    run(1.1);
+    EXPECT_TRUE(find(b.entry)->visible());
+  }
+}
+
+TEST_F(Boosts, TwoBoostsRunTogetherEachWithItsOwnTimer) {
+  screen().工人加速BUFF持续时间 = 100;
+  find("采集加速按钮")->dispatch_click();
+  run(10);
+  find("货车加速按钮")->dispatch_click();
+  run(10.5);
+  EXPECT_EQ(find("计时文本1")->text(), "79s");
+  EXPECT_EQ(find("计时文本3")->text(), "89s");
+}
+
+TEST_F(Boosts, InvestmentPaysFiveMinutesOfOfflineIncome) {
+  const double before = record().金币();
+  const float per_minute = record().离线1分钟收益();
+  ASSERT_GT(per_minute, 0);
+  ASSERT_TRUE(click("投资显示按钮"));
+  EXPECT_EQ(page("c2"), 8);
+  const double amount = static_cast<double>(per_minute * 5.0f);
+  EXPECT_EQ(find("投资界面文本")->text(), GameGlobal::金币文本(amount));
+  ASSERT_TRUE(click("投资按钮"));
+  EXPECT_DOUBLE_EQ(record().金币(), before + amount);
+  EXPECT_TRUE(engine().log().captured_contains("投资获得金币: "));
+  EXPECT_TRUE(screen().金币特效->visible());
+  EXPECT_FALSE(find("投资显示按钮")->visible());
+  run(359);
+  EXPECT_FALSE(find("投资显示按钮")->visible());
+  run(1.1);
+  EXPECT_TRUE(find("投资显示按钮")->visible());
+}
+
+TEST_F(Boosts, InvestmentCollectedBeforeItIsWorkedOutPaysNothing) {
+  const double before = record().金币();
+  find("投资按钮")->dispatch_click();
+  EXPECT_DOUBLE_EQ(record().金币(), before);
+}
+
+}  // namespace
+}  // namespace screen_test

@@ -1,0 +1,104 @@
+// The tutorial: its step buttons in the order the layout offers them, and its end.
+
+#include <glm/glm.hpp>
+
+#include "data/production_table.hpp"
+#include "screen_fixture.hpp"
+
+namespace screen_test {
+namespace {
+
+class Tutorial : public ScreenTest {
+ protected:
+  void start_new(double money = 300) {
+    start([&](PlayerData& r) { r.金币(money); });
+    ASSERT_TRUE(click("点击进入游戏按钮"));
+    ASSERT_EQ(page("引导"), 1);
+  }
+  int level(std::string_view tech) { return record().科技数据.find(tech)->等级; }
+  double first_price(std::string_view area, std::string_view tech) {
+    return 生产配置表::通过科技等级查找(area, tech, 1)->消耗金币();
+  }
+  // The tutorial's own controller.
+  int c1() { return UI_引导::Ptr->c1->selected(); }
+};
+
+TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
+  start_new();
+  const double cost = first_price("种植区", "采集速度") + first_price("生产区", "生产线1") +
+                      first_price("管理区", "商品售价");
+  ASSERT_LE(cost, 300);
+  struct Step {
+    const char* button;
+    int page_after;
+  };
+  auto& rig = object("/摄像机架");
+  for (const Step& s : {Step{"引导开始按钮", 1}, Step{"第一步", 2}, Step{"第二步", 3}}) {
+    ASSERT_TRUE(click(s.button)) << s.button;
+    EXPECT_EQ(c1(), s.page_after);
+  }
+  EXPECT_EQ(rig.position(), GameGlobal::摄像机种植区位置);
+  EXPECT_EQ(engine().main_camera()->orthographic_size, 1200);
+  ASSERT_TRUE(click("第三步"));
+  EXPECT_EQ(page("c2"), 5);
+  EXPECT_EQ(page("c4"), 1);
+  ASSERT_TRUE(click("第四步"));
+  EXPECT_EQ(level("采集速度"), 2);
+  ASSERT_TRUE(click("第五步"));
+  EXPECT_EQ(page("c2"), 1);
+  EXPECT_EQ(UI_引导::Ptr->index, 5);
+  for (const char* button : {"第六步", "第七步"}) ASSERT_TRUE(click(button)) << button;
+  EXPECT_EQ(rig.position(), GameGlobal::摄像机生产区位置);
+  ASSERT_TRUE(click("第八步"));
+  EXPECT_EQ(page("c4"), 2);
+  screen().press_item(*screen().生产区列表, 0);  // whatever the panel shows, step 9 takes item 2
+  ASSERT_TRUE(click("第九步"));
+  EXPECT_EQ(level("生产线1"), 2);
+  EXPECT_EQ(level("货车容量"), 1);
+  ASSERT_TRUE(click("第十步"));
+  EXPECT_EQ(rig.position(), GameGlobal::摄像机管理区位置);
+  EXPECT_EQ(UI_引导::Ptr->index, 10);
+  for (const char* button : {"第十一步", "第十二步", "第十三步"})
+    ASSERT_TRUE(click(button)) << button;
+  EXPECT_EQ(level("商品售价"), 2);
+  ASSERT_TRUE(click("第十四步"));
+  EXPECT_EQ(page("c2"), 1);
+  EXPECT_EQ(rig.position(), GameGlobal::摄像机货车交付点位置);
+  EXPECT_EQ(c1(), 16);
+
+  UI_引导::Ptr->动画结束();  // what the demonstration truck calls at its end
+  EXPECT_EQ(c1(), 15);
+  ASSERT_TRUE(click("结束按钮"));
+  EXPECT_TRUE(record().新手引导已完成);
+  EXPECT_EQ(page("引导"), 0);
+  EXPECT_DOUBLE_EQ(record().金币(), 300 - cost);
+  const auto stored = engine().preferences().get(GameGlobal::kRecordKey);
+  ASSERT_TRUE(stored);
+  EXPECT_NE(stored->find("\"新手引导已完成\":true"), std::string::npos) << *stored;
+}
+
+TEST_F(Tutorial, StepWithoutEnoughMoneySaysSoAndGoesOn) {
+  start_new(0);
+  for (const char* button : {"引导开始按钮", "第一步", "第二步", "第三步", "第四步"})
+    ASSERT_TRUE(click(button)) << button;
+  EXPECT_EQ(level("采集速度"), 1);
+  EXPECT_EQ(find("文字动效文本")->text(), "Not enough money,failed to start");
+  EXPECT_EQ(c1(), 5);
+}
+
+TEST_F(Tutorial, AnimationEndShowsTheLastPageFromAnyStep) {
+  start_new();
+  ASSERT_TRUE(click("引导开始按钮"));
+  UI_引导::Ptr->动画结束();
+  EXPECT_EQ(c1(), UI_引导::kEndPage);
+}
+
+TEST_F(Tutorial, DoneTutorialIsKeptClosed) {
+  start([](PlayerData& r) { r.新手引导已完成 = true; });
+  view().controller("引导")->set_selected(1);
+  step();
+  EXPECT_EQ(page("引导"), 0);
+}
+
+}  // namespace
+}  // namespace screen_test

@@ -1,0 +1,58 @@
+#pragma once
+// UI_引导, the tutorial: a component of the main view whose controller "c1" holds a page per
+// step. Its step buttons frame the areas, open their technology panels and buy one level in
+// each, and it ends with the demonstration truck at the delivery point. It runs on the same
+// scene object as the main screen and reads the main screen's tutorial component.
+
+#include <cstdint>
+
+#include <glm/vec3.hpp>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/declaration.hpp"
+#include "platform/ui/component.hpp"
+#include "platform/ui/controller.hpp"
+
+class UI_引导 : public platform::engine::Component {
+ public:
+  static void declare(platform::engine::Declaration<UI_引导>& d);
+
+  // The live instance, set at creation.
+  static inline UI_引导* Ptr = nullptr;
+  static void reset() { Ptr = nullptr; }
+
+  // The page of c1 that ends the tutorial.
+  static constexpr int kEndPage = 15;
+
+  ~UI_引导() override;
+  void on_created() override;
+  void on_first_frame() override;
+  void on_frame() override;
+
+  void 下一步();
+  void 动画结束();
+  void 引导结束();
+
+  platform::ui::Component* _mainView = nullptr;
+  platform::ui::Controller* c1 = nullptr;
+  std::int32_t index = 0;
+
+ private:
+  // A step button's action; `fresh` steps first cancel the pending delayed calls.
+  template <auto Action>
+  void bind(const char* button, bool fresh);
+  void frame(const glm::vec3& rig_position);
+
+  void 第二步();
+  void 第三步();
+  void 第四步();
+  void 第五步();
+  void 第六步();
+  void 第七步();
+  void 第八步();
+  void 第九步();
+  void 第十步();
+  void 第十二步();
+  void 第十三步();
+  void 第十四步();
+};

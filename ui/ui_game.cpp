@@ -1,0 +1,270 @@
+#include "ui/ui_game.hpp"
+
+#include "platform/engine/engine.hpp"
+#include "platform/ui/ui_panel.hpp"
+#include "player/game_global.hpp"
+#include "world/game_init.hpp"
+
+namespace ui = platform::ui;
+
+namespace {
+
+constexpr float kFramingOrthographicSize = 1200;
+// Where the development shortcut frames the second planting plot.
+constexpr glm::vec3 kShortcutRigPosition{2230, 0, 148};
+
+template <class T>
+T* child_as(const ui::Component& parent, std::string_view name) {
+  ui::Component* c = parent.child(name);
+  return c ? c->as<T>() : nullptr;
+}
+
+}  // namespace
+
+void UI_Game::declare(platform::engine::Declaration<UI_Game>& d) {
+  d.op<&UI_Game::刷新数据>("刷新数据");
+  d.op<&UI_Game::返回主界面>("返回主界面");
+  d.op<&UI_Game::关闭引导>("关闭引导");
+  d.op<&UI_Game::飘字提示>("飘字提示");
+  d.op<&UI_Game::显示金币特效>("显示金币特效");
+  d.op<&UI_Game::点击类型>("点击类型");
+  d.op<&UI_Game::科技升级>("科技升级");
+  d.op<&UI_Game::区域2升级结束>("区域2升级结束");
+  d.op<&UI_Game::区域3升级结束>("区域3升级结束");
+  d.op<&UI_Game::区域4升级结束>("区域4升级结束");
+  d.op<&UI_Game::牛奶厂建筑结束>("牛奶厂建筑结束");
+  d.op<static_cast<void (UI_Game::*)(std::int32_t)>(&UI_Game::显示解锁界面)>("显示解锁界面");
+  d.op<&UI_Game::采集加速显示按钮显示>("采集加速显示按钮显示");
+  d.op<&UI_Game::叉车加速显示按钮显示>("叉车加速显示按钮显示");
+  d.op<&UI_Game::货车加速显示按钮显示>("货车加速显示按钮显示");
+  d.op<&UI_Game::视频激励显示按钮显示>("视频激励显示按钮显示");
+  d.op<&UI_Game::投资显示按钮显示>("投资显示按钮显示");
+  d.op<&UI_Game::升星>("升星");
+  d.op<&UI_Game::显示离线收益>("显示离线收益");
+  d.op<&UI_Game::收取离线收益>("收取离线收益");
+  d.op<&UI_Game::主页任务显示>("主页任务显示");
+}
+
+UI_Game::~UI_Game() {
+  if (Ptr == this) {
+    Ptr = nullptr;
+    GameInit::collect_offline_earnings = nullptr;
+  }
+}
+
+void UI_Game::on_created() {
+  Ptr = this;
+  星级列表.clear();
+  星级列表_1.clear();
+  星级列表_2.clear();
+  视频激励BUFF持续时间 = kDoubleIncomeSeconds;
+  工人加速BUFF持续时间 = kSpeedBoostSeconds;
+  叉车加速BUFF持续时间 = kSpeedBoostSeconds;
+  货车加速BUFF持续时间 = kSpeedBoostSeconds;
+  _区域名称.clear();
+  _科技名.clear();
+  GameInit::collect_offline_earnings = [](std::int32_t rate) {
+    if (Ptr) Ptr->收取离线收益(rate);
+  };
+}
+
+ui::Stage& UI_Game::stage() const {
+  return *engine().service<ui::Stage>();
+}
+
+void UI_Game::on_first_frame() {
+  auto* panel = object().get<ui::UIPanel>();
+  if (!panel || !panel->root()) {
+    engine().log().error("{}: UI_Game needs a UIPanel with the main view", object().path());
+    return;
+  }
+  stage().set_design_resolution({750, 1624});
+  _mainView = panel->root();
+  stage().make_full_screen(*_mainView);
+  UiComponent& view = *_mainView;
+
+  种植区列表 = child_as<List>(view, "种植区列表");
+  生产区列表 = child_as<List>(view, "生产区列表");
+  管理区列表 = child_as<List>(view, "管理区列表");
+  c2 = view.controller("c2");
+  c4 = view.controller("c4");
+  c5 = view.controller("c5");
+  引导控制器 = view.controller("引导");
+  引导控制器->set_selected(0);
+  金币文本 = child_as<TextField>(view, "金币文本");
+  金币文本背景 = child_as<Image>(view, "金币文本背景");
+  科技名称 = child_as<TextField>(view, "科技名称");
+  科技描述 = child_as<TextField>(view, "科技描述");
+  科技描述2 = child_as<TextField>(view, "科技描述2");
+  区域进度条 = child_as<ProgressBar>(view, "区域进度条");
+  科技进度条 = child_as<ProgressBar>(view, "科技进度条");
+  科技进度条等级 = child_as<TextField>(view, "科技进度条等级");
+  生产图片 = child_as<Loader>(view, "生产图片");
+  区域等级文本 = child_as<TextField>(view, "区域等级文本");
+  科技满级图 = view.child("科技满级图");
+  科技满级图->set_visible(false);
+  引导 = view.child("n520");
+  金币特效 = child_as<MovieClip>(view, "金币特效");
+  金币特效->set_play_settings(1, -1, 1, -1);
+  金币特效->on_play_end().set([this](ui::EventContext&) { 金币特效->set_visible(false); });
+  金币特效->set_visible(false);
+  区域升级按钮 = child_as<Button>(view, "区域升级按钮");
+  区域升级按钮->on_click().set<&UI_Game::区域升级>(this);
+  科技升级按钮 = child_as<Button>(view, "科技升级按钮");
+  科技升级按钮->on_click().set<&UI_Game::科技升级>(this);
+  科技未解锁图示 = child_as<Button>(view, "科技升级未解锁按钮");
+  科技解锁按钮 = child_as<Button>(view, "科技升级未解锁按钮带金币");
+  科技解锁按钮->on_click().set<&UI_Game::科技解锁>(this);
+  投资界面文本 = child_as<TextField>(view, "投资界面文本");
+  任务界面 = view.child("任务界面");
+  任务界面区域文本 = child_as<TextField>(*任务界面, "n4");
+  任务界面描述文本 = child_as<TextField>(*任务界面, "n5");
+  任务界面进度条 = child_as<ProgressBar>(*任务界面, "0");
+  任务界面奖励文本 = child_as<TextField>(*任务界面, "n7");
+  任务界面已完成按钮 = child_as<Button>(view, "完成");
+  任务界面已完成按钮->on_click().set<&UI_Game::领取任务奖励>(this);
+  任务界面未完成按钮 = child_as<Button>(view, "未完成");
+  任务界面未完成按钮->on_click().set<&UI_Game::前往任务目标>(this);
+  主页任务未完成按钮 = child_as<Button>(view, "任务未完成");
+  主页任务已完成按钮 = child_as<Button>(view, "任务完成");
+  主页任务显示();
+  主页任务未完成按钮->on_click().set([this](ui::EventContext&) { 填写任务界面(false); });
+  主页任务已完成按钮->on_click().set([this](ui::EventContext&) { 填写任务界面(true); });
+  刷新数据();
+  设置按钮 = child_as<Button>(view, "设置按钮");
+  视频激励显示按钮 = child_as<Button>(view, "视频激励显示按钮");
+  投资显示按钮 = child_as<Button>(view, "投资显示按钮");
+  投资显示按钮->on_click().set<&UI_Game::计算投资>(this);
+  采集加速显示按钮 = child_as<Button>(view, "采集加速显示按钮");
+  叉车加速显示按钮 = child_as<Button>(view, "叉车加速显示按钮");
+  货车加速显示按钮 = child_as<Button>(view, "货车加速显示按钮");
+  for (auto [row, suffix] : {std::pair{&星级列表, ""}, {&星级列表_1, "-1"}, {&星级列表_2, "-2"}})
+    for (int star = 1; star <= 5; ++star)
+      row->push_back(child_as<Image>(view, std::to_string(star) + "星" + suffix));
+  星级进度条 = child_as<ProgressBar>(view, "升星进度条");
+  星级进度条->set_max(GameGlobal::最大星级);
+  星级进度条_1 = child_as<ProgressBar>(view, "升星进度条-1");
+  星级进度条_1->set_max(GameGlobal::最大星级);
+  升星();
+  struct Timer {
+    Image*& background;
+    TextField*& text;
+    int number;
+  };
+  for (const Timer& timer :
+       {Timer{工人加速BUFF背景, 工人加速BUFF文本, 1}, Timer{叉车加速BUFF背景, 叉车加速BUFF文本, 2},
+        Timer{货车加速BUFF背景, 货车加速BUFF文本, 3},
+        Timer{视频激励BUFF背景, 视频激励BUFF文本, 4}}) {
+    timer.background = child_as<Image>(view, "计时背景" + std::to_string(timer.number));
+    timer.background->set_visible(false);
+    timer.text = child_as<TextField>(view, "计时文本" + std::to_string(timer.number));
+    timer.text->set_visible(false);
+  }
+  BUFF初始化();
+  view.child("离线收益关闭按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
+  view.child("点击进入游戏按钮")->on_click().set<&UI_Game::进入游戏>(this);
+  view.child_as<Button>("音乐按钮")->on_changed().set<&UI_Game::音乐开关>(this);
+  view.child_as<Button>("音效按钮")->on_changed().set<&UI_Game::音效开关>(this);
+  view.child("接受解锁按钮")->on_click().set<&UI_Game::接受解锁>(this);
+  view.child("视频激励按钮")->on_click().set<&UI_Game::开始双倍收益>(this);
+  view.child("投资按钮")->on_click().set<&UI_Game::收取投资>(this);
+  view.child("采集加速按钮")->on_click().set<&UI_Game::开始采集加速>(this);
+  view.child("叉车加速按钮")->on_click().set<&UI_Game::开始叉车加速>(this);
+  view.child("货车加速按钮")->on_click().set<&UI_Game::开始货车加速>(this);
+  view.child("离线收益提升按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
+  view.child("离线收益按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(2); });
+  view.child("员工标签按钮")->on_click().set([this](ui::EventContext&) {
+    飘字提示("The current list is not unlocked yet");
+  });
+
+  invoke_repeating("显示离线收益", 1, 1);
+  view.child("GM弹出区域")->set_visible(false);
+}
+
+void UI_Game::on_frame() {
+  if (!_mainView) return;
+  开发快捷键();
+  const UiComponent* target = stage().touch_target();
+  GameGlobal::是点ui = target && !target->name().empty();
+  const PlayerData& record = GameGlobal::当前角色;
+  计时(GameGlobal::双倍收益, 视频激励BUFF持续时间, &UI_Game::视频激励BUFF显示, 视频激励显示按钮,
+       &UI_Game::双倍收益关闭);
+  计时(record.采集加速比例 > 1.0f, 工人加速BUFF持续时间, &UI_Game::工人加速BUFF显示,
+       采集加速显示按钮, &UI_Game::采集加速关闭);
+  计时(record.叉车加速比例 > 1.0f, 叉车加速BUFF持续时间, &UI_Game::叉车加速BUFF显示,
+       叉车加速显示按钮, &UI_Game::叉车加速关闭);
+  计时(record.货车加速比例 > 1.0f, 货车加速BUFF持续时间, &UI_Game::货车加速BUFF显示,
+       货车加速显示按钮, &UI_Game::货车加速关闭);
+}
+
+// A developer's shortcut to watch the second plot's reveal; a player's build ignores the key.
+void UI_Game::开发快捷键() {
+  if (!engine().config().developer || !engine().input().key_went_down("a")) return;
+  move_camera(kShortcutRigPosition);
+  if (GameInit::Ptr) set_active(GameInit::Ptr->区域2升级特效, true);
+  invoke("区域2升级结束", 3);
+}
+
+void UI_Game::刷新数据() {
+  if (金币文本) 金币文本->set_text(GameGlobal::当前角色.金币文本());
+}
+
+void UI_Game::返回主界面() {
+  if (c2) c2->set_selected(1);
+}
+
+void UI_Game::关闭引导() {
+  if (引导控制器) 引导控制器->set_selected(0);
+}
+
+void UI_Game::飘字提示(std::string_view strInfo) {
+  if (!_mainView) return;
+  _mainView->child("文字动效文本")->set_text(std::string(strInfo));
+  _mainView->transition("文字动效")->play();
+}
+
+void UI_Game::显示金币特效() {
+  if (!金币特效) return;
+  金币特效->set_visible(true);
+  金币特效->set_play_settings(1, -1, 1, -1);
+  金币特效->set_playing(true);
+}
+
+void UI_Game::进入游戏() {
+  已经进入游戏 = true;
+  if (GameInit::Ptr) set_active(GameInit::Ptr->背景音乐, true);
+  if (!GameGlobal::当前角色.新手引导已完成) 引导控制器->set_selected(1);
+}
+
+void UI_Game::音乐开关(ui::EventContext& context) {
+  if (GameInit::Ptr) set_active(GameInit::Ptr->背景音乐, context.sender->as<Button>()->selected());
+}
+
+void UI_Game::音效开关(ui::EventContext& context) {
+  stage().set_sound_enabled(context.sender->as<Button>()->selected());
+}
+
+void UI_Game::set_active(platform::engine::ObjectRef object, bool active) {
+  if (object) object->set_active(active);
+}
+
+void UI_Game::set_orthographic_size(float size) {
+  if (auto* camera = engine().main_camera()) camera->orthographic_size = size;
+}
+
+void UI_Game::move_camera(const glm::vec3& rig_position) {
+  auto* camera = engine().main_camera();
+  if (!camera || !camera->object().parent()) {
+    engine().log().error("UI_Game: the scene has no main camera on a camera rig");
+    return;
+  }
+  camera->object().parent()->set_position(rig_position);
+  camera->orthographic_size = kFramingOrthographicSize;
+}
+
+void UI_Game::press_item(List& list, int index) {
+  Button* item = list.item_at(index);
+  if (!item) return;
+  item->fire_click(true, false);
+  item->on_click().call(item);
+}

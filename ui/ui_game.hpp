@@ -1,0 +1,214 @@
+#pragma once
+// UI_Game, the main screen: the money display, the technology and unlock panels, the boosts,
+// the star rating, the offline earnings, the tasks and the switch into the tutorial. It lives
+// on the scene object "UI_Game", whose UIPanel gives it the stage's main view; it looks its
+// components up and binds their handlers on its first frame.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "platform/engine/component.hpp"
+#include "platform/engine/declaration.hpp"
+#include "platform/engine/handles.hpp"
+#include "platform/ui/button.hpp"
+#include "platform/ui/component.hpp"
+#include "platform/ui/list.hpp"
+#include "platform/ui/movie_clip.hpp"
+#include "platform/ui/picture.hpp"
+#include "platform/ui/progress_bar.hpp"
+#include "platform/ui/stage.hpp"
+#include "platform/ui/text_field.hpp"
+
+class Tree;
+class 生产定义;
+class 任务定义;
+
+class UI_Game : public platform::engine::Component {
+ public:
+  using UiComponent = platform::ui::Component;
+  using Button = platform::ui::Button;
+  using Controller = platform::ui::Controller;
+  using Image = platform::ui::Image;
+  using List = platform::ui::List;
+  using Loader = platform::ui::Loader;
+  using MovieClip = platform::ui::MovieClip;
+  using ProgressBar = platform::ui::ProgressBar;
+  using TextField = platform::ui::TextField;
+
+  static void declare(platform::engine::Declaration<UI_Game>& d);
+
+  // The live instance, set at creation.
+  static inline UI_Game* Ptr = nullptr;
+  // Ptr back to none; tests start from here.
+  static void reset() { Ptr = nullptr; }
+
+  // How long each boost lasts, and how long its entry button stays away after it ends.
+  static constexpr float kDoubleIncomeSeconds = 300;
+  static constexpr float kSpeedBoostSeconds = 100;
+  static constexpr double kDoubleIncomeCoolDown = 60;
+  static constexpr double kSpeedBoostCoolDown = 200;
+  static constexpr double kInvestmentCoolDown = 360;
+
+  ~UI_Game() override;
+  void on_created() override;
+  void on_first_frame() override;
+  void on_frame() override;
+
+  // Shared operations.
+  void 刷新数据();
+  void 返回主界面();
+  void 关闭引导();
+  void 飘字提示(std::string_view strInfo);
+  void 显示金币特效();
+
+  // Technology panel and unlocks.
+  void 点击类型(std::string_view 区域名称);
+  void 选择科技按钮(platform::ui::EventContext& context);
+  void 科技升级();
+  void 科技解锁();
+  void 区域升级();
+  void 区域2升级结束();
+  void 区域3升级结束();
+  void 区域4升级结束();
+  void 牛奶厂建筑结束();
+  void 显示解锁界面(std::string_view title, std::string_view describe, std::string_view coin);
+  void 显示解锁界面(std::int32_t index);
+
+  // Boosts and investment.
+  void BUFF初始化();
+  void 工人加速BUFF显示(bool 是否显示, std::string 文本);
+  void 叉车加速BUFF显示(bool 是否显示, std::string 文本);
+  void 货车加速BUFF显示(bool 是否显示, std::string 文本);
+  void 视频激励BUFF显示(bool 是否显示, std::string 文本);
+  void 采集加速关闭();
+  void 叉车加速关闭();
+  void 货车加速关闭();
+  void 双倍收益关闭();
+  void 采集加速显示按钮显示();
+  void 叉车加速显示按钮显示();
+  void 货车加速显示按钮显示();
+  void 视频激励显示按钮显示();
+  void 投资显示按钮显示();
+
+  // Stars and offline earnings.
+  void 星级初始化();
+  void 升星();
+  void 显示离线收益();
+  void 收取离线收益(std::int32_t rate);
+
+  // Tasks.
+  void 主页任务显示();
+
+  // Frames a camera position: the camera rig (the main camera's parent) to it, the main
+  // camera's orthographic size to 1200.
+  void move_camera(const glm::vec3& rig_position);
+  void set_orthographic_size(float size);
+  // A list item pressed by code: its press effect without the click, then its listeners.
+  static void press_item(List& list, int index);
+
+  UiComponent* _mainView = nullptr;
+  List* 种植区列表 = nullptr;
+  List* 生产区列表 = nullptr;
+  List* 管理区列表 = nullptr;
+  Controller* c2 = nullptr;
+  Controller* c4 = nullptr;
+  Controller* c5 = nullptr;
+  Controller* 引导控制器 = nullptr;
+  TextField* 金币文本 = nullptr;
+  Image* 金币文本背景 = nullptr;
+  TextField* 科技名称 = nullptr;
+  TextField* 科技描述 = nullptr;
+  TextField* 科技描述2 = nullptr;
+  TextField* 科技进度条等级 = nullptr;
+  Button* 科技升级按钮 = nullptr;
+  Button* 科技未解锁图示 = nullptr;
+  Button* 科技解锁按钮 = nullptr;
+  Button* 区域升级按钮 = nullptr;
+  Loader* 生产图片 = nullptr;
+  TextField* 区域等级文本 = nullptr;
+  UiComponent* 当前组件等级文本 = nullptr;
+  UiComponent* 引导 = nullptr;
+  ProgressBar* 区域进度条 = nullptr;
+  ProgressBar* 科技进度条 = nullptr;
+  UiComponent* 科技满级图 = nullptr;
+  Button* 视频激励显示按钮 = nullptr;
+  Button* 投资显示按钮 = nullptr;
+  TextField* 投资界面文本 = nullptr;
+  Button* 采集加速显示按钮 = nullptr;
+  Button* 叉车加速显示按钮 = nullptr;
+  Button* 货车加速显示按钮 = nullptr;
+  Button* 设置按钮 = nullptr;
+  bool 已经进入游戏 = false;
+  bool 离线收益已领取 = false;
+  std::vector<Image*> 星级列表;
+  std::vector<Image*> 星级列表_1;
+  std::vector<Image*> 星级列表_2;
+  ProgressBar* 星级进度条 = nullptr;
+  ProgressBar* 星级进度条_1 = nullptr;
+  Image* 工人加速BUFF背景 = nullptr;
+  TextField* 工人加速BUFF文本 = nullptr;
+  Image* 叉车加速BUFF背景 = nullptr;
+  TextField* 叉车加速BUFF文本 = nullptr;
+  Image* 货车加速BUFF背景 = nullptr;
+  TextField* 货车加速BUFF文本 = nullptr;
+  Image* 视频激励BUFF背景 = nullptr;
+  TextField* 视频激励BUFF文本 = nullptr;
+  Button* 主页任务未完成按钮 = nullptr;
+  Button* 主页任务已完成按钮 = nullptr;
+  任务定义* 当前任务 = nullptr;
+  UiComponent* 任务界面 = nullptr;
+  TextField* 任务界面区域文本 = nullptr;
+  TextField* 任务界面描述文本 = nullptr;
+  TextField* 任务界面奖励文本 = nullptr;
+  ProgressBar* 任务界面进度条 = nullptr;
+  Button* 任务界面已完成按钮 = nullptr;
+  Button* 任务界面未完成按钮 = nullptr;
+  MovieClip* 金币特效 = nullptr;
+  float 视频激励BUFF持续时间 = kDoubleIncomeSeconds;
+  float 工人加速BUFF持续时间 = kSpeedBoostSeconds;
+  float 叉车加速BUFF持续时间 = kSpeedBoostSeconds;
+  float 货车加速BUFF持续时间 = kSpeedBoostSeconds;
+  double 投资获得金币 = 0;
+  std::int32_t unlockIndex = 0;
+  std::string _区域名称;
+  std::string _科技名;
+  const 生产定义* 当前科技数据 = nullptr;
+  Button* 当前科技组件 = nullptr;
+
+ private:
+  platform::ui::Stage& stage() const;
+  // Shows or hides a scene object of the world; an absent one is left alone.
+  static void set_active(platform::engine::ObjectRef object, bool active);
+
+  void 进入游戏();
+  void 音乐开关(platform::ui::EventContext& context);
+  void 音效开关(platform::ui::EventContext& context);
+  void 接受解锁();
+  void 填写任务界面(bool 已完成);
+  void 领取任务奖励();
+  void 前往任务目标();
+  void 计算投资();
+  void 收取投资();
+  void 开始双倍收益();
+  void 开始采集加速();
+  void 开始叉车加速();
+  void 开始货车加速();
+  bool can_afford(double price);
+  void technology_bought();
+  void show_timer(Image* background, TextField* text, float& remaining, float full, bool shown,
+                  std::string words);
+  using TimerDisplay = void (UI_Game::*)(bool, std::string);
+  void boost_started(TimerDisplay show, float remaining);
+  void boost_ended(TimerDisplay show, const char* entry_shown, double cool_down);
+  // One frame of a boost's timer while it runs.
+  void 计时(bool running, float& remaining, TimerDisplay show, Button* entry,
+            void (UI_Game::*end)());
+  void 开发快捷键();
+  void reveal(std::int32_t area_level);
+  void plot_opened(platform::engine::ObjectRef effect, platform::engine::ObjectRef trees,
+                   const std::vector<platform::engine::Ref<Tree>>& tree_list);
+};

@@ -1,0 +1,43 @@
+// The star rating and the offline earnings of the main screen.
+
+#include "platform/engine/engine.hpp"
+#include "player/game_global.hpp"
+#include "ui/ui_game.hpp"
+
+void UI_Game::星级初始化() {
+  星级进度条->set_value(0);
+  星级进度条_1->set_value(0);
+  for (auto* row : {&星级列表, &星级列表_1, &星级列表_2})
+    for (Image* star : *row) star->set_visible(false);
+}
+
+void UI_Game::升星() {
+  星级初始化();
+  const std::int32_t stars = GameGlobal::当前角色.当前星级;
+  for (auto* row : {&星级列表, &星级列表_1, &星级列表_2})
+    for (std::size_t i = 0; i < row->size(); ++i)
+      (*row)[i]->set_visible(static_cast<std::int32_t>(i) < stars);
+  星级进度条->set_value(stars);
+  星级进度条_1->set_value(stars);
+}
+
+void UI_Game::显示离线收益() {
+  const PlayerData& record = GameGlobal::当前角色;
+  if (!已经进入游戏 || !record.新手引导已完成 || !record.离线时长已计算 ||
+      record.离线时长 < GameGlobal::离线最小时长 || 离线收益已领取)
+    return;
+  c2->set_selected(2);
+  _mainView->child("离线收益金币")->set_text(GameGlobal::金币文本(GameGlobal::获取离线收益()));
+}
+
+// Paid once a run: by the panel's buttons, or at rate 1 when the game ends without them.
+void UI_Game::收取离线收益(std::int32_t rate) {
+  if (离线收益已领取) return;
+  PlayerData& record = GameGlobal::当前角色;
+  record.金币(record.金币() + GameGlobal::获取离线收益() * rate);
+  离线收益已领取 = true;
+  刷新数据();
+  返回主界面();
+  显示金币特效();
+  GameGlobal::Save();
+}

@@ -1,0 +1,75 @@
+// The current task on the main screen's HUD and the task panel.
+
+#include "data/task_table.hpp"
+#include "platform/engine/engine.hpp"
+#include "player/game_global.hpp"
+#include "ui/ui_game.hpp"
+#include "world/game_init.hpp"
+
+namespace {
+
+constexpr float kTaskOrthographicSize = 1200;
+
+std::int32_t level_of(std::string_view tech) {
+  const Technological* state = GameGlobal::当前角色.科技数据.find(tech);
+  return state ? state->等级 : 0;
+}
+
+}  // namespace
+
+void UI_Game::主页任务显示() {
+  当前任务 = 任务配置表::GetDef();
+  if (!当前任务) {
+    主页任务未完成按钮->set_visible(false);
+    主页任务已完成按钮->set_visible(false);
+    return;
+  }
+  主页任务已完成按钮->set_visible(当前任务->finiState);
+  主页任务未完成按钮->set_visible(!当前任务->finiState);
+  主页任务未完成按钮->child("任务文本")->set_text(当前任务->name);
+  主页任务已完成按钮->child("任务文本")->set_text(当前任务->name);
+}
+
+void UI_Game::填写任务界面(bool 已完成) {
+  if (!当前任务) return;
+  任务界面区域文本->set_text(当前任务->areaTitle);
+  任务界面描述文本->set_text(当前任务->description);
+  任务界面奖励文本->set_text(GameGlobal::金币文本(static_cast<double>(当前任务->reward)));
+  任务界面进度条->set_max(当前任务->targetParams);
+  任务界面进度条->set_value(level_of(当前任务->target));
+  任务界面已完成按钮->set_visible(已完成);
+  任务界面未完成按钮->set_visible(!已完成);
+}
+
+// The claim asks the target level itself, so a task reached while its panel is open pays.
+void UI_Game::领取任务奖励() {
+  if (!当前任务 || level_of(当前任务->target) < 当前任务->targetParams) return;
+  PlayerData& record = GameGlobal::当前角色;
+  record.金币(record.金币() + static_cast<double>(当前任务->reward));
+  record.已领取奖励任务ID.push_back(当前任务->id);
+  if (GameInit::Ptr) GameInit::Ptr->刷新任务列表();
+  主页任务显示();
+  GameGlobal::Save();
+  刷新数据();
+  显示金币特效();
+}
+
+void UI_Game::前往任务目标() {
+  if (!当前任务) return;
+  set_orthographic_size(kTaskOrthographicSize);
+  const std::string area = 当前任务->area;
+  点击类型(area);
+  struct Target {
+    std::string_view area;
+    const glm::vec3& rig;
+    List* list;
+  };
+  for (const Target& target : {Target{"种植区", GameGlobal::摄像机种植区位置, 种植区列表},
+                               Target{"管理区", GameGlobal::摄像机管理区位置, 管理区列表},
+                               Target{"生产区", GameGlobal::摄像机生产区位置, 生产区列表}}) {
+    if (target.area != area) continue;
+    move_camera(target.rig);
+    press_item(*target.list, 当前任务->targetIndex);
+  }
+  set_orthographic_size(kTaskOrthographicSize);
+}

@@ -1,0 +1,335 @@
+// The spending side of the main screen: the technology panel of an area, technology levels
+// and unlocks, area levels with their reveals, and the unlock panel of the facilities.
+
+#include <fmt/format.h>
+
+#include <optional>
+
+#include "data/production_table.hpp"
+#include "platform/engine/engine.hpp"
+#include "player/game_global.hpp"
+#include "ui/ui_game.hpp"
+#include "world/game_init.hpp"
+
+namespace {
+
+constexpr const char* kNotEnoughMoney = "Not enough money,failed to start";
+
+const Technological* state_of(std::string_view name) {
+  return GameGlobal::当前角色.科技数据.find(name);
+}
+std::int32_t level_of(std::string_view name) {
+  const Technological* state = state_of(name);
+  return state ? state->等级 : 0;
+}
+
+// A facility of the unlock panel: its price, the record's level of it and the top level,
+// beyond which it is not sold again.
+struct Facility {
+  std::int64_t price;
+  std::int32_t PlayerData::*level;
+  std::int32_t top;
+};
+
+std::optional<Facility> facility(std::int32_t index) {
+  switch (index) {
+    case 1:
+      return Facility{GameGlobal::解锁牛1金币, &PlayerData::奶厂解锁牛等级, 2};
+    case 2:
+      return Facility{GameGlobal::解锁牛2金币, &PlayerData::奶厂解锁牛等级, 2};
+    case 3:
+      return Facility{GameGlobal::解锁电池组1金币, &PlayerData::晾晒场电池组等级, 2};
+    case 4:
+      return Facility{GameGlobal::解锁电池组2金币, &PlayerData::晾晒场电池组等级, 2};
+    case 5:
+      return Facility{GameGlobal::办公室装修, &PlayerData::办公室装饰等级, 1};
+    case 6:
+      return Facility{GameGlobal::前台装修, &PlayerData::前台装饰等级, 1};
+    case 7:
+      return Facility{GameGlobal::巧克力店装修, &PlayerData::巧克力店装饰等级, 1};
+    default:
+      return std::nullopt;
+  }
+}
+
+// A planting plot that an area level opens: where the camera goes, the effect shown while it
+// opens, the lock it takes away, and the operation that ends the reveal.
+struct PlotReveal {
+  std::int32_t level;
+  glm::vec3 rig;
+  platform::engine::ObjectRef GameInit::*effect;
+  platform::engine::ObjectRef GameInit::*lock;
+  const char* finished;
+};
+
+const PlotReveal kPlotReveals[] = {
+    {2, {935, 0, 605}, &GameInit::区域2升级特效, &GameInit::区域2锁, "区域2升级结束"},
+    {3, {540, 0, 1880}, &GameInit::区域3升级特效, &GameInit::区域3锁, "区域3升级结束"},
+    {4, {1030, 0, 1880}, &GameInit::区域4升级特效, &GameInit::区域4锁, "区域4升级结束"},
+};
+
+constexpr glm::vec3 kMilkFarmRig{1090, 0, -450};
+constexpr double kPlotRevealSeconds = 3;
+constexpr double kMilkFarmBuildSeconds = 5.3;
+
+}  // namespace
+
+void UI_Game::点击类型(std::string_view 区域名称) {
+  _区域名称 = std::string(区域名称);
+  List* list = nullptr;
+  int page = 0;
+  if (区域名称 == "种植区") {
+    list = 种植区列表, page = 1;
+  } else if (区域名称 == "生产区") {
+    list = 生产区列表, page = 2;
+  } else if (区域名称 == "管理区") {
+    list = 管理区列表, page = 3;
+  } else {
+    return;
+  }
+  const int items = static_cast<int>(data::techs_of(*data::tech_named(区域名称)).size());
+  c4->set_selected(page);
+  for (int i = 0; i < items; ++i)
+    if (Button* item = list->item_at(i)) item->on_click().add<&UI_Game::选择科技按钮>(this);
+  for (int i = items - 1; i >= 0; --i) press_item(*list, i);
+  c2->set_selected(5);
+}
+
+void UI_Game::选择科技按钮(platform::ui::EventContext& context) {
+  auto* button = context.sender->as<Button>();
+  if (!button) return;
+  当前科技组件 = button;
+  _科技名 = button->name();
+  生产图片->set_url(button->icon());
+  当前组件等级文本 = button->child("等级文字");
+  科技名称->set_text(button->title());
+
+  const PlayerData& record = GameGlobal::当前角色;
+  const std::int32_t area_level = level_of(_区域名称);
+  const std::int32_t level = level_of(_科技名);
+  const Technological* state = state_of(_科技名);
+  const bool unlocked = state && state->解锁状态;
+  const std::int32_t total = record.当前总区域等级(_区域名称);
+  const std::int32_t most = record.当前区域最大等级(_区域名称);
+
+  if (当前组件等级文本) 当前组件等级文本->set_text(std::to_string(level));
+  区域升级按钮->set_visible(total >= most && area_level < GameGlobal::区域最大等级);
+  区域进度条->set_max(most);
+  区域进度条->set_value(total);
+  区域等级文本->set_text("Lv." + std::to_string(area_level));
+
+  当前科技数据 = 生产配置表::通过科技等级查找(_区域名称, _科技名, level);
+  const std::string description = 当前科技数据 ? 当前科技数据->描述 : std::string();
+  const std::string price = 当前科技数据 ? 当前科技数据->消耗金币文本() : std::string("0");
+  科技描述->set_text(description);
+  科技描述2->set_text(description);
+
+  if (unlocked) {
+    const 生产定义* at_area = 生产配置表::通过区域等级查找(_区域名称, _科技名, area_level);
+    const std::int32_t cap = at_area ? at_area->等级上限 : 0;
+    科技未解锁图示->set_visible(false);
+    科技解锁按钮->set_visible(false);
+    科技进度条->set_visible(true);
+    科技进度条等级->set_visible(true);
+    科技描述->set_visible(true);
+    科技描述2->set_visible(false);
+    科技进度条等级->set_text(fmt::format("{}/{}", level, cap));
+    科技进度条->set_max(cap);
+    科技进度条->set_value(level);
+    const bool below_cap = level < cap;
+    科技升级按钮->set_visible(below_cap);
+    if (below_cap) 科技升级按钮->child("num")->set_text(price);
+    科技满级图->set_visible(!below_cap);
+  } else {
+    const std::int32_t required = 当前科技数据 ? 当前科技数据->区域等级限制 : 0;
+    const bool too_low = area_level < required;
+    科技未解锁图示->set_visible(too_low);
+    科技解锁按钮->set_visible(!too_low);
+    if (!too_low) 科技解锁按钮->child("num")->set_text(price);
+    科技进度条->set_visible(false);
+    科技进度条等级->set_visible(false);
+    科技描述->set_visible(false);
+    科技描述2->set_visible(true);
+    科技升级按钮->set_visible(false);
+    科技满级图->set_visible(false);
+  }
+}
+
+// Money enough for the price, or the player is told; money equal to the price is enough.
+bool UI_Game::can_afford(double price) {
+  if (GameGlobal::当前角色.金币() >= price) return true;
+  飘字提示(kNotEnoughMoney);
+  engine().log().info("金币不足");
+  return false;
+}
+
+// After a technology purchase: the money, the panel at the new level and the world.
+void UI_Game::technology_bought() {
+  刷新数据();
+  当前科技组件->on_click().call(当前科技组件);
+  if (GameInit::Ptr) GameInit::Ptr->刷新游戏数据();
+}
+
+void UI_Game::科技升级() {
+  if (!当前科技数据) return;
+  PlayerData& record = GameGlobal::当前角色;
+  const double price = 当前科技数据->消耗金币();
+  Technological* state = record.科技数据.find(_科技名);
+  if (!can_afford(price) || !state) return;
+  state->等级 += 1;
+  record.金币(record.金币() - price);
+  if (GameInit::Ptr) GameInit::Ptr->刷新任务进度(_区域名称, _科技名);
+  主页任务显示();
+  GameGlobal::Save();
+  engine().log().info("{} 升级到 {} 级", _科技名, state->等级);
+  technology_bought();
+}
+
+void UI_Game::科技解锁() {
+  if (!当前科技数据 || level_of(_区域名称) < 当前科技数据->区域等级限制) return;
+  PlayerData& record = GameGlobal::当前角色;
+  const double price = 当前科技数据->消耗金币();
+  Technological* state = record.科技数据.find(_科技名);
+  if (!can_afford(price) || !state) return;
+  state->解锁状态 = true;
+  state->等级 += 1;
+  record.金币(record.金币() - price);
+  GameGlobal::Save();
+  technology_bought();
+}
+
+void UI_Game::区域升级() {
+  PlayerData& record = GameGlobal::当前角色;
+  if (record.当前总区域等级(_区域名称) < record.当前区域最大等级(_区域名称)) {
+    engine().log().info("区域等级不足");
+    return;
+  }
+  Technological* area = record.科技数据.find(_区域名称);
+  if (!area) return;
+  area->等级 += 1;
+  GameGlobal::Save();
+  if (当前科技组件) 当前科技组件->on_click().call(当前科技组件);
+
+  if (GameInit::Ptr) reveal(area->等级);
+
+  if (area->等级 == GameGlobal::区域最大等级) {
+    record.当前星级 += 1;
+    升星();
+    GameGlobal::Save();
+  }
+}
+
+// The part of the map that the new area level opens, if any.
+void UI_Game::reveal(std::int32_t area_level) {
+  GameInit& world = *GameInit::Ptr;
+  if (_区域名称 == "种植区") {
+    for (const PlotReveal& plot : kPlotReveals) {
+      if (plot.level != area_level) continue;
+      move_camera(plot.rig);
+      set_active(world.*plot.effect, true);
+      set_active(world.*plot.lock, false);
+      invoke(plot.finished, kPlotRevealSeconds);
+    }
+  } else if (_区域名称 == "管理区" && area_level == 2) {
+    set_active(world._牛奶厂锁, false);
+    move_camera(kMilkFarmRig);
+    if (auto* hammer = engine().instantiate(world.建筑锤子特效, world._牛奶厂位置.get()))
+      hammer->set_local_position(glm::vec3(0));
+    invoke("牛奶厂建筑结束", kMilkFarmBuildSeconds);
+  }
+}
+
+void UI_Game::plot_opened(platform::engine::ObjectRef effect, platform::engine::ObjectRef trees,
+                          const std::vector<platform::engine::Ref<Tree>>& tree_list) {
+  set_active(effect, false);
+  set_active(trees, true);
+  for (const auto& tree : tree_list)
+    if (auto* object = tree.object().get()) engine().send_message(*object, "duang");
+}
+
+void UI_Game::区域2升级结束() {
+  if (GameInit* world = GameInit::Ptr)
+    plot_opened(world->区域2升级特效, world->区域2树, world->树列表_2);
+}
+
+void UI_Game::区域3升级结束() {
+  if (GameInit* world = GameInit::Ptr)
+    plot_opened(world->区域3升级特效, world->区域3树, world->树列表_3);
+}
+
+void UI_Game::区域4升级结束() {
+  if (GameInit* world = GameInit::Ptr)
+    plot_opened(world->区域4升级特效, world->区域4树, world->树列表_4);
+}
+
+void UI_Game::牛奶厂建筑结束() {
+  if (GameInit::Ptr) set_active(GameInit::Ptr->_牛奶厂.object(), true);
+}
+
+void UI_Game::显示解锁界面(std::string_view title, std::string_view describe,
+                           std::string_view coin) {
+  c2->set_selected(9);
+  UiComponent* panel = _mainView->child("解锁界面");
+  panel->child("解锁描述")->set_text(std::string(describe));
+  panel->child("解锁标题")->set_text(std::string(title));
+  _mainView->child("解锁金币")->set_text(std::string(coin));
+}
+
+void UI_Game::显示解锁界面(std::int32_t index) {
+  const PlayerData& record = GameGlobal::当前角色;
+  if (GameGlobal::是点ui || !record.新手引导已完成) return;
+  unlockIndex = index;
+  std::string_view describe;
+  std::int64_t price = 0;
+  switch (index) {
+    case 1:
+    case 2:
+      describe = record.奶厂解锁牛等级 <= 0 ? "You will unlock the Cows Group 1"
+                                            : "You will unlock the Cows Group 2";
+      price = record.奶厂解锁牛等级 <= 0 ? GameGlobal::解锁牛1金币 : GameGlobal::解锁牛2金币;
+      break;
+    case 3:
+    case 4:
+      describe = record.晾晒场电池组等级 <= 0 ? "Can accelerate cocoa bean drying."
+                                              : "Can activated the bot-arm.";
+      price =
+          record.晾晒场电池组等级 <= 0 ? GameGlobal::解锁电池组1金币 : GameGlobal::解锁电池组2金币;
+      break;
+    case 5:
+    case 6:
+    case 7:
+      describe = "Unlock to increase your star rating.";
+      price = facility(index)->price;
+      break;
+    default:
+      显示解锁界面("", "", "");
+      return;
+  }
+  显示解锁界面("Unlock", describe, GameGlobal::金币文本(static_cast<double>(price)));
+}
+
+// The unlock panel's accept button. A facility already at its top level is not sold again,
+// and the star for owning every facility comes once, with the purchase that completes them.
+void UI_Game::接受解锁() {
+  返回主界面();
+  PlayerData& record = GameGlobal::当前角色;
+  const bool all_before = record.其他设施全部解锁();
+  if (const auto bought = facility(unlockIndex)) {
+    std::int32_t& level = record.*bought->level;
+    if (level >= bought->top) {
+      engine().log().info("设施已全部解锁: {}", unlockIndex);
+    } else if (!can_afford(static_cast<double>(bought->price))) {
+      return;
+    } else {
+      record.金币(record.金币() - static_cast<double>(bought->price));
+      level += 1;
+    }
+  }
+  if (!all_before && record.其他设施全部解锁()) {
+    record.当前星级 += 1;
+    升星();
+  }
+  刷新数据();
+  if (GameInit::Ptr) GameInit::Ptr->刷新游戏数据();
+  GameGlobal::Save();
+}
