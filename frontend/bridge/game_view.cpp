@@ -70,11 +70,27 @@ void GameView::build() {
   scene_.build(engine_.scene());
   UiCommandWriter out(ui_);
   if (stage_) {
+    add_world_panels(out);
     items_.clear();
     platform::ui::append_draw_list(stage_->main_view(), stage_->package().icons(), items_);
     append_items(out, items_, *icons_, atlas_->id());
   }
   if (overlay_) add_overlay(out);
+}
+
+void GameView::add_world_panels(UiCommandWriter& out) {
+  const glm::vec2 drawable(router_.viewport().drawable);
+  for (const WorldPanel& panel : scene_.panels()) {
+    const glm::vec3 at = screen_point(scene_.view().camera, panel.position, drawable);
+    if (at.z < 0.0f || at.z > 1.0f) continue;
+    // Laid out at its own rectangle, the panel is moved to stand centred on its object.
+    const platform::ui::Rect& r = panel.root->rect();
+    const glm::vec2 foot = router_.viewport().to_design(glm::vec2(at));
+    const glm::vec2 offset = foot - glm::vec2(r.x + 0.5f * r.w, r.y + r.h);
+    items_.clear();
+    platform::ui::append_draw_list(*panel.root, stage_->package().icons(), items_);
+    append_items(out, items_, *icons_, atlas_->id(), offset);
+  }
 }
 
 void GameView::add_overlay(UiCommandWriter& out) {

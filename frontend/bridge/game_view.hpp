@@ -47,6 +47,7 @@ class GameView {
 
  private:
   glm::vec2 to_pixels(float x, float y) const;
+  void add_world_panels(UiCommandWriter& out);
   void add_overlay(UiCommandWriter& out);
 
   platform::engine::Engine& engine_;

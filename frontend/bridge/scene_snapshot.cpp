@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/engine/scene_object.hpp"
+#include "platform/ui/ui_panel.hpp"
 
 namespace frontend::bridge {
 
@@ -59,7 +60,8 @@ Pattern pattern(std::string_view name) {
 SceneSnapshot::SceneSnapshot(const engine::ComponentRegistry& registry)
     : shape_type_(&registry.type_of(typeid(engine::Shape))),
       label_type_(&registry.type_of(typeid(engine::Label))),
-      camera_type_(&registry.type_of(typeid(engine::Camera))) {
+      camera_type_(&registry.type_of(typeid(engine::Camera))),
+      panel_type_(registry.find("UIPanel")) {
   view_.camera.far_plane = 20000.0f;
 }
 
@@ -70,6 +72,7 @@ engine::Camera* SceneSnapshot::main_camera() const {
 void SceneSnapshot::build(const engine::Scene& scene) {
   view_.instances.clear();
   sources_.clear();
+  panels_.clear();
   label_count_ = 0;
   camera_ = nullptr;
   camera_object_.reset();
@@ -80,6 +83,8 @@ void SceneSnapshot::build(const engine::Scene& scene) {
       add_shape(static_cast<const engine::Shape&>(c));
     } else if (type == label_type_) {
       add_label(static_cast<const engine::Label&>(c));
+    } else if (type == panel_type_) {
+      add_panel(c);
     } else if (type == camera_type_ && !camera_) {
       auto& camera = static_cast<engine::Camera&>(c);
       if (camera.main) {
@@ -131,6 +136,13 @@ void SceneSnapshot::add_label(const engine::Label& label) {
   l.colour = label.colour;
   l.billboard = label.billboard;
   l.rotation = o.rotation();
+}
+
+void SceneSnapshot::add_panel(const engine::Component& component) {
+  const auto& panel = static_cast<const platform::ui::UIPanel&>(component);
+  // The main view is the screen itself, drawn over everything.
+  if (panel.main || !panel.root()) return;
+  panels_.push_back({panel.root(), panel.object().position()});
 }
 
 }  // namespace frontend::bridge

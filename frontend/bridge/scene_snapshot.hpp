@@ -1,7 +1,9 @@
 #pragma once
 // The engine's scene flattened for the renderer, once a frame: every shape and label of an
-// active object, the main camera and the scene objects behind the drawn shapes (for taps). Its
-// buffers are kept from frame to frame, so a steady scene costs no allocation.
+// active object, the main camera, the scene objects behind the drawn shapes (for taps) and the
+// interface panels that float in the world (a view of their own on a scene object, such as a
+// tree's harvest bar). Its buffers are kept from frame to frame, so a steady scene costs no
+// allocation.
 
 #include <cstddef>
 #include <vector>
@@ -11,8 +13,14 @@
 #include "platform/engine/handles.hpp"
 #include "platform/engine/registry.hpp"
 #include "platform/engine/scene.hpp"
+#include "platform/ui/component.hpp"
 
 namespace frontend::bridge {
+
+struct WorldPanel {
+  const platform::ui::Component* root;
+  glm::vec3 position;  // of its scene object: the panel is drawn standing on it
+};
 
 class SceneSnapshot {
  public:
@@ -27,17 +35,21 @@ class SceneSnapshot {
   }
   // The first active main camera of the last build; nullptr when the scene has none.
   platform::engine::Camera* main_camera() const;
+  const std::vector<WorldPanel>& panels() const { return panels_; }
 
  private:
   void add_shape(const platform::engine::Shape& shape);
   void add_label(const platform::engine::Label& label);
+  void add_panel(const platform::engine::Component& panel);
 
   const platform::engine::ComponentType* shape_type_;
   const platform::engine::ComponentType* label_type_;
   const platform::engine::ComponentType* camera_type_;
+  const platform::engine::ComponentType* panel_type_;  // null without an interface
   SceneView view_;
   std::size_t label_count_ = 0;
   std::vector<platform::engine::ObjectRef> sources_;  // by instance
+  std::vector<WorldPanel> panels_;
   platform::engine::ObjectRef camera_object_;
   platform::engine::Camera* camera_ = nullptr;
   bool have_floor_ = false;

@@ -91,6 +91,28 @@ TEST_F(GameViewTest, OneFrameDrawsTheSceneUnderTheInterface) {
   EXPECT_GE(view_->interface_commands().size(), 6u);
 }
 
+TEST_F(GameViewTest, AWorldPanelStandsOnItsObjectUnderTheScreen) {
+  frame();
+  const auto& commands = view_->interface_commands();
+  // The bar's track and its filled half come first.
+  ASSERT_GE(commands.size(), 2u);
+  const auto* track = std::get_if<frontend::Panel>(&commands[0]);
+  const auto* fill = std::get_if<frontend::Panel>(&commands[1]);
+  ASSERT_TRUE(track && fill);
+  EXPECT_EQ(track->rect.size, glm::vec2(120, 18));
+  EXPECT_EQ(fill->rect.size, glm::vec2(60, 18));
+  const glm::vec2 foot = view_->pointer().viewport().to_design(
+      on_screen(view_->scene().view(), {0, 380, 0}, {width, height}));
+  EXPECT_NEAR(track->rect.position.x + 60, foot.x, 0.01f);
+  EXPECT_NEAR(track->rect.position.y + 18, foot.y, 0.01f);
+
+  // Behind the camera it is not drawn at all.
+  const std::size_t with_bar = commands.size();
+  object("/Sign").set_position({0, 320, -5000});
+  frame();
+  EXPECT_EQ(view_->interface_commands().size(), with_bar - 2);
+}
+
 TEST_F(GameViewTest, TheMouseIsTheFinger) {
   frame();
   const glm::vec2 button = point_of_design({375, 1350});

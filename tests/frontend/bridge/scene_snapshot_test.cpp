@@ -51,6 +51,18 @@ TEST_F(SceneSnapshotTest, ActiveShapesAndLabelsWithTheirWorldTransforms) {
   EXPECT_NEAR(view.ground.y, 0xbf / 255.0f, 1e-3f);
 }
 
+TEST_F(SceneSnapshotTest, PanelsFloatingInTheWorldButNotTheScreen) {
+  SceneSnapshot snapshot(engine_->registry());
+  snapshot.build(engine_->scene());
+  ASSERT_EQ(snapshot.panels().size(), 1u);
+  EXPECT_EQ(snapshot.panels()[0].root, object("/Sign/Bar").get<platform::ui::UIPanel>()->root());
+  EXPECT_EQ(snapshot.panels()[0].root->name(), "进度条");
+  expect_near(snapshot.panels()[0].position, glm::vec3(0, 380, 0));
+  object("/Sign").set_active(false);
+  snapshot.build(engine_->scene());
+  EXPECT_TRUE(snapshot.panels().empty());
+}
+
 TEST_F(SceneSnapshotTest, TheCameraIsTheMainCameraThroughItsRig) {
   object("/CameraRig").set_position({500, 0, 200});
   engine_->main_camera()->orthographic_size = 900;

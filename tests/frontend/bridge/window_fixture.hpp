@@ -1,6 +1,7 @@
 #pragma once
-// A small scene (a shed that records its pointer events, a chimney, a sign, a hidden object,
-// the music object and a camera on its rig) and a small interface package, in one engine.
+// A small scene (a shed that records its pointer events, a chimney, a sign with a bar floating
+// over it, a hidden object, the music object and a camera on its rig) and a small interface
+// package, in one engine.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/ui/package.hpp"
 #include "platform/ui/stage.hpp"
+#include "platform/ui/ui_panel.hpp"
 
 namespace window_test {
 
@@ -43,8 +45,8 @@ class WindowScene : public ::testing::Test {
     engine_->registry().add<Probe>("Probe");
     auto load = platform::ui::load_package(engine_->resources());
     ASSERT_TRUE(load.ok()) << load.problems.front().text();
-    stage_ = std::make_unique<platform::ui::Stage>(load.package);
-    engine_->provide(*stage_);
+    stage_ = std::make_shared<platform::ui::Stage>(load.package);
+    platform::ui::install_stage(*engine_, stage_);
     ASSERT_TRUE(engine_->load_scene("Scenes/factory").ok());
     engine_->step(1.0f / 30);
   }
@@ -58,14 +60,11 @@ class WindowScene : public ::testing::Test {
 
   // Where a world point is drawn in a framebuffer of `drawable` pixels.
   static glm::vec2 on_screen(const frontend::SceneView& view, glm::vec3 world, glm::vec2 drawable) {
-    const glm::vec4 clip = frontend::projection_matrix(view.camera, drawable.x / drawable.y) *
-                           frontend::view_matrix(view.camera) * glm::vec4(world, 1.0f);
-    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    return {(ndc.x + 1.0f) * 0.5f * drawable.x, (1.0f - ndc.y) * 0.5f * drawable.y};
+    return glm::vec2(frontend::screen_point(view.camera, world, drawable));
   }
 
   std::unique_ptr<platform::engine::Engine> engine_;
-  std::unique_ptr<platform::ui::Stage> stage_;
+  std::shared_ptr<platform::ui::Stage> stage_;
 };
 
 }  // namespace window_test
