@@ -6,7 +6,7 @@ namespace frontend {
 
 namespace {
 
-constexpr float music_volume = 0.35f;
+constexpr float music_volume = 0.5f;
 constexpr float effect_volume = 0.8f;
 constexpr float fade_seconds = 0.15f;
 

@@ -82,7 +82,7 @@ TEST(MixerTest, MusicLoopsWhileItIsOnAndFadesWhenSwitchedOff) {
   mixer.set_music_on(true);
   auto first = pull(mixer, 400);
   EXPECT_LT(first[0], first[100]) << "fades in";
-  EXPECT_EQ(first[399], 3500) << "full volume, still playing after eight times its length";
+  EXPECT_EQ(first[399], 5000) << "full volume, still playing after eight times its length";
   mixer.set_music_on(false);
   auto fading = pull(mixer, 200);
   EXPECT_GT(fading[0], 3000);
