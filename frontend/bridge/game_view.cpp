@@ -18,13 +18,11 @@ GameView::GameView(engine::Engine& engine, Renderer& renderer, bool developer_ov
     : engine_(engine),
       renderer_(renderer),
       stage_(engine.service<platform::ui::Stage>()),
-      scene_(engine.registry()),
-      router_(engine, scene_, stage_),
+      frame_(engine, stage_),
+      router_(engine, frame_.scene(), stage_),
       overlay_(developer_overlay) {
-  if (stage_) {
-    icons_.emplace(stage_->package().icons());
-    atlas_.emplace(upload_texture(renderer_.window().gl(), icons_->atlas()));
-  }
+  if (const PackageIcons* icons = frame_.icons())
+    atlas_.emplace(upload_texture(renderer_.window().gl(), icons->atlas()));
   router_.set_drawable(renderer_.window().drawable_size());
 }
 
@@ -67,30 +65,9 @@ void GameView::handle(const SDL_Event& e) {
 
 void GameView::build() {
   router_.set_drawable(renderer_.window().drawable_size());
-  scene_.build(engine_.scene());
   UiCommandWriter out(ui_);
-  if (stage_) {
-    add_world_panels(out);
-    items_.clear();
-    platform::ui::append_draw_list(stage_->main_view(), stage_->package().icons(), items_);
-    append_items(out, items_, *icons_, atlas_->id());
-  }
+  frame_.build(router_.viewport(), atlas_ ? atlas_->id() : 0, out);
   if (overlay_) add_overlay(out);
-}
-
-void GameView::add_world_panels(UiCommandWriter& out) {
-  const glm::vec2 drawable(router_.viewport().drawable);
-  for (const WorldPanel& panel : scene_.panels()) {
-    const glm::vec3 at = screen_point(scene_.view().camera, panel.position, drawable);
-    if (at.z < 0.0f || at.z > 1.0f) continue;
-    // Laid out at its own rectangle, the panel is moved to stand centred on its object.
-    const platform::ui::Rect& r = panel.root->rect();
-    const glm::vec2 foot = router_.viewport().to_design(glm::vec2(at));
-    const glm::vec2 offset = foot - glm::vec2(r.x + 0.5f * r.w, r.y + r.h);
-    items_.clear();
-    platform::ui::append_draw_list(*panel.root, stage_->package().icons(), items_);
-    append_items(out, items_, *icons_, atlas_->id(), offset);
-  }
 }
 
 void GameView::add_overlay(UiCommandWriter& out) {
@@ -99,8 +76,8 @@ void GameView::add_overlay(UiCommandWriter& out) {
                  "{:.0f} fps  game {:.2f} ms  build {:.2f} ms  draw {:.2f} ms\n"
                  "{} objects  {} shapes  {} labels  {} interface commands",
                  times_.frames_per_second, times_.step_ms, times_.build_ms, times_.draw_ms,
-                 engine_.scene().object_count(), scene_.view().instances.size(),
-                 scene_.view().labels.size(), out.size());
+                 engine_.scene().object_count(), frame_.scene().view().instances.size(),
+                 frame_.scene().view().labels.size(), out.size());
   const Rect box{{12.0f, design_size.y - 92.0f}, {design_size.x - 24.0f, 80.0f}};
   Panel& back = out.add<Panel>();
   back.rect = box;

@@ -6,11 +6,9 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "frontend/bridge/interface_commands.hpp"
+#include "frontend/bridge/frame_builder.hpp"
 #include "frontend/bridge/pointer_router.hpp"
-#include "frontend/bridge/scene_snapshot.hpp"
 #include "frontend/gl_objects.hpp"
 #include "frontend/renderer.hpp"
 #include "platform/engine/engine.hpp"
@@ -38,26 +36,23 @@ class GameView {
 
   // The frame's values from the game as it stands.
   void build();
-  void draw() { renderer_.draw(scene_.view(), ui_); }
+  void draw() { renderer_.draw(frame_.scene().view(), ui_); }
 
-  const SceneSnapshot& scene() const { return scene_; }
+  const SceneSnapshot& scene() const { return frame_.scene(); }
   const UiDrawList& interface_commands() const { return ui_; }
   platform::ui::Stage* stage() const { return stage_; }
   void set_frame_times(const FrameTimes& times) { times_ = times; }
 
  private:
   glm::vec2 to_pixels(float x, float y) const;
-  void add_world_panels(UiCommandWriter& out);
   void add_overlay(UiCommandWriter& out);
 
   platform::engine::Engine& engine_;
   Renderer& renderer_;
   platform::ui::Stage* stage_;
-  SceneSnapshot scene_;
+  FrameBuilder frame_;
   PointerRouter router_;
-  std::optional<PackageIcons> icons_;
   std::optional<GlTexture> atlas_;
-  std::vector<platform::ui::DrawItem> items_;
   UiDrawList ui_;
   bool overlay_;
   FrameTimes times_;

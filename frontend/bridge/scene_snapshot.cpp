@@ -1,6 +1,6 @@
 #include "frontend/bridge/scene_snapshot.hpp"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 
@@ -106,8 +106,10 @@ void SceneSnapshot::add_shape(const engine::Shape& shape) {
   const engine::SceneObject& o = shape.object();
   ShapeInstance& s = view_.instances.emplace_back();
   s.kind = shape_kind(shape.kind);
-  s.model = glm::translate(glm::mat4(1.0f), o.position()) * glm::mat4_cast(o.rotation());
-  s.model = glm::translate(s.model, shape.offset);
+  // The object's rotation, and its position moved by the offset in the object's own axes.
+  const glm::mat3 turn = glm::mat3_cast(o.rotation());
+  s.model = glm::mat4(turn);
+  s.model[3] = glm::vec4(o.position() + turn * shape.offset, 1.0f);
   s.size = shape.size;
   s.colour = shape.colour;
   s.pattern = pattern(shape.pattern);
