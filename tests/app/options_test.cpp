@@ -36,6 +36,19 @@ TEST(Options, DefaultsToPlayWithTheUsersDataFolder) {
   EXPECT_DOUBLE_EQ(r.options->dt, 1.0 / 30.0);
 }
 
+TEST(Options, PlayTakesTheWindowsOptions) {
+  auto r = parse({"play", "--battery", "--screenshot", "shot.png", "--dt", "0.02"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_TRUE(r.options->battery);
+  EXPECT_EQ(r.options->screenshot, std::filesystem::path("shot.png"));
+  EXPECT_DOUBLE_EQ(r.options->seconds, 3) << "a screenshot after three seconds unless told";
+  EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
+  auto later = parse({"play", "--screenshot", "shot.png", "--seconds", "10"});
+  ASSERT_TRUE(later.options);
+  EXPECT_DOUBLE_EQ(later.options->seconds, 10);
+  EXPECT_FALSE(parse({}).options->battery);
+}
+
 TEST(Options, RejectsBadArgumentsWithOneLine) {
   struct Case {
     std::vector<std::string> args;
@@ -53,6 +66,9 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"--log-level", "loud"}, "--log-level needs info, warning, error or off, got \"loud\""},
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"run", "--headless", "--seconds", "1", "--screenshot", "a.png"},
+       "--screenshot belongs to play"},
+      {{"play", "--screenshot"}, "--screenshot needs a value"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);
