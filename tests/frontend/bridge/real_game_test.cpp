@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gmock/gmock.h>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,6 +14,9 @@
 #include "frontend/bridge/game_view.hpp"
 #include "frontend/bridge/sound_director.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "platform/ui/controller.hpp"
+#include "player/game_global.hpp"
+#include "world/game_components.hpp"
 
 namespace fs = std::filesystem;
 using frontend::bridge::GameView;
@@ -31,6 +36,7 @@ class RealGame : public ::testing::Test {
     } catch (const std::runtime_error& e) {
       GTEST_SKIP() << "no OpenGL context can be made: " << e.what();
     }
+    world::reset_game_statics();
     dir_ = fs::temp_directory_path() / ("cocoa-real-game-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     app::Options o;
@@ -46,6 +52,7 @@ class RealGame : public ::testing::Test {
     view_.reset();
     if (session_) session_->finish();
     session_.reset();
+    world::reset_game_statics();
     fs::remove_all(dir_);
   }
 
@@ -95,6 +102,54 @@ TEST_F(RealGame, TheEnterButtonPressedByAFingerLeadsIntoTheFactory) {
   // Most of the screen changes from the start screen to the map under the HUD.
   EXPECT_GT(frontend::count_differing_pixels(start, factory, 24),
             std::size_t(start.width * start.height / 2));
+}
+
+// Writes down the pointer events that reach its object.
+class Probe : public platform::engine::Component {
+ public:
+  void on_pointer_down(const platform::engine::PointerEvent&) override { events.push_back("down"); }
+  void on_pointer_up(const platform::engine::PointerEvent&) override { events.push_back("up"); }
+  void on_click(const platform::engine::PointerEvent&) override { events.push_back("click"); }
+  std::vector<std::string> events;
+};
+
+TEST_F(RealGame, AShortTapOnAnAreaOfTheMapReachesItsHotSpot) {
+  GameGlobal::当前角色.新手引导已完成 = true;
+  run(1);
+  platform::ui::Component* enter = view_->stage()->main_view().child("点击进入游戏按钮");
+  const platform::ui::Vec2 centre = enter->absolute_rect().centre();
+  const glm::vec2 button = view_->pointer().viewport().to_pixels({centre.x, centre.y});
+  view_->pointer().press(button);
+  view_->pointer().release(button);
+  run(1);
+  platform::ui::Controller& c2 = *view_->stage()->main_view().controller("c2");
+  ASSERT_EQ(c2.selected(), 1) << "the HUD over the map";
+
+  auto& engine = session_->engine();
+  // The planting area's hot spot holds its plots, trees and workers: a tap on any of them
+  // reaches it. Aimed at the first plot, where no button of the HUD covers the map.
+  auto* hot_spot = engine.scene().find("种植区");
+  auto* plot = engine.scene().find_path("/种植区/地块1");
+  ASSERT_TRUE(hot_spot && plot);
+  engine.registry().add<Probe>("Probe");
+  auto* probe = hot_spot->add<Probe>();
+  const glm::vec2 drawable(renderer_->window().drawable_size());
+  const glm::vec2 at =
+      glm::vec2(frontend::screen_point(view_->scene().view().camera, plot->position(), drawable));
+  ASSERT_TRUE(at.x > 0 && at.x < drawable.x && at.y > 0 && at.y < drawable.y);
+  // A press held over two frames (a real tap lasts a moment), released where it started.
+  view_->pointer().press(at);
+  EXPECT_EQ(view_->stage()->touch_target(), nullptr);
+  session_->step(1.0f / 30);
+  session_->step(1.0f / 30);
+  view_->pointer().release(at);
+  session_->step(1.0f / 30);
+  EXPECT_THAT(probe->events, testing::ElementsAre("down", "up", "click"));
+  // Once the hot spot takes pointer events, the tap opens the area's technology panel.
+  if (engine.registry().find("功能区域")->pointer_events) {
+    EXPECT_EQ(c2.selected(), 5) << "the technology panel";
+    EXPECT_EQ(view_->stage()->main_view().controller("c4")->selected(), 1) << "of planting";
+  }
 }
 
 }  // namespace
