@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/scene_object.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -113,7 +114,17 @@ void SceneSnapshot::add_shape(const engine::Shape& shape) {
   s.size = shape.size;
   s.colour = shape.colour;
   s.pattern = pattern(shape.pattern);
-  s.uv_tiling = pattern_tiling(s.pattern, shape.size);
+  // Belts, water and roads run along a shape's local z. A box or plane laid out longer along
+  // x is the same shape turned a quarter, so it is drawn turned and its pattern runs along it.
+  const bool runs =
+      s.pattern == Pattern::stripes || s.pattern == Pattern::waves || s.pattern == Pattern::dashes;
+  if (runs && (s.kind == ShapeKind::box || s.kind == ShapeKind::plane) && s.size.x > s.size.z) {
+    const glm::vec4 x = s.model[0];
+    s.model[0] = -s.model[2];
+    s.model[2] = x;
+    std::swap(s.size.x, s.size.z);
+  }
+  s.uv_tiling = pattern_tiling(s.pattern, s.size);
   s.uv_offset = shape.material.offset;
   sources_.emplace_back(&o);
   // The lowest floor of the scene is the ground that fills the view beyond it.

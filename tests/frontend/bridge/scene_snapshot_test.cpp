@@ -26,11 +26,12 @@ TEST_F(SceneSnapshotTest, ActiveShapesAndLabelsWithTheirWorldTransforms) {
   SceneSnapshot snapshot(engine_->registry());
   snapshot.build(engine_->scene());
   const SceneView& view = snapshot.view();
-  // Ground, shed and chimney; the hidden object draws nothing.
-  ASSERT_EQ(view.instances.size(), 3u);
+  // Ground, shed, chimney and belt; the hidden object draws nothing.
+  ASSERT_EQ(view.instances.size(), 4u);
   EXPECT_EQ(snapshot.object_of(1), &object("/Shed"));
   EXPECT_EQ(snapshot.object_of(2), &object("/Shed/Chimney"));
-  EXPECT_EQ(snapshot.object_of(3), nullptr);
+  EXPECT_EQ(snapshot.object_of(3), &object("/Belt"));
+  EXPECT_EQ(snapshot.object_of(4), nullptr);
 
   const ShapeInstance& chimney = view.instances[2];
   EXPECT_EQ(chimney.kind, ShapeKind::cylinder);
@@ -40,6 +41,13 @@ TEST_F(SceneSnapshotTest, ActiveShapesAndLabelsWithTheirWorldTransforms) {
   expect_near(glm::vec3(chimney.model[3]), glm::vec3(130, 250, 0));
   expect_near(glm::vec3(chimney.model * glm::vec4(0, 0, 1, 0)), glm::vec3(1, 0, 0));
   EXPECT_NEAR(chimney.colour.x, 0x77 / 255.0f, 1e-3f);
+
+  // The belt runs along x: drawn turned a quarter, so its stripes run along it too.
+  const ShapeInstance& belt = view.instances[3];
+  EXPECT_EQ(belt.size, glm::vec3(60, 20, 400));
+  expect_near(glm::vec3(belt.model * glm::vec4(0, 0, 1, 0)), glm::vec3(1, 0, 0));
+  expect_near(glm::vec3(belt.model[3]), glm::vec3(600, 0, 0));
+  EXPECT_EQ(belt.uv_tiling, glm::vec2(1, 10));
 
   ASSERT_EQ(view.labels.size(), 1u);
   EXPECT_EQ(view.labels[0].text, "Cocoa");
@@ -82,7 +90,7 @@ TEST_F(SceneSnapshotTest, FollowsTheSceneFromFrameToFrame) {
   object("/Shed").get<platform::engine::Shape>()->material.offset = {0.25f, 2.5f};
   object("/Sign").get<platform::engine::Label>()->text = "Chocolate";
   snapshot.build(engine_->scene());
-  ASSERT_EQ(snapshot.view().instances.size(), 4u);
+  ASSERT_EQ(snapshot.view().instances.size(), 5u);
   EXPECT_EQ(snapshot.view().instances[1].uv_offset, glm::vec2(0.25f, 2.5f));
   ASSERT_EQ(snapshot.view().labels.size(), 2u);
   EXPECT_EQ(snapshot.view().labels[0].text, "hidden");
