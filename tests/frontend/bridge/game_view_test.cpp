@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "tests/frontend/bridge/window_fixture.hpp"
+#include "tests/frontend/hidden_window.hpp"
 
 using frontend::bridge::GameView;
 using testing::ElementsAre;
@@ -25,13 +26,8 @@ constexpr int height = 812;
 class GameViewTest : public window_test::WindowScene {
  protected:
   static void SetUpTestSuite() {
-    frontend::RendererOptions options;
-    options.window.width = width;
-    options.window.height = height;
-    options.window.hidden = true;
-    options.window.vsync = false;
     try {
-      renderer_ = new frontend::Renderer(options);
+      renderer_ = new frontend::Renderer(frontend_test::hidden_window(width, height));
     } catch (const std::runtime_error& e) {
       no_context_ = e.what();
     }

@@ -16,6 +16,7 @@
 #include "platform/engine/scene_object.hpp"
 #include "platform/ui/controller.hpp"
 #include "player/game_global.hpp"
+#include "tests/frontend/hidden_window.hpp"
 #include "world/game_components.hpp"
 
 namespace fs = std::filesystem;
@@ -26,13 +27,8 @@ namespace {
 class RealGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    frontend::RendererOptions options;
-    options.window.width = 375;
-    options.window.height = 812;
-    options.window.hidden = true;
-    options.window.vsync = false;
     try {
-      renderer_ = std::make_unique<frontend::Renderer>(options);
+      renderer_ = std::make_unique<frontend::Renderer>(frontend_test::hidden_window(375, 812));
     } catch (const std::runtime_error& e) {
       GTEST_SKIP() << "no OpenGL context can be made: " << e.what();
     }
