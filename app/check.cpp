@@ -8,6 +8,7 @@
 #include "platform/ui/package.hpp"
 #include "platform/ui/strings.hpp"
 #include "ui/layout_requirements.hpp"
+#include "world/world_check.hpp"
 #include "platform/engine/engine.hpp"
 
 namespace app {
@@ -49,6 +50,10 @@ std::vector<std::string> check_assets(const Options& options) {
   for (auto& line : check_layout(package.package)) problems.push_back(std::move(line));
   auto report = e.load_scene(options.scene);
   problems.insert(problems.end(), report.errors.begin(), report.errors.end());
+  if (!report.roots.empty()) {
+    auto world = world::check_world(e);
+    problems.insert(problems.end(), world.begin(), world.end());
+  }
   for (const auto& path : assets_in(e.resources().root(), "Prefab")) {
     auto errors = e.check_template(path);
     problems.insert(problems.end(), errors.begin(), errors.end());

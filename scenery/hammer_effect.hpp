@@ -5,4 +5,7 @@
 
 class 建筑锤子特效 : public platform::engine::Component {
  public:
+  static constexpr double kLifetime = 5;
+
+  void on_first_frame() override;
 };

@@ -12,7 +12,16 @@ class 办公室文员 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<办公室文员>& d);
 
+  static constexpr double kLeavePeriod = 30;
+
+  void on_first_frame() override;
+  // Seated again: the typing figure shows, the walking one is switched off.
+  void 回到座位();
+  // Only while seated: the walking figure takes over and goes to the cabinet.
+  void 离开座位();
+
   platform::engine::ObjectRef 文员打字;
   platform::engine::ObjectRef 文员移动;
+  // 0 seated, 1 away from the desk.
   std::int32_t state = 0;
 };

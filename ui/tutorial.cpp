@@ -1,5 +1,7 @@
 #include "ui/tutorial.hpp"
 
+#include "chain/factory/screen_hooks.hpp"
+#include "chain/factory/truck_delivery_point.hpp"
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "ui/ui_game.hpp"
@@ -12,11 +14,16 @@ void UI_引导::declare(platform::engine::Declaration<UI_引导>& d) {
 }
 
 UI_引导::~UI_引导() {
-  if (Ptr == this) Ptr = nullptr;
+  if (Ptr != this) return;
+  Ptr = nullptr;
+  chain::ScreenHooks::demo_truck_finished = nullptr;
 }
 
 void UI_引导::on_created() {
   Ptr = this;
+  chain::ScreenHooks::demo_truck_finished = [] {
+    if (Ptr) Ptr->动画结束();
+  };
 }
 
 template <auto Action>
@@ -120,7 +127,5 @@ void UI_引导::第十三步() {
 void UI_引导::第十四步() {
   UI_Game::Ptr->返回主界面();
   frame(GameGlobal::摄像机货车交付点位置);
-  if (GameInit::Ptr)
-    if (auto* point = GameInit::Ptr->_货车交付点.object().get())
-      engine().send_message(*point, "假动画");
+  if (GameInit::Ptr && GameInit::Ptr->_货车交付点) GameInit::Ptr->_货车交付点->假动画();
 }

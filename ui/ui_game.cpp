@@ -1,8 +1,10 @@
 #include "ui/ui_game.hpp"
 
+#include "chain/factory/screen_hooks.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "player/game_global.hpp"
+#include "scenery/area_hot_spot.hpp"
 #include "world/game_init.hpp"
 
 namespace ui = platform::ui;
@@ -49,6 +51,8 @@ UI_Game::~UI_Game() {
   if (Ptr == this) {
     Ptr = nullptr;
     GameInit::collect_offline_earnings = nullptr;
+    chain::ScreenHooks::refresh_money = nullptr;
+    功能区域::open_area_panel = nullptr;
   }
 }
 
@@ -65,6 +69,12 @@ void UI_Game::on_created() {
   _科技名.clear();
   GameInit::collect_offline_earnings = [](std::int32_t rate) {
     if (Ptr) Ptr->收取离线收益(rate);
+  };
+  chain::ScreenHooks::refresh_money = [] {
+    if (Ptr) Ptr->刷新数据();
+  };
+  功能区域::open_area_panel = [](const std::string& 区域名称) {
+    if (Ptr) Ptr->点击类型(区域名称);
   };
 }
 

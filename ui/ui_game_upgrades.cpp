@@ -76,6 +76,7 @@ constexpr double kMilkFarmBuildSeconds = 5.3;
 
 void UI_Game::点击类型(std::string_view 区域名称) {
   _区域名称 = std::string(区域名称);
+  if (!_mainView) return;
   List* list = nullptr;
   int page = 0;
   if (区域名称 == "种植区") {
@@ -277,7 +278,7 @@ void UI_Game::显示解锁界面(std::string_view title, std::string_view descri
 
 void UI_Game::显示解锁界面(std::int32_t index) {
   const PlayerData& record = GameGlobal::当前角色;
-  if (GameGlobal::是点ui || !record.新手引导已完成) return;
+  if (!_mainView || GameGlobal::是点ui || !record.新手引导已完成) return;
   unlockIndex = index;
   std::string_view describe;
   std::int64_t price = 0;

@@ -3,11 +3,13 @@
 #include "chain/factory/factory_chain.hpp"
 #include "chain/factory/screen_hooks.hpp"
 #include "chain/factory/truck.hpp"
+#include "chain/raw/drying_yard.hpp"
 #include "chain/raw/forklift.hpp"
 #include "chain/raw/raw_chain.hpp"
 #include "data/config_parser.hpp"
 #include "platform/engine/registry.hpp"
 #include "player/game_global.hpp"
+#include "scenery/area_hot_spot.hpp"
 #include "scenery/scenery.hpp"
 #include "world/game_init.hpp"
 
@@ -24,9 +26,11 @@ void reset_game_statics() {
   GameGlobal::reset();
   ConfigParser::reset();
   GameInit::reset();
+  功能区域::reset();
   chain::ScreenHooks::reset();
   叉车::叉车列表_1.clear();
   叉车::叉车列表_2.clear();
+  晾晒场::显示解锁界面 = nullptr;
   货车::货车列表.clear();
 }
 

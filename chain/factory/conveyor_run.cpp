@@ -1,5 +1,7 @@
 #include "chain/factory/conveyor_run.hpp"
 
+#include <algorithm>
+
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 
@@ -21,5 +23,7 @@ void 生产线履带::出货() {
     engine.log().error("{}: no active object \"{}\" to take the goods of {}", object().path(),
                        事件节点, 生产线);
   }
+  // Gone, it leaves the list of transient objects too, so that hours of runs keep it short.
+  std::erase(GameGlobal::实例化物体, object().ref());
   engine.scene().destroy(object());
 }

@@ -34,6 +34,7 @@ void 货车::on_created() {
 
 void 货车::on_first_frame() {
   startPosition = object().position();
+  start_recorded_ = true;
   controller = object().get<platform::engine::CharacterMover>();
   invoke_repeating("去上货的路上", 0, 1);
   invoke_repeating("检测是否有货", 0, 1);
@@ -66,7 +67,7 @@ void 货车::Init() {
   目标路径.clear();
   // A stale index would leave the next road without a waypoint to drive to.
   路径索引 = 0;
-  object().set_position(startPosition);
+  if (start_recorded_) object().set_position(startPosition);
   target.reset();
   state = State::空闲;
   // A load taken just before the reset would otherwise send the truck off along the delivery

@@ -31,7 +31,7 @@ class 货车 : public platform::engine::Component {
   void on_first_frame() override;
   void on_frame() override;
 
-  // Back at the depot, idle, with no route.
+  // Back at the depot, idle, with no route. A truck not yet on the road stays where it is.
   void Init();
   // Repeating: at the depot, sets out along the loading road.
   void 去上货的路上();
@@ -75,4 +75,6 @@ class 货车 : public platform::engine::Component {
   void append(const std::vector<platform::engine::ObjectRef>& road);
   // The end-of-path actions of the return road; false when the truck is gone.
   bool finish_return_road();
+
+  bool start_recorded_ = false;  // startPosition holds the depot
 };

@@ -2,6 +2,7 @@
 // The bean turner: patrols the drying yard and turns the beans; it moves no goods.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,6 +15,16 @@
 class 晾晒场翻豆工 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<晾晒场翻豆工>& d);
+
+  void on_first_frame() override;
+  void on_frame() override;
+
+  // Every 10 s: off to the next point of the path when standing.
+  void 巡逻();
+  void 继续巡逻() { state = -1; }
+  void 移动(std::string_view 动画名, int 停止距离, int 到目标后的状态,
+            std::string_view 到目标后的动画名);
+  void 播放动画(std::string_view name, float time) { curAnimator.play(object(), name, time); }
 
   std::vector<platform::engine::ObjectRef> 翻豆工巡逻路径;
   platform::engine::Ref<platform::engine::CharacterMover> controller;

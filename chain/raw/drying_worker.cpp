@@ -1,5 +1,83 @@
 #include "chain/raw/drying_worker.hpp"
 
+#include "platform/engine/engine.hpp"
+#include "world/game_init.hpp"
+
+namespace {
+
+叉车卸货点* forklift_unloading_point() {
+  return GameInit::Ptr ? GameInit::Ptr->_叉车卸货点.get() : nullptr;
+}
+
+}  // namespace
+
 void 晾晒工::declare(platform::engine::Declaration<晾晒工>& d) {
   d.field("移动速度", &晾晒工::移动速度);
+  d.op<&晾晒工::Init>("Init");
+  d.op<&晾晒工::去搬货>("去搬货");
+  d.op<&晾晒工::去送货>("去送货");
+  d.op<&晾晒工::端货完成>("端货完成");
+  d.op<&晾晒工::卸货完成>("卸货完成");
+}
+
+void 晾晒工::Init() {
+  state = 0;
+  target.reset();
+  完成端货 = false;
+  if (GameInit::Ptr) {
+    if (auto* spot = GameInit::Ptr->_晾晒工人等候点.get()) object().set_position(spot->position());
+  }
+  播放动画("待机", 0);
+}
+
+void 晾晒工::on_frame() {
+  if (!GameInit::Ptr) return;
+  const 叉车卸货点* unloaded = forklift_unloading_point();
+  if (!unloaded) return;
+  if (unloaded->货物数量 > 0 && state == 0) {
+    target = GameInit::Ptr->_晾晒工人搬货点;
+    去搬货(1);
+  }
+  switch (state) {
+    case 3:
+      if (unloaded->货物数量 == 0) {
+        target = GameInit::Ptr->_晾晒工人等候点;
+        移动("无货物走", 60, 0, "待机");
+      } else {
+        state = 0;
+      }
+      break;
+    case 1:
+      if (完成端货) 去送货(2);
+      break;
+    default: break;
+  }
+}
+
+void 晾晒工::去搬货(int 到目标后的状态) {
+  移动("无货物走", 60, 到目标后的状态, "晾晒端箱子");
+}
+
+void 晾晒工::去送货(int) {
+  if (GameInit::Ptr) target = GameInit::Ptr->_晾晒工人卸货点.object();
+  移动("晾晒走", 60, 2, "晾晒撒");
+}
+
+void 晾晒工::端货完成() {
+  if (auto* point = forklift_unloading_point()) point->货物数量 -= 1;
+  完成端货 = true;
+}
+
+void 晾晒工::卸货完成() {
+  完成端货 = false;
+  state = 3;
+  if (!GameInit::Ptr || !GameInit::Ptr->_晾晒工人卸货点) return;
+  auto& drying = *GameInit::Ptr->_晾晒工人卸货点;
+  drying.货物数量(drying.货物数量() + 1);
+  engine().log().info("卸货完成，_晾晒工人卸货点货物数量 = {}", drying.货物数量());
+}
+
+void 晾晒工::移动(std::string_view 触发字段, int 停止距离, int 到目标后的状态,
+                  std::string_view 到目标后的动画名) {
+  chain::move_agent(*this, 触发字段, 停止距离, 移动速度, 到目标后的状态, 到目标后的动画名);
 }

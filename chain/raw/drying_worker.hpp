@@ -3,6 +3,7 @@
 // drying unloading point and spreads it out.
 
 #include <cstdint>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -14,6 +15,23 @@
 class 晾晒工 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<晾晒工>& d);
+
+  void on_first_frame() override {
+    controller = object().get<platform::engine::CharacterMover>();
+  }
+  void on_frame() override;
+
+  // The world reset: idle at the waiting spot, empty-handed.
+  void Init();
+  void 去搬货(int 到目标后的状态);
+  // To the drying unloading point; the argument is not used, the arrival state is always 2.
+  void 去送货(int 到目标后的状态);
+  // Events of "晾晒端箱子" (the box is lifted) and "晾晒撒" (the box is spread out).
+  void 端货完成();
+  void 卸货完成();
+  void 移动(std::string_view 触发字段, int 停止距离, int 到目标后的状态,
+            std::string_view 到目标后的动画名);
+  void 播放动画(std::string_view name, float time) { curAnimator.play(object(), name, time); }
 
   chain::AnimationCue curAnimator;
   std::int32_t state = 0;

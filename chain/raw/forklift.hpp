@@ -1,17 +1,21 @@
 #pragma once
 // A forklift: queues at the pile, takes two loads, drives the delivery route to the drying
-// yard, unloads there and patrols back.
+// yard, queues for the unloading point, unloads there and patrols back.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "chain/raw/forklift_unloading_place.hpp"
 #include "chain/raw/walking.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
 #include "player/game_global.hpp"
+
+class 叉车上货等待区;
 
 class 叉车 : public platform::engine::Component {
  public:
@@ -21,6 +25,34 @@ class 叉车 : public platform::engine::Component {
   static inline std::vector<platform::engine::Ref<叉车>> 叉车列表_1;
   // Made empty; nothing fills or reads it.
   static inline std::vector<platform::engine::Ref<叉车>> 叉车列表_2;
+
+  void on_created() override { 叉车列表_1.emplace_back(this); }
+  void on_first_frame() override;
+  void on_frame() override;
+
+  // The world reset: back at the start, idle and empty, holding no place.
+  void Init();
+  // Given a loading place by the manager (also how it moves up the queue).
+  void 去装货排队(叉车上货等待区& place, int 队列位置);
+  void 等待上货();
+  // One load from its loading place; the second makes it full.
+  void 装货完毕();
+  void 叉车送货路上();
+  void 找空闲叉车卸货点();
+  // Called to the unloading point from the front unloading place.
+  void 去卸货();
+  void 开始卸货();
+  void 卸货完成();
+  void 叉车巡逻();
+  void 去上货等待区();
+  void 空();
+  void 满();
+  void 卸货完成状态切换() { 空(); }
+  void 移动(std::string_view 动画名, int 停止距离, GameGlobal::叉车状态 到目标后的状态);
+  void 播放动画(std::string_view name, float time) { curAnimator.play(object(), name, time); }
+
+  // The unloading places of its number: list 1 up to 8, list 2 from 9; null when unset.
+  const std::vector<platform::engine::Ref<叉车卸货等待区>>* 卸货等待区列表() const;
 
   std::int32_t 序号 = 0;
   GameGlobal::叉车状态 state = GameGlobal::叉车状态::空闲;
@@ -37,4 +69,8 @@ class 叉车 : public platform::engine::Component {
   std::int32_t 当前巡逻点索引 = -1;
   std::int32_t 叉车送货路上索引 = -1;
   glm::vec3 startPosition{0.0f};
+
+ private:
+  叉车卸货等待区* held_unloading_place() const;
+  bool started_ = false;
 };

@@ -1,6 +1,115 @@
 #include "chain/raw/harvester.hpp"
 
+#include "chain/raw/tree.hpp"
+#include "platform/engine/engine.hpp"
+#include "player/game_global.hpp"
+#include "world/game_init.hpp"
+
+namespace {
+
+// The harvest has started; the count is the state plus this.
+constexpr std::int32_t kHarvesting = 1000;
+
+Tree* tree_of(const platform::engine::ObjectRef& target) {
+  auto* o = target.get();
+  return o ? o->get<Tree>() : nullptr;
+}
+
+}  // namespace
+
 void 采树工::declare(platform::engine::Declaration<采树工>& d) {
   d.field("序号", &采树工::序号);
   d.field("移动速度", &采树工::移动速度);
+  d.op<&采树工::Init>("Init");
+  d.op<&采树工::找可采集的树>("找可采集的树");
+  d.op<&采树工::去堆放采集点交货>("去堆放采集点交货");
+  d.op<&采树工::开始采集>("开始采集");
+  d.op<&采树工::采集结束>("采集结束");
+  d.op<&采树工::开始交货>("开始交货");
+  d.op<&采树工::交货完毕>("交货完毕");
+}
+
+void 采树工::on_first_frame() {
+  controller = object().get<platform::engine::CharacterMover>();
+  invoke_repeating("找可采集的树", 0, 1);
+  invoke_repeating("去堆放采集点交货", 0, 1);
+  startPosition = object().position();
+  started_ = true;
+}
+
+void 采树工::Init() {
+  // One that never ran has no start recorded and stands where the scene put it.
+  if (started_) object().set_position(startPosition);
+  state = 0;
+  target.reset();
+  播放动画("等待", 0);
+}
+
+void 采树工::on_frame() {
+  switch (state) {
+    case 1: 移动("无货物行走", 60, 2); break;
+    case 2: 开始采集(); break;
+    case 4: 移动("有货物行走", 60, 5); break;
+    case 5: 开始交货(); break;
+    default: break;
+  }
+}
+
+void 采树工::找可采集的树() {
+  if (state != 0 || !GameInit::Ptr) return;
+  const GameInit& world = *GameInit::Ptr;
+  const bool near_plots = 序号 <= 8;
+  const auto& first = near_plots ? world.树列表_1 : world.树列表_3;
+  const auto& second = near_plots ? world.树列表_2 : world.树列表_4;
+  for (const auto* trees : {&first, &second}) {
+    for (const auto& tree : *trees) {
+      if (tree && tree->可采集()) {
+        target = tree.object();
+        state = 1;
+        return;
+      }
+    }
+  }
+}
+
+void 采树工::开始采集() {
+  Tree* tree = tree_of(target);
+  if (!tree) return;
+  if (!tree->可采集()) {
+    state = 0;
+    return;
+  }
+  state += kHarvesting;
+  engine().send_upwards(*target, "开始采集");
+  播放动画("采集", 0);
+  invoke("采集结束", GameGlobal::当前角色.采集速度());
+}
+
+void 采树工::采集结束() {
+  if (state != 2 + kHarvesting || !target) return;
+  engine().send_upwards(*target, "采集1次");
+  state = 3;
+  播放动画("等待", 0);
+}
+
+void 采树工::去堆放采集点交货() {
+  if (state != 3 || !GameInit::Ptr) return;
+  target = GameInit::Ptr->_堆放采集点.object();
+  state = 4;
+}
+
+void 采树工::开始交货() {
+  播放动画("装货", 0);
+  state = 6;
+  invoke("交货完毕", 1);
+}
+
+void 采树工::交货完毕() {
+  if (auto* pile = target.get()) engine().send_upwards(*pile, "交货完毕");
+  state = 0;
+}
+
+void 采树工::移动(std::string_view 动画名, int 停止距离, int 到目标后的状态) {
+  chain::move_agent(*this, 动画名, 停止距离, GameGlobal::当前角色.工人移动速度() * 移动速度,
+                    到目标后的状态, "等待");
 }

@@ -1,6 +1,66 @@
 #include "chain/raw/milk_tanker.hpp"
 
+#include "chain/raw/walking.hpp"
+#include "world/game_init.hpp"
+
+namespace {
+
+void set_shown(const platform::engine::ObjectRef& object, bool shown) {
+  if (auto* o = object.get()) o->set_active(shown);
+}
+
+}  // namespace
+
 void 奶罐车::declare(platform::engine::Declaration<奶罐车>& d) {
   d.field("speed", &奶罐车::speed);
   d.field("smoke", &奶罐车::smoke);
+  d.op<&奶罐车::卸货>("卸货");
+  d.op<&奶罐车::返回>("返回");
+  d.op<&奶罐车::装货>("装货");
+}
+
+void 奶罐车::on_frame() {
+  switch (state) {
+    case 0:
+    case 4:
+      if (GameInit::Ptr) {
+        const auto& path = state == 0 ? GameInit::Ptr->_奶罐车送奶路径 : GameInit::Ptr->_奶罐返回路径;
+        target.insert(target.end(), path.begin(), path.end());
+      }
+      ++state;
+      break;
+    case 1:
+    case 5:
+      移动(20, state + 1);
+      set_shown(smoke, true);
+      break;
+    case 2:
+      卸货();
+      set_shown(smoke, false);
+      break;
+    case 6:
+      invoke("装货", 5);
+      set_shown(smoke, false);
+      state = 7;
+      break;
+    default: break;  // 3 and 7 wait
+  }
+}
+
+void 奶罐车::移动(int 停止距离, int 到达后状态) {
+  const int index = targetIndex;
+  const auto result = chain::walk_path_step(object(), target, targetIndex, 停止距离, speed, movedir,
+                                            controller.get(), frame_time());
+  if (index >= 0 && index < static_cast<int>(target.size()))
+    tempTarget = target[static_cast<std::size_t>(index)];
+  if (result == chain::PathResult::arrived) {
+    target.clear();
+    targetIndex = 0;
+    state = 到达后状态;
+  }
+}
+
+void 奶罐车::卸货() {
+  state = 3;
+  invoke("返回", 5);
 }

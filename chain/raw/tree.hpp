@@ -1,12 +1,25 @@
 #pragma once
 // A cocoa tree: two harvests, then bare until it regrows after 复活最大时间 seconds. The three
-// looks each carry an animator that the tree switches on and off as a whole.
+// looks each carry an animator that the tree switches on and off as a whole; a harvest shows
+// its progress on a bar above the tree.
 
 #include <cstdint>
 
+#include "platform/engine/animator.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
+
+namespace chain {
+
+// The value and maximum of the harvest's progress. The tree keeps its own, so the progress
+// is there whether or not a panel shows it.
+struct ProgressValue {
+  double value = 0;
+  double max = 100;
+};
+
+}  // namespace chain
 
 class Tree : public platform::engine::Component {
  public:
@@ -15,6 +28,21 @@ class Tree : public platform::engine::Component {
   // Harvestable: a harvest is left and nobody holds the tree.
   bool 可采集() const { return 采集次数 > 0 && !占用中; }
 
+  void on_first_frame() override { Init(); }
+  void on_frame() override;
+
+  // Set-up, and the world reset: full again, free, the looks still.
+  void Init();
+  // Shows the look of the harvests left; a bare tree starts regrowing.
+  void 更新状态();
+  void 开始采集();
+  void 采集1次();
+  void 解除占用() { 占用中 = false; }
+  void 等待树重生();
+  void 采集结束();
+  void duang();
+  void 关闭duang();
+
   platform::engine::ObjectRef 空状态;
   platform::engine::ObjectRef 半状态;
   platform::engine::ObjectRef 满状态;
@@ -22,7 +50,13 @@ class Tree : public platform::engine::Component {
   float 复活最大时间 = 300;
   std::int32_t time = 0;
   bool 采集中 = false;
+  // The world UI panel above the tree, optional; it is shown while a harvest runs.
   platform::engine::ObjectRef curUIPanel;
+  chain::ProgressValue 采树进度条;
   bool 占用中 = false;
   std::int32_t 采集次数 = 2;
+
+ private:
+  void enable_look_animators(bool enabled);
+  void set_panel_shown(bool shown);
 };

@@ -41,6 +41,7 @@ PathResult walk_path_step(engine::SceneObject& self, const std::vector<engine::O
 }
 
 void AnimationCue::play(engine::SceneObject& self, std::string_view name, float time) {
+  if (name.empty()) return;
   if (!looked_up_) {
     animator_ = engine::Ref<engine::Animator>(self.get<engine::Animator>());
     looked_up_ = true;

@@ -31,7 +31,8 @@ PathResult walk_path_step(platform::engine::SceneObject& self, const std::vector
                           int& index, int stop_distance, float speed, glm::vec3& movedir,
                           platform::engine::CharacterMover* mover, float dt);
 
-// The cue `播放动画(name, time)`: the animator of the agent's own object, looked up once.
+// The cue `播放动画(name, time)`: the animator of the agent's own object, looked up once. An
+// empty name requests nothing.
 class AnimationCue {
  public:
   void play(platform::engine::SceneObject& self, std::string_view name, float time);
@@ -41,5 +42,22 @@ class AnimationCue {
   platform::engine::Ref<platform::engine::Animator> animator_;
   bool looked_up_ = false;
 };
+
+// The step as an agent's `移动` takes it, for agents with the usual members (target, movedir,
+// controller, state, 播放动画): while walking it requests the walking animation; on arrival it
+// writes the arrival state first, then requests the arrival animation.
+template <class Agent, class State>
+void move_agent(Agent& agent, std::string_view walking_animation, int stop_distance, float speed,
+                State arrival_state, std::string_view arrival_animation) {
+  switch (walk_step(agent.object(), agent.target.get(), stop_distance, speed, agent.movedir,
+                    agent.controller.get(), agent.frame_time())) {
+    case StepResult::walking: agent.播放动画(walking_animation, 0); break;
+    case StepResult::arrived:
+      agent.state = arrival_state;
+      agent.播放动画(arrival_animation, 0);
+      break;
+    case StepResult::no_target: break;
+  }
+}
 
 }  // namespace chain

@@ -66,6 +66,38 @@ TEST_F(Headless, BadArgumentsExitNonZeroWithOneLine) {
       << r.output;
 }
 
+TEST_F(Headless, StartsThePublisherSdkAndLogsIn) {
+  auto r = run("run --headless --seconds 5 --log-level info --data-dir " + dir_.string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto init = r.output.find("***SDK初始化开始***");
+  auto login = r.output.find("***2.开始登录***");
+  auto done = r.output.find("***登录 结束***");
+  ASSERT_NE(init, std::string::npos) << r.output;
+  ASSERT_NE(login, std::string::npos) << r.output;
+  ASSERT_NE(done, std::string::npos) << r.output;
+  EXPECT_LT(init, login);
+  EXPECT_LT(login, done);
+}
+
+TEST_F(Headless, RecordIsStoredAndReadBackByTheNextRun) {
+  auto first = run("run --headless --seconds 10 --log-level info --data-dir " + dir_.string());
+  ASSERT_EQ(first.code, 0) << first.output;
+  EXPECT_NE(first.output.find("不存在qiaokeli"), std::string::npos);
+  std::ifstream prefs(dir_ / "prefs.json");
+  std::stringstream text;
+  text << prefs.rdbuf();
+  EXPECT_NE(text.str().find("moppnlgd"), std::string::npos);
+  auto second = run("run --headless --seconds 2 --log-level info --data-dir " + dir_.string());
+  ASSERT_EQ(second.code, 0) << second.output;
+  EXPECT_NE(second.output.find("存在qiaokeli"), std::string::npos);
+  EXPECT_EQ(second.output.find("不存在qiaokeli"), std::string::npos);
+}
+
+TEST_F(Headless, CheckPassesOnTheShippedAssets) {
+  auto r = run("check");
+  EXPECT_EQ(r.code, 0) << r.output;
+}
+
 TEST_F(Headless, CheckReportsProblemsAndExitsNonZero) {
   auto bad = run("check --assets " COCOA_TEST_FIXTURES "/engine --scene Scenes/syntax");
   EXPECT_EQ(bad.code, 1) << bad.output;

@@ -53,6 +53,17 @@ TEST_F(Upgrades, OpeningAnAreaShowsItsListWithTheFirstItemSelected) {
   EXPECT_EQ(screen().生产区列表->item_at(3)->on_click().size(), 1u) << "and again: one listener";
 }
 
+TEST_F(Upgrades, ShortTapOnAnAreaHotSpotOpensItsPanel) {
+  start_with(0);
+  auto& spot = object("/管理区热点");
+  engine().pointer(engine::PointerKind::down, spot);
+  step(2);
+  engine().pointer(engine::PointerKind::up, spot);
+  EXPECT_EQ(page("c2"), 5);
+  EXPECT_EQ(page("c4"), 3);
+  EXPECT_EQ(screen()._科技名, "商品售价");
+}
+
 TEST_F(Upgrades, UnknownAreaIsStoredAndChangesNothingElse) {
   start_with(300);
   screen().点击类型("生产区");

@@ -9,6 +9,41 @@ WALK = {"length": 0.6, "loop": True, "tracks": [
 STAND = {"length": 1.0, "loop": True}
 
 
+def pose(length, head, left, right, loop=True):
+    """A clip of the office and front-desk staff: keys [time, x, y, z] of the head and of the
+    left and right hand. Every clip moves all three, so none is left where another put it."""
+    return {"length": length, "loop": loop, "tracks": [
+        {"path": "头", "keys": head}, {"path": "左手", "keys": left},
+        {"path": "右手", "keys": right}]}
+
+
+# From the arms' rest beside the body (management.LEFT_HAND, RIGHT_HAND).
+STAFF = {
+    "走": pose(0.6, WALK["tracks"][0]["keys"],
+              [[0, -19, 34, 8], [0.3, -19, 34, -8], [0.6, -19, 34, 8]],
+              [[0, 19, 34, -8], [0.3, 19, 34, 8], [0.6, 19, 34, -8]]),
+    "停": pose(2.0, [[0, -2, 66, 0], [1.0, 2, 66, 0], [2.0, -2, 66, 0]],
+              [[0, -19, 34, 0], [1.0, -19, 35, 0], [2.0, -19, 34, 0]],
+              [[0, 19, 34, 0], [1.0, 19, 35, 0], [2.0, 19, 34, 0]]),
+    "打字": pose(0.4, [[0, 0, 66, 2], [0.2, 0, 64, 4], [0.4, 0, 66, 2]],
+               [[0, -14, 40, 18], [0.2, -14, 45, 18], [0.4, -14, 40, 18]],
+               [[0, 14, 45, 18], [0.2, 14, 40, 18], [0.4, 14, 45, 18]]),
+    "翻柜子": pose(1.0, [[0, 0, 62, 6], [0.5, 0, 64, 8], [1.0, 0, 62, 6]],
+                [[0, -14, 60, 20], [0.5, -14, 42, 20], [1.0, -14, 60, 20]],
+                [[0, 14, 42, 20], [0.5, 14, 60, 20], [1.0, 14, 42, 20]]),
+    "伸懒腰": pose(2.4, [[0, 0, 66, 0], [0.8, 0, 74, -2], [1.6, 0, 74, -2], [2.4, 0, 66, 0]],
+                [[0, -19, 34, 0], [0.8, -16, 90, 0], [1.6, -16, 90, 0], [2.4, -19, 34, 0]],
+                [[0, 19, 34, 0], [0.8, 16, 90, 0], [1.6, 16, 90, 0], [2.4, 19, 34, 0]]),
+    "讲话": pose(0.8, [[0, 0, 66, 0], [0.2, 0, 63, 3], [0.4, 0, 66, 0], [0.8, 0, 66, 0]],
+               [[0, -19, 34, 0], [0.8, -19, 34, 0]],
+               [[0, 19, 34, 0], [0.4, 24, 50, 14], [0.8, 19, 34, 0]]),
+}
+
+
+def staff(default, *states):
+    return asset(default, {name: STAFF[name] for name in states})
+
+
 def once(length, op=None, at=None, tracks=None):
     state = {"length": length, "loop": False}
     if op:
@@ -61,9 +96,11 @@ def build():
         "Animations/起落杆": asset("关闭", {"关闭": STAND, "起落杆": once(1.5, tracks=[
             {"path": "杆", "keys": [[0, 0, 45, -60], [0.5, 0, 100, -60], [1.0, 0, 100, -60],
                                    [1.5, 0, 45, -60]]}])}),
-        "Animations/前台流动人员": asset("停", {"走": WALK, "停": STAND}),
-        "Animations/文员": asset("走", {"走": WALK, "翻柜子": {"length": 1.0, "loop": True}}),
-        "Animations/巡逻员": asset("走", {"走": WALK, "伸懒腰": STAND, "讲话": STAND}),
-        "Animations/建筑锤子": asset("敲打", {"敲打": {"length": 0.5, "loop": True, "tracks": [
-            {"path": "锤子", "keys": [[0, 0, 160, 0], [0.25, 0, 120, 0], [0.5, 0, 160, 0]]}]}}),
+        "Animations/前台流动人员": staff("停", "走", "停"),
+        "Animations/文员": staff("走", "走", "打字", "翻柜子"),
+        "Animations/巡逻员": staff("走", "走", "伸懒腰", "讲话"),
+        # Raised back, a quick blow down onto the building, a bounce, raised again.
+        "Animations/建筑锤子": asset("敲打", {"敲打": {"length": 0.7, "loop": True, "tracks": [
+            {"path": "锤子", "keys": [[0, -40, 190, 0], [0.3, -30, 200, 0], [0.4, 0, 118, 0],
+                                     [0.5, -8, 128, 0], [0.7, -40, 190, 0]]}]}}),
     }

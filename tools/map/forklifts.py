@@ -1,9 +1,12 @@
 """The forklifts and their stations: twelve forklifts parked south-west of the plots, the
-loading places beside the collection pile, the delivery route to the drying yard, the two
-lists of unloading places in front of the unloading point and the two patrol routes back.
+loading places in a row south of the collection pile, the delivery route round the north to
+the drying yard, the two rows of unloading places in front of the unloading point and the two
+patrol routes back south to the tail of the loading row.
 
-Forklifts stop within 40 of a point, so every place and waypoint here is more than 40 from
-the next one a forklift drives to.
+One loop (load, route, unload, patrol) is about 2300 units of driving: some 35 s at level 1,
+where a forklift covers 100 units a second. Forklifts stop within 40 of a point, so every
+place and waypoint here is more than 40 from the next one a forklift drives to; a newcomer
+joins a row at its tail, which is the end the forklifts come from.
 """
 
 from mapkit import (CARGO, FORKLIFT, MACHINE, SPOT, STEEL, Obj, Part, animator, component,
@@ -11,20 +14,23 @@ from mapkit import (CARGO, FORKLIFT, MACHINE, SPOT, STEEL, Obj, Part, animator, 
 
 FILE = "forklifts"
 
-LOADING_PLACES_1 = [(420, 0, 480 - 110 * i) for i in range(5)]
-LOADING_PLACES_2 = [(320, 0, 480 - 110 * i) for i in range(3)]
-CORNER = (420, 0, -80)
-DELIVERY_ROUTE = [(300, 0, 560), (180, 0, 380)]
+# Place 0 faces the pile loader; the row runs south from there.
+LOADING_PLACES_1 = [(520, 0, 380 - 110 * i) for i in range(5)]
+LOADING_PLACES_2 = [(430, 0, 380 - 110 * i) for i in range(3)]
+CORNER = (520, 0, -160)
+MANAGER = (600, 0, 250)
+DELIVERY_ROUTE = [(470, 0, 570), (290, 0, 760), (70, 0, 810)]
 UNLOADING_POINT = (-60, 0, 300)
-UNLOADING_PLACES_1 = [(60, 0, 390 + 110 * i) for i in range(3)]
-UNLOADING_PLACES_2 = [(60, 0, 210 - 110 * i) for i in range(3)]
-PATROL_1 = [(-60, 0, 560), (150, 0, 760), (360, 0, 700)]
-PATROL_2 = [(-60, 0, 60), (150, 0, -120), (330, 0, -60)]
+# Two rows side by side north-east of the point, place 0 of each nearest to it.
+UNLOADING_PLACES_1 = [(30, 0, 410 + 110 * i) for i in range(3)]
+UNLOADING_PLACES_2 = [(140, 0, 410 + 110 * i) for i in range(3)]
+PATROL_1 = [(-70, 0, 110), (110, 0, -70), (340, 0, -120), (520, 0, -160)]
+PATROL_2 = [(-150, 0, 90), (40, 0, -140), (300, 0, -190), (520, 0, -160)]
 
 
 def forklift(number):
     x = 120 + (number - 1) % 6 * 80
-    z = -220 - (number - 1) // 6 * 110
+    z = -290 - (number - 1) // 6 * 110
     f = Obj(f"叉车{number}", (x, 0, z), components=[
         component("叉车", 序号=number, 空状态="空", 满状态="满"), mover(),
         animator("Animations/叉车"), shape("box", (50, 36, 70), FORKLIFT, (0, 24, -10))])
@@ -53,7 +59,7 @@ def build(refs):
     refs.fields["叉车上货等待区列表_2"] = paths(
         places(loading, "上货等待区2_", LOADING_PLACES_2, "叉车上货等待区"))
     refs.fields["_叉车上货等待区拐点"] = loading.add(spot("拐点", CORNER)).path
-    manager = loading.add(Obj("叉车上货队列管理", (420, 0, 620), components=[
+    manager = loading.add(Obj("叉车上货队列管理", MANAGER, components=[
         component("叉车上货队列管理"), shape("box", (40, 50, 40), FORKLIFT, (0, 25, 0)),
         label("Loading", 24, "#333333")]))
     refs.fields["_叉车上货队列管理"] = manager.path

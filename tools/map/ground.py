@@ -53,8 +53,12 @@ def build(refs):
             component("功能区域", 区域类型=area), shape("plane", (w, 1, d), COLOURS[area])]))
 
     road = root.add(Obj("道路"))
-    roads(road, "叉车送货", [forklifts.LOADING_PLACES_1[0], *forklifts.DELIVERY_ROUTE,
-                          forklifts.UNLOADING_PLACES_1[0]], 60)
+    roads(road, "叉车上货", [forklifts.CORNER, forklifts.LOADING_PLACES_1[-1],
+                          forklifts.LOADING_PLACES_1[0]], 60)
+    roads(road, "叉车送货", [forklifts.LOADING_PLACES_1[0], *forklifts.DELIVERY_ROUTE], 60)
+    for n, places in ((1, forklifts.UNLOADING_PLACES_1), (2, forklifts.UNLOADING_PLACES_2)):
+        roads(road, f"叉车卸货{n}_", [forklifts.DELIVERY_ROUTE[-1], places[-1], places[0],
+                                   forklifts.UNLOADING_POINT], 60)
     roads(road, "叉车巡逻一", [forklifts.UNLOADING_POINT, *forklifts.PATROL_1], 60)
     roads(road, "叉车巡逻二", [forklifts.UNLOADING_POINT, *forklifts.PATROL_2], 60)
     roads(road, "装货路", [trucks.DEPOT[3], *trucks.LOADING_ROAD, trucks.LOADING_POINT])

@@ -1,11 +1,13 @@
 """The management area around its camera (-1040, -1020): the office with the clerk, the
 cabinet and the desk, the patroller who walks to production line 1 and back, the front desk
-with its visitors and door, the chocolate shop, and the three decorations with their lock
-signs (a tap on a lock offers the decoration).
+with its visitors and door, the chocolate shop, the pond between them, and the three
+decorations with their lock signs (a tap on a lock offers the decoration).
+
+The staff have arms ("左手", "右手") beside the head ("头"), which their animator assets move.
 """
 
-from mapkit import (FLOOR, LOCK, PLUS, SPOT, WOOD, Obj, Part, component, family, figure, label,
-                    lock_sign, mover, shape, spot, animator)
+from mapkit import (CONCRETE, FLOOR, LOCK, PLUS, SKIN, SPOT, WATER, WOOD, Obj, Part, component,
+                    family, figure, label, lock_sign, mover, shape, spot, animator)
 
 FILE = "management"
 
@@ -20,6 +22,27 @@ SHOP = (-1380, 0, -1250)
 VISITOR_X = [-1060, -1000, -940]
 DESK_Z = -1360
 DOOR_Z = -1620
+POND = (-1400, 0, -1020)
+# Where the arms hang at rest, relative to the figure; the animator assets start from here.
+LEFT_HAND = (-19, 34, 0)
+RIGHT_HAND = (19, 34, 0)
+
+
+def staff(name, pos, body, components=(), rot=None, active=True, hat=None):
+    """A figure of the office and the front desk, with arms."""
+    person = figure(name, pos, body, components, rot, active, hat)
+    for hand, offset in (("左手", LEFT_HAND), ("右手", RIGHT_HAND)):
+        person.add(Part(hand, offset, components=[shape("capsule", (10, 30, 10), SKIN)]))
+    return person
+
+
+def pond():
+    """A little pond whose ripples drift."""
+    rim = Obj("水池", POND, components=[shape("box", (180, 12, 120), CONCRETE, (0, 6, 0))])
+    rim.add(Part("水面", (0, 13, 0), components=[
+        component("UVScroll", SpeedX=0.05, SpeedY=0.2), shape("box", (160, 2, 100), WATER,
+                                                              pattern="waves")]))
+    return rim
 
 
 def decoration(name, pos, colour, size):
@@ -42,8 +65,9 @@ def build(refs, patroller_line_spot):
     desk_spot = office.add(spot("办公桌点", DESK_SPOT))
     cabinet_spot = office.add(spot("书架点", CABINET_SPOT, rot=(0, -45, 0)))
     clerk = office.add(Obj("办公室文员", DESK_SPOT))
-    typing = clerk.add(figure("文员打字", DESK_SPOT, "#2980b9"))
-    walking = clerk.add(figure("文员移动", DESK_SPOT, "#2980b9", [
+    typing = clerk.add(staff("文员打字", DESK_SPOT, "#2980b9", [
+        animator("Animations/文员", "打字")]))
+    walking = clerk.add(staff("文员移动", DESK_SPOT, "#2980b9", [
         mover(), animator("Animations/文员")], active=False))
     walking.components.insert(0, component("文员移动", 办公室文员根节点=clerk.path,
                                            书架=cabinet_spot.path, 办公桌=desk_spot.path))
@@ -53,7 +77,7 @@ def build(refs, patroller_line_spot):
     refs.fields["_办公室锁"] = root.add(lock_sign("办公室锁", (-1150, 0, -560), "Office", 5)).path
 
     office_spot = office.add(spot("巡逻员办公室点", PATROLLER_OFFICE_SPOT, rot=(0, 180, 0)))
-    patroller = root.add(figure("办公室生产线巡逻员", PATROLLER_OFFICE_SPOT, "#34495e", [
+    patroller = root.add(staff("办公室生产线巡逻员", PATROLLER_OFFICE_SPOT, "#34495e", [
         component("办公室生产线巡逻员", 办公室目标=office_spot.path, 生产线目标=patroller_line_spot),
         mover(), animator("Animations/巡逻员")], hat="#f1c40f"))
     refs.characters.append(patroller.path)
@@ -68,7 +92,7 @@ def build(refs, patroller_line_spot):
     for i, x in enumerate(VISITOR_X, start=1):
         desk = front.add(spot(f"前台点{i}", (x, 0, DESK_Z)))
         door = front.add(spot(f"门口{i}", (x, 0, DOOR_Z)))
-        visitors.append(front.add(figure(f"前台流动人员{i}", (x, 0, DOOR_Z), "#e84393", [
+        visitors.append(front.add(staff(f"前台流动人员{i}", (x, 0, DOOR_Z), "#e84393", [
             component("前台流动人员", 前台=desk.path, 门口=door.path), mover(),
             animator("Animations/前台流动人员")], active=False)))
     front.add(Obj("前台流动人员控制", (FRONT_DESK[0], 0, DOOR_Z), components=[
@@ -77,6 +101,8 @@ def build(refs, patroller_line_spot):
     refs.characters.extend(v.path for v in visitors)
     refs.fields["_前台装饰"] = front.add(decoration("前台装饰", FRONT_DESK, "#d1c4e9", 320)).path
     refs.fields["_前台锁"] = root.add(lock_sign("前台锁", (-1000, 0, -1140), "Front Desk", 6)).path
+
+    root.add(pond())
 
     shop = root.add(Obj("巧克力店", SHOP, components=[
         shape("box", (200, 120, 160), "#8d6e63", (0, 60, 0)), label("Chocolate Shop", 30)]))

@@ -4,6 +4,10 @@ sixteen harvesters, the collection pile with its loader and the harvest hand-ove
 Plot 2 sits where the camera looks when it opens (935, 605), plots 3 and 4 side by side at
 (540, 1880) and (1030, 1880); plot 1 is the first thing the planting-area camera (935, 0)
 shows. Harvesters 1-8 work plots 1 and 2, 9-16 plots 3 and 4.
+
+The collection pile sits between plots 1 and 2, so that a harvester's round trip is about 600
+units; each plot lists its trees nearest to the pile first, since harvesters take the first
+harvestable tree of their lists. Harvesters 1-8 wait in a row south of plot 1.
 """
 
 from mapkit import (CARGO, CROWN, CROWN_HALF, FLASH, LOCK, PLOT, POD, SPOT, TRUNK, Obj, Part,
@@ -17,8 +21,9 @@ PLOT_SIZE = (420, 400)
 # Eight trees a plot: two rows of four.
 TREE_OFFSETS = [(dx, dz) for dz in (-90, 90) for dx in (-150, -50, 50, 150)]
 
-PILE = (540, 0, 480)
-LOADER = (480, 0, 480)
+PILE = (640, 0, 380)
+LOADER = (580, 0, 380)
+HANDOVER_PLACES = [(600, 640), (660, 640)]  # x, first z of each list
 
 HARVESTER_COLOURS = ["#4a90d9", "#3b7dc4"]
 
@@ -45,8 +50,10 @@ def build(refs):
         plot = area.add(Obj(f"地块{n}", (cx, 0, cz), components=[
             shape("box", (PLOT_SIZE[0], 4, PLOT_SIZE[1]), PLOT, (0, 2, 0), "grass")]))
         trees = plot.add(Obj("树", (cx, 0, cz)))
+        spots = sorted(((cx + dx, cz + dz) for dx, dz in TREE_OFFSETS),
+                       key=lambda p: (p[0] - PILE[0]) ** 2 + (p[1] - PILE[2]) ** 2)
         refs.fields[f"树列表_{n}"] = paths(
-            trees.add(tree(f"树{i + 1}", cx + dx, cz + dz)) for i, (dx, dz) in enumerate(TREE_OFFSETS))
+            trees.add(tree(f"树{i + 1}", x, z)) for i, (x, z) in enumerate(spots))
         if n == 1:
             continue
         refs.fields[f"区域{n}树"] = trees.path
@@ -68,8 +75,8 @@ def build(refs):
     refs.characters.append(loader.path)
 
     # The hand-over places beside the pile; no worker uses them.
-    for n, x in ((1, 610), (2, 660)):
-        places = [area.add(Obj(f"采集交货等待区{n}_{i + 1}", (x, 0, 400 + 60 * i), components=[
+    for n, (x, z) in enumerate(HANDOVER_PLACES, start=1):
+        places = [area.add(Obj(f"采集交货等待区{n}_{i + 1}", (x, 0, z - 60 * i), components=[
             component("采集交货等待区"), shape("cylinder", (30, 2, 30), SPOT, (0, 1, 0))]))
             for i in range(3)]
         refs.fields[f"采集交货等待区列表_{n}"] = paths(places)
@@ -77,8 +84,8 @@ def build(refs):
     harvesters = []
     group = area.add(Obj("采树工"))
     for number in range(1, 17):
-        if number <= 8:  # west of plots 1 and 2
-            pos = (640, 0, -40 + 70 * (number - 1))
+        if number <= 8:  # south of plot 1
+            pos = (760 + 55 * (number - 1), 0, -150)
         else:  # south of plots 3 and 4
             pos = (420 + 80 * (number - 9), 0, 1620)
         h = group.add(figure(f"采树工{number}", pos, HARVESTER_COLOURS[number % 2], [

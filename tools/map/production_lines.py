@@ -23,8 +23,9 @@ MARKERS = 6
 
 
 def belt_scroll():
-    """The belt's stripes move towards the line end."""
-    return component("UVScroll", SpeedX=0, SpeedY=0.5, Direction=1)
+    """The belt's stripes move towards the line end (+z): the texture's v grows along +z, so
+    its offset must fall."""
+    return component("UVScroll", SpeedX=0, SpeedY=1, Direction=-1)
 
 
 def pile_name(n):

@@ -85,24 +85,34 @@ TEST_F(PreferenceStoreTest, SurvivesSigkillAtAnyMoment) {
   std::mt19937 random(12345);
   int last_seen = -1;
   for (int round = 0; round < 40; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+      ::close(ready[0]);
       Log log;
       log.set_stderr_level(LogLevel::off);
       PreferenceStore store(file(), log);
       // A big value, so a torn write would show.
-      for (int i = 0;; ++i)
-        store.set("record",
-                  std::string(20000, static_cast<char>('a' + i % 26)) + std::to_string(i));
+      auto value = [](int i) { return std::string(20000, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+      store.set("record", value(0));
+      store.flush();
+      char one = 1;
+      (void)!::write(ready[1], &one, 1);  // the disk holds a whole value from now on
+      for (int i = 1;; ++i) store.set("record", value(i));
     }
-    ::usleep(2000 + random() % 20000);
+    ::close(ready[1]);
+    char one = 0;
+    ASSERT_EQ(::read(ready[0], &one, 1), 1);
+    ::close(ready[0]);
+    ::usleep(random() % 20000);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
     PreferenceStore store(file(), log_);
     auto value = store.get("record");
-    if (!value) continue;  // killed before the first write finished
+    ASSERT_TRUE(value) << "no value after round " << round;
     ASSERT_GE(value->size(), 20001u);
     char letter = (*value)[0];
     EXPECT_EQ(value->find_first_not_of(letter), 20000u) << "torn value in round " << round;

@@ -1,0 +1,227 @@
+// The planting area on the real map: a tree's two harvests, its regrowth and its bar; the
+// harvesters' cycle and plots; the collection pile and its loader.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "chain/raw/collection_pile.hpp"
+#include "chain/raw/forklift.hpp"
+#include "chain/raw/harvester.hpp"
+#include "chain/raw/pile_loader.hpp"
+#include "chain/raw/tree.hpp"
+#include "tests/chain/raw_chain_fixture.hpp"
+
+namespace {
+
+using data::Tech;
+using platform::engine::ObjectRef;
+
+bool shown(const ObjectRef& object) {
+  return object && object->active_self();
+}
+
+// Which of the full, half and bare looks a tree shows.
+std::vector<bool> looks(const Tree& tree) {
+  return {shown(tree.满状态), shown(tree.半状态), shown(tree.空状态)};
+}
+
+class Planting : public test::RawChainTest {
+ protected:
+  // No forklift takes from the pile, so it only grows.
+  void without_forklifts() {
+    set_level(Tech::叉车数量, 0);
+    refresh();
+  }
+  堆放采集点& pile() { return *world()._堆放采集点; }
+  采树工& harvester(std::size_t i) { return *world().采树工列表[i]->get<采树工>(); }
+  std::vector<采树工*> shown_harvesters() {
+    std::vector<采树工*> all;
+    for (const auto& o : world().采树工列表)
+      if (o->active()) all.push_back(o->get<采树工>());
+    return all;
+  }
+};
+
+class Trees : public Planting {
+ protected:
+  void SetUp() override {
+    set_level(Tech::人工数量, 0);  // nobody harvests but the test
+    refresh();
+    step();
+  }
+  Tree& tree() { return *world().树列表_1.front(); }
+};
+
+TEST_F(Trees, ATreeGivesTwoHarvestsThenRegrowsAfterItsTime) {
+  Tree& t = tree();
+  EXPECT_THAT(looks(t), testing::ElementsAre(true, false, false));
+  EXPECT_TRUE(t.可采集());
+
+  t.开始采集();
+  EXPECT_FALSE(t.可采集()) << "held from the start of the harvest";
+  t.采集1次();
+  EXPECT_THAT(looks(t), testing::ElementsAre(false, true, false));
+  EXPECT_TRUE(t.可采集());
+  t.开始采集();
+  t.采集1次();
+  EXPECT_THAT(looks(t), testing::ElementsAre(false, false, true));
+  EXPECT_FALSE(t.可采集());
+  t.采集1次();
+  EXPECT_EQ(t.采集次数, 0) << "nothing left to count";
+
+  step_for(t.复活最大时间 - 1);
+  EXPECT_FALSE(t.可采集());
+  step_for(2);
+  EXPECT_THAT(looks(t), testing::ElementsAre(true, false, false));
+  EXPECT_EQ(t.采集次数, 2);
+  EXPECT_TRUE(t.可采集());
+}
+
+TEST_F(Trees, TheBarRunsForTheHarvestTimeReadAtItsStart) {
+  Tree& t = tree();
+  const float harvest = record().采集速度();
+  t.开始采集();
+  EXPECT_EQ(t.采树进度条.max, harvest);
+  EXPECT_EQ(t.采树进度条.value, 0);
+  set_level(Tech::采集速度, 30);  // a faster harvest bought meanwhile
+  step_for(harvest - 0.5);
+  EXPECT_TRUE(t.采集中);
+  EXPECT_EQ(t.采树进度条.max, harvest);
+  step_for(1);
+  EXPECT_FALSE(t.采集中);
+  EXPECT_GE(t.采树进度条.value, harvest);
+}
+
+TEST_F(Trees, TheLooksSwayOnlyWhileAHarvestRuns) {
+  Tree& t = tree();
+  const auto sways = [](const ObjectRef& look) {
+    return look->get<platform::engine::Animator>()->enabled();
+  };
+  EXPECT_FALSE(sways(t.满状态));
+  t.开始采集();
+  EXPECT_TRUE(sways(t.满状态));
+  t.采集1次();
+  EXPECT_FALSE(sways(t.满状态));
+  EXPECT_FALSE(sways(t.半状态));
+}
+
+TEST_F(Trees, AFlashShowsBesideTheLookOfTheHarvestsLeftForHalfASecond) {
+  Tree& t = tree();
+  t.开始采集();
+  t.采集1次();
+  engine().log().clear_capture();
+  t.duang();
+  EXPECT_TRUE(engine().log().captured_contains("1111111111111111"));
+  EXPECT_TRUE(shown(t.duang状态));
+  EXPECT_THAT(looks(t), testing::ElementsAre(false, true, false));
+  step_for(0.6);
+  EXPECT_FALSE(shown(t.duang状态));
+  EXPECT_THAT(looks(t), testing::ElementsAre(false, true, false));
+}
+
+TEST_F(Planting, EveryHarvesterCycleAddsExactlyOneUnitToThePile) {
+  struct Case {
+    int harvest_level;
+    float boost;
+  };
+  for (const Case c : {Case{1, 1}, Case{30, 1}, Case{1, 1.75f}}) {
+    SCOPED_TRACE(testing::Message() << "level " << c.harvest_level << " boost " << c.boost);
+    game_.reset();
+    game_ = test::make_game_engine();
+    set_level(Tech::采集速度, c.harvest_level);
+    set_level(Tech::人工数量, 4);
+    record().采集加速比例 = c.boost;
+    without_forklifts();
+    const int start = pile().累积次数;
+    auto harvesters = shown_harvesters();
+    ASSERT_EQ(harvesters.size(), 4u);
+    std::vector<int> last(harvesters.size(), 0);
+    int hand_overs = 0, harvests = 0;
+    for (int frame = 0; frame < 30 * 240; ++frame) {
+      step();
+      for (std::size_t i = 0; i < harvesters.size(); ++i) {
+        const int now = harvesters[i]->state;
+        if (last[i] == 6 && now == 0) ++hand_overs;
+        if (last[i] == 1002 && now == 3) ++harvests;
+        last[i] = now;
+      }
+      ASSERT_EQ(pile().累积次数, start + hand_overs);
+    }
+    EXPECT_GT(hand_overs, 20);
+    EXPECT_LE(hand_overs, harvests);
+    EXPECT_LE(harvests, hand_overs + 4) << "every harvest is handed over";
+  }
+}
+
+TEST_F(Planting, HarvestersEightAndNineWorkDifferentPlots) {
+  set_level(Tech::种植区, 4);
+  set_level(Tech::人工数量, 9);
+  without_forklifts();
+  const auto in = [](const std::vector<platform::engine::Ref<Tree>>& trees, const ObjectRef& o) {
+    return std::any_of(trees.begin(), trees.end(), [&](const auto& t) { return t.object() == o; });
+  };
+  const GameInit& g = world();
+  int checked = 0;
+  for (int frame = 0; frame < 30 * 120; ++frame) {
+    step();
+    for (std::size_t i : {7u, 8u}) {
+      const 采树工& h = harvester(i);
+      if (h.state != 1) continue;
+      ++checked;
+      const bool near = in(g.树列表_1, h.target) || in(g.树列表_2, h.target);
+      const bool far = in(g.树列表_3, h.target) || in(g.树列表_4, h.target);
+      ASSERT_EQ(near, h.序号 <= 8) << "harvester " << h.序号;
+      ASSERT_EQ(far, h.序号 >= 9) << "harvester " << h.序号;
+    }
+  }
+  EXPECT_EQ(harvester(7).序号, 8);
+  EXPECT_EQ(harvester(8).序号, 9);
+  EXPECT_GT(checked, 0);
+}
+
+TEST_F(Planting, OfTwoHarvestersHeadingForOneTreeTheFirstThereHarvests) {
+  set_level(Tech::人工数量, 2);
+  without_forklifts();
+  step();
+  // One tree left to harvest.
+  for (const auto* list : {&world().树列表_1, &world().树列表_2})
+    for (const auto& t : *list) t->采集次数 = 0;
+  Tree& last = *world().树列表_1.back();
+  last.采集次数 = 1;
+  ASSERT_TRUE(step_until([&] { return harvester(0).state == 1 && harvester(1).state == 1; }, 2));
+  ASSERT_TRUE(step_until([&] { return last.占用中; }, 60));
+  const auto harvesting = [&](std::size_t i) { return harvester(i).state == 1002; };
+  EXPECT_NE(harvesting(0), harvesting(1));
+  ASSERT_TRUE(step_until([&] { return harvester(0).state == 0 && harvester(1).state == 0; }, 60))
+      << "the one that came second went back to looking";
+  step_for(30);
+  EXPECT_EQ(last.采集次数, 0);
+  EXPECT_EQ(pile().累积次数, 5) << "one harvest, one unit";
+}
+
+TEST_F(Planting, TheLoaderLoadsOnlyWhenThePileHasUnitsAndAForkliftStandsAtTheFront) {
+  set_level(Tech::人工数量, 0);
+  refresh();
+  pile().累积次数 = 0;
+  叉车& forklift = *world().叉车列表.front()->get<叉车>();
+  ASSERT_TRUE(step_until(
+      [&] { return forklift.state == GameGlobal::叉车状态::排队等待装货; }, 30));
+  堆放点上货工& loader = *world()._堆放点上货工;
+  step_for(5);
+  EXPECT_EQ(loader.state, 0);
+  EXPECT_EQ(forklift.装货次数, 0);
+  EXPECT_EQ(pile().累积次数, 0);
+
+  pile().交货完毕();
+  ASSERT_TRUE(step_until([&] { return loader.state == 1; }, 1.1));
+  ASSERT_TRUE(step_until([&] { return forklift.装货次数 == 1; }, 5));
+  step_for(10);
+  EXPECT_EQ(pile().累积次数, 0);
+  EXPECT_EQ(forklift.装货次数, 1) << "one unit, one load";
+  EXPECT_EQ(forklift.state, GameGlobal::叉车状态::排队等待装货);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The real game booted on the shipped assets with the preferences in memory, stepped at a
+// fixed 1/30 s, with the handles the chain's tests reach for: the world owner, the record's
+// levels, and stepping for a time or until something holds.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "data/vocabulary.hpp"
+#include "player/game_global.hpp"
+#include "tests/support/game_engine.hpp"
+#include "world/game_init.hpp"
+
+namespace test {
+
+class RawChainTest : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 1.0f / 30;
+
+  RawChainTest() : game_(make_game_engine()) {}
+
+  platform::engine::Engine& engine() { return game_->engine; }
+  GameInit& world() { return *GameInit::Ptr; }
+  PlayerData& record() { return GameGlobal::当前角色; }
+
+  void set_level(data::Tech tech, int level) { record().科技数据.find(tech)->等级 = level; }
+  // The levels take effect at once; the refresh shows the workers and vehicles they call for.
+  void refresh() { world().刷新游戏数据(); }
+
+  void step() { engine().step(kDt); }
+  void step_for(double seconds) {
+    const double end = engine().time() + seconds;
+    while (engine().time() + kDt / 2 < end) step();
+  }
+  // Steps until the predicate holds (checked after each frame); false when it did not within
+  // max_seconds.
+  bool step_until(const std::function<bool()>& holds, double max_seconds) {
+    const double end = engine().time() + max_seconds;
+    while (engine().time() < end) {
+      step();
+      if (holds()) return true;
+    }
+    return false;
+  }
+
+  std::unique_ptr<Game> game_;
+};
+
+}  // namespace test

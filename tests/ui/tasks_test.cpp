@@ -1,0 +1,106 @@
+// The current task on the HUD and the task panel: its texts, the claim and the go button.
+
+#include "data/production_table.hpp"
+#include "data/task_table.hpp"
+#include "screen_fixture.hpp"
+
+namespace screen_test {
+namespace {
+
+class Tasks : public ScreenTest {
+ protected:
+  // A returning player whose first `rewarded` tasks are paid.
+  void start_rewarded(int rewarded, double money = 0) {
+    start([&](PlayerData& r) {
+      r.金币(money);
+      for (int id = 1; id <= rewarded; ++id) r.已领取奖励任务ID.push_back(id);
+    });
+    ASSERT_TRUE(click("点击进入游戏按钮"));
+  }
+  Technological& tech(std::string_view name) { return *record().科技数据.find(name); }
+  任务定义& task(int id) { return 任务配置表::任务列表[static_cast<std::size_t>(id - 1)]; }
+  void upgrade_target() {
+    ASSERT_TRUE(click("任务未完成"));
+    ASSERT_TRUE(click("未完成"));
+    ASSERT_TRUE(click("科技升级按钮"));
+    ASSERT_TRUE(click("科技面板关闭按钮"));
+  }
+};
+
+TEST_F(Tasks, HudShowsTheFirstUnpaidTaskAndThePanelItsDetails) {
+  start_rewarded(0, 1e6);
+  EXPECT_TRUE(shown("任务未完成"));
+  EXPECT_FALSE(shown("任务完成"));
+  EXPECT_EQ(find("任务未完成")->child("任务文本")->text(), task(1).name);
+  ASSERT_TRUE(click("任务未完成"));
+  EXPECT_EQ(page("c2"), 3);
+  EXPECT_EQ(screen().任务界面区域文本->text(), "Planting Area");
+  EXPECT_EQ(screen().任务界面描述文本->text(), task(1).description);
+  EXPECT_EQ(screen().任务界面奖励文本->text(), GameGlobal::金币文本(task(1).reward));
+  EXPECT_EQ(screen().任务界面进度条->max(), 2);
+  EXPECT_EQ(screen().任务界面进度条->value(), 1);
+  EXPECT_TRUE(shown("未完成"));
+  EXPECT_FALSE(shown("完成"));
+}
+
+TEST_F(Tasks, ClaimPaysOnceTheLevelIsReachedAndMovesTheNextTaskOn) {
+  start_rewarded(0, 1e6);
+  screen().任务界面已完成按钮->dispatch_click();
+  EXPECT_DOUBLE_EQ(record().金币(), 1e6) << "not reached: nothing";
+
+  upgrade_target();
+  EXPECT_TRUE(shown("任务完成"));
+  EXPECT_FALSE(shown("任务未完成"));
+  ASSERT_TRUE(click("任务完成"));
+  ASSERT_TRUE(click("完成"));
+  const double paid =
+      1e6 - 生产配置表::通过科技等级查找("种植区", "采集速度", 1)->消耗金币() + task(1).reward;
+  EXPECT_DOUBLE_EQ(record().金币(), paid);
+  EXPECT_EQ(record().已领取奖励任务ID, std::vector<std::int32_t>{1});
+  EXPECT_TRUE(screen().金币特效->visible());
+  EXPECT_EQ(screen().当前任务->id, 2);
+  EXPECT_TRUE(shown("任务未完成"));
+  EXPECT_EQ(find("任务未完成")->child("任务文本")->text(), task(2).name);
+
+  // The same button again works on the next task, which is not reached yet.
+  screen().任务界面已完成按钮->dispatch_click();
+  EXPECT_DOUBLE_EQ(record().金币(), paid);
+}
+
+TEST_F(Tasks, PanelFilledBeforeTheTargetWasReachedStillClaims) {
+  start_rewarded(0, 1e6);
+  ASSERT_TRUE(click("任务未完成"));
+  tech("采集速度").等级 = 2;  // reached while the panel is open
+  screen().任务界面已完成按钮->dispatch_click();
+  EXPECT_DOUBLE_EQ(record().金币(), 1e6 + task(1).reward);
+  EXPECT_EQ(screen().任务界面进度条->value(), 1) << "the panel keeps the values it was filled with";
+}
+
+TEST_F(Tasks, GoButtonFramesTheAreaAndSelectsTheTarget) {
+  start_rewarded(21, 1e6);  // task 22 asks for line 2, still locked
+  ASSERT_EQ(screen().当前任务->id, 22);
+  ASSERT_TRUE(click("任务未完成"));
+  ASSERT_TRUE(click("未完成"));
+  EXPECT_EQ(object("/摄像机架").position(), GameGlobal::摄像机生产区位置);
+  EXPECT_EQ(engine().main_camera()->orthographic_size, 1200);
+  EXPECT_EQ(page("c2"), 5);
+  EXPECT_EQ(page("c4"), 2);
+  EXPECT_EQ(screen()._科技名, "生产线2");
+  EXPECT_EQ(screen().生产区列表->selected_index(), 3);
+  EXPECT_FALSE(screen().科技升级按钮->visible());
+}
+
+TEST_F(Tasks, EveryTaskPaidHidesBothHudButtons) {
+  start_rewarded(0);
+  for (const auto& t : 任务配置表::任务列表) {
+    record().已完成任务ID.push_back(t.id);
+    record().已领取奖励任务ID.push_back(t.id);
+  }
+  GameInit::Ptr->刷新任务列表();
+  screen().主页任务显示();
+  EXPECT_FALSE(find("任务未完成")->visible());
+  EXPECT_FALSE(find("任务完成")->visible());
+}
+
+}  // namespace
+}  // namespace screen_test
