@@ -109,7 +109,7 @@ class Probe : public platform::engine::Component {
   std::vector<std::string> events;
 };
 
-TEST_F(RealGame, AShortTapOnAnAreaOfTheMapReachesItsHotSpot) {
+TEST_F(RealGame, AShortTapOnAnAreaOfTheMapOpensItsTechnologies) {
   GameGlobal::当前角色.新手引导已完成 = true;
   run(1);
   platform::ui::Component* enter = view_->stage()->main_view().child("点击进入游戏按钮");
@@ -141,11 +141,21 @@ TEST_F(RealGame, AShortTapOnAnAreaOfTheMapReachesItsHotSpot) {
   view_->pointer().release(at);
   session_->step(1.0f / 30);
   EXPECT_THAT(probe->events, testing::ElementsAre("down", "up", "click"));
-  // Once the hot spot takes pointer events, the tap opens the area's technology panel.
-  if (engine.registry().find("功能区域")->pointer_events) {
-    EXPECT_EQ(c2.selected(), 5) << "the technology panel";
-    EXPECT_EQ(view_->stage()->main_view().controller("c4")->selected(), 1) << "of planting";
-  }
+  EXPECT_EQ(c2.selected(), 5) << "the technology panel";
+  EXPECT_EQ(view_->stage()->main_view().controller("c4")->selected(), 1) << "of planting";
+
+  // Back on the HUD, the same press dragged over the map pans it and opens nothing.
+  c2.set_selected(1);
+  run(0.1);
+  const glm::vec3 rig = engine.main_camera()->object().parent()->position();
+  view_->pointer().press(at);
+  session_->step(1.0f / 30);
+  view_->pointer().move(at + glm::vec2(0, 60));
+  session_->step(1.0f / 30);
+  view_->pointer().release(at + glm::vec2(0, 60));
+  session_->step(1.0f / 30);
+  EXPECT_EQ(c2.selected(), 1);
+  EXPECT_NE(engine.main_camera()->object().parent()->position(), rig);
 }
 
 }  // namespace
