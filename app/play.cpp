@@ -118,8 +118,17 @@ int run_play(const Options& options) {
   };
 
   while (!quit) {
-    // Hidden or minimised: no frames at all until the window is back.
-    while (away && !quit && SDL_WaitEvent(&e)) take(e);
+    if (away) {
+      // Hidden or minimised: no frames and no sound until the window is back.
+      audio.set_paused(true);
+      while (away && !quit) {
+        if (SDL_WaitEvent(&e))
+          take(e);
+        else
+          away = false;  // no events to wait for: better drawn than spinning
+      }
+      audio.set_paused(false);
+    }
     while (SDL_PollEvent(&e)) take(e);
     if (quit) break;
     if (away) continue;
@@ -131,6 +140,7 @@ int run_play(const Options& options) {
     const auto built = Clock::now();
     sound.update();
     view.draw();
+    const auto drawn = Clock::now();
     ++frame;
     if (fixed && frame >= fixed_frames) {
       try {
@@ -152,7 +162,7 @@ int run_play(const Options& options) {
     last_frame = end;
     times.step_ms = milliseconds(stepped - start);
     times.build_ms = milliseconds(built - stepped);
-    times.draw_ms = milliseconds(end - built);
+    times.draw_ms = milliseconds(drawn - built);
     if (interval > 0) times.frames_per_second += 0.1f * (1.0f / interval - times.frames_per_second);
     view.set_frame_times(times);
     if (!fixed && options.seconds > 0 && session.engine().time() >= options.seconds - 1e-9) break;

@@ -34,6 +34,12 @@ AudioDevice::~AudioDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void AudioDevice::set_paused(bool paused) {
+  if (device_ == 0 || paused == paused_) return;
+  paused_ = paused;
+  SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void AudioDevice::fill(void* self, std::uint8_t* stream, int bytes) {
   auto& device = *static_cast<AudioDevice*>(self);
   const int frames = bytes / int(sizeof(std::int16_t)) / device.channels_;

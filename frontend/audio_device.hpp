@@ -17,6 +17,8 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   bool is_open() const { return device_ != 0; }
+  // A paused device plays nothing and costs nothing (the window is hidden).
+  void set_paused(bool paused);
   // Why there is no sound, when is_open() is false.
   const std::string& error() const { return error_; }
 
@@ -26,6 +28,7 @@ class AudioDevice {
   Mixer& mixer_;
   std::uint32_t device_ = 0;
   int channels_ = 2;
+  bool paused_ = false;
   std::string error_;
 };
 

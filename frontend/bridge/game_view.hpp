@@ -22,7 +22,7 @@ namespace frontend::bridge {
 struct FrameTimes {
   float step_ms = 0.0f;   // the game's frame
   float build_ms = 0.0f;  // flattening the scene and the interface
-  float draw_ms = 0.0f;   // drawing and presenting
+  float draw_ms = 0.0f;   // handing the frame to GL, before it is shown
   float frames_per_second = 0.0f;
 };
 
