@@ -1,6 +1,6 @@
 # The two commands of the README; everything else is CMake.
 JOBS ?= $(shell nproc)
-RUN_ARGS ?= run --headless --seconds 60
+RUN_ARGS ?= play
 
 .PHONY: run test fuzz deps build-release build-debug bench check
 

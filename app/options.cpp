@@ -8,7 +8,9 @@ namespace app {
 namespace fs = std::filesystem;
 
 std::string usage() {
-  return "usage: cocoa-factory [play | run --headless --seconds N [--dt S] [--script FILE] "
+  return "usage: cocoa-factory [play [--battery] [--screenshot FILE [--seconds N]] [--script FILE] "
+         "|\n"
+         "                      run --headless --seconds N [--dt S] [--script FILE] "
          "[--report FILE] |\n"
          "                      check | save export|import FILE] [--assets DIR] [--data-dir DIR]\n"
          "                      [--log-level info|warning|error|off]"
@@ -71,6 +73,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--dev") {
       o.dev = true;
+    } else if (a == "--battery") {
+      o.battery = true;
     } else if (a == "--seconds" || a == "--dt") {
       if (!value(v)) return fail(a + " needs a number");
       double n = 0;
@@ -80,7 +84,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--seconds") seconds_given = true;
       if (a == "--dt" && n > 1) return fail("--dt must be at most 1 second, got \"" + v + "\"");
     } else if (a == "--assets" || a == "--data-dir" || a == "--log-file" || a == "--script" ||
-               a == "--report" || a == "--scene") {
+               a == "--report" || a == "--scene" || a == "--screenshot") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
       if (a == "--assets") o.assets = v;
       if (a == "--data-dir") o.data_dir = v;
@@ -88,6 +92,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--script") o.script = fs::path(v);
       if (a == "--report") o.report = fs::path(v);
       if (a == "--scene") o.scene = v;
+      if (a == "--screenshot") o.screenshot = fs::path(v);
     } else if (a == "--log-level") {
       if (!value(v)) return fail("--log-level needs info, warning, error or off");
       auto level = platform::engine::parse_log_level(v);
@@ -101,6 +106,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     if (!o.headless) return fail("run needs --headless (the window is \"play\")");
     if (!seconds_given) return fail("run needs --seconds N");
   }
+  if (o.screenshot && o.command != "play") return fail("--screenshot belongs to play");
+  if (o.screenshot && !seconds_given) o.seconds = 3;
   if (!o.log_file) o.log_file = o.data_dir / "cocoa-factory.log";
   result.options = std::move(o);
   return result;

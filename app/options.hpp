@@ -25,6 +25,10 @@ struct Options {
   std::optional<std::filesystem::path> report;
   std::string scene = "Scenes/factory";
   bool dev = false;
+  // play: cap the frame rate at 30 to spare a battery.
+  bool battery = false;
+  // play: run --seconds of game time at the fixed --dt, write the last frame here, then quit.
+  std::optional<std::filesystem::path> screenshot;
 };
 
 struct ParseResult {

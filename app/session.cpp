@@ -43,6 +43,18 @@ void Session::set_script(Script script) {
   next_action_ = 0;
 }
 
+bool Session::load_script(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    engine_->log().error("cannot read script {}", file.string());
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  set_script(parse_script(file.string(), text.str()));
+  return true;
+}
+
 void Session::step(float dt) {
   engine_->step(dt);
   if (!script_) return;
@@ -78,16 +90,7 @@ void Session::finish() {
 
 int run_headless(const Options& options) {
   Session session(options);
-  if (options.script) {
-    std::ifstream in(*options.script, std::ios::binary);
-    if (!in) {
-      session.engine().log().error("cannot read script {}", options.script->string());
-      return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    session.set_script(parse_script(options.script->string(), text.str()));
-  }
+  if (options.script && !session.load_script(*options.script)) return 2;
   if (!session.start()) {
     session.engine().log().error("no scene could be loaded from {}", options.scene);
     return 1;

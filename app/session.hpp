@@ -27,6 +27,8 @@ class Session {
   void finish();
 
   void set_script(Script script);
+  // Reads and sets a script file; false (and one error line) when it cannot be read.
+  bool load_script(const std::filesystem::path& file);
   // How a "click <name>" of a script reaches the interface; false when no such component.
   void set_clicker(std::function<bool(const std::string&)> clicker) {
     clicker_ = std::move(clicker);

@@ -121,6 +121,14 @@ vec3 patterned(vec3 base, vec2 uv, int pattern) {
     float edge = smoothstep(0.44 - w, 0.44 + w, across) * smoothstep(0.48 + w, 0.48 - w, across);
     return mix(base, vec3(0.96, 0.93, 0.82), max(centre, edge));
   }
+  if (pattern == 4) {  // tiles: every other square a shade darker
+    vec2 cell = floor(uv);
+    return base * mix(1.0, 0.88, mod(cell.x + cell.y, 2.0));
+  }
+  if (pattern == 5) {  // grass: broad patches of lighter and darker green
+    float n = sin(uv.x * 6.2832) * sin(uv.y * 6.2832 + 1.7) + 0.5 * sin((uv.x + 0.6 * uv.y) * 15.7);
+    return base * (1.0 + 0.07 * n);
+  }
   return base;
 }
 

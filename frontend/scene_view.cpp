@@ -26,4 +26,13 @@ glm::mat4 projection_matrix(const Camera& camera, float aspect) {
   return glm::ortho(-w, w, -h, h, camera.near_plane, camera.far_plane);
 }
 
+glm::vec3 screen_point(const Camera& camera, const glm::vec3& world, glm::vec2 viewport) {
+  const float aspect = viewport.y > 0.0f ? viewport.x / viewport.y : 1.0f;
+  const glm::vec4 clip =
+      projection_matrix(camera, aspect) * view_matrix(camera) * glm::vec4(world, 1.0f);
+  const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+  return {(ndc.x + 1.0f) * 0.5f * viewport.x, (1.0f - ndc.y) * 0.5f * viewport.y,
+          (ndc.z + 1.0f) * 0.5f};
+}
+
 }  // namespace frontend

@@ -24,6 +24,8 @@ enum class Pattern : std::uint8_t {
   stripes,  // conveyor belts: bars across v
   waves,    // water
   dashes,   // roads: a dashed centre line along v
+  checker,  // floor tiles: two shades in squares of one repeat
+  grass,    // lawns: soft mottling
 };
 
 struct ShapeInstance {
@@ -87,5 +89,8 @@ struct SceneView {
 // World to clip space for a camera and a viewport aspect (width / height).
 glm::mat4 view_matrix(const Camera& camera);
 glm::mat4 projection_matrix(const Camera& camera, float aspect);
+// Where a world point is drawn in a viewport of `viewport` pixels (from its top-left), and its
+// depth from 0 (near plane) to 1 (far plane); outside that range the camera does not see it.
+glm::vec3 screen_point(const Camera& camera, const glm::vec3& world, glm::vec2 viewport);
 
 }  // namespace frontend

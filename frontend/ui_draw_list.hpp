@@ -25,9 +25,11 @@ struct FillRect {
   glm::vec4 colour{1.0f};
 };
 
-// A rounded panel or button: optional vertical gradient, border and soft drop shadow.
+// A rounded panel or button: optional vertical gradient, border and soft drop shadow. An
+// ellipse panel fills the ellipse inside its rectangle and ignores the radius.
 struct Panel {
   Rect rect;
+  bool ellipse = false;
   glm::vec4 fill{1.0f};
   glm::vec4 fill_bottom{-1.0f};  // negative alpha: same as fill
   float radius = 16.0f;

@@ -13,7 +13,7 @@ namespace frontend {
 
 namespace {
 
-enum Mode { solid = 0, image = 1, text_fill = 2, rounded = 3 };
+enum Mode { solid = 0, image = 1, text_fill = 2, rounded = 3, oval = 4 };
 
 const char* const vertex_source = R"(
 layout(location = 0) in vec2 a_position;
@@ -59,6 +59,12 @@ float rounded_box(vec2 p, vec2 half_size, float radius) {
   vec2 q = abs(p) - half_size + radius;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
 }
+float oval_box(vec2 p, vec2 half_size) {
+  vec2 r = max(half_size, vec2(1e-3));
+  float k0 = length(p / r);
+  float k1 = length(p / (r * r));
+  return k1 > 0.0 ? k0 * (k0 - 1.0) / k1 : -min(r.x, r.y);
+}
 void main() {
   int mode = int(v_mode.x + 0.5);
   if (mode == 0) {
@@ -69,7 +75,7 @@ void main() {
     float field = texture(u_font, v_uv / vec2(textureSize(u_font, 0))).r;
     o_colour = sdf_text(field, v_shape.x, v_shape.y, v_colour, v_colour2);
   } else {
-    float d = rounded_box(v_local, v_shape.xy, v_shape.z);
+    float d = mode == 4 ? oval_box(v_local, v_shape.xy) : rounded_box(v_local, v_shape.xy, v_shape.z);
     float soft = max(v_mode.y, 1.0);
     float cover = 1.0 - smoothstep(-0.5 * soft, 0.5 * soft, d);
     float in_border = v_shape.w > 0.0 ? clamp(d + v_shape.w + 0.5, 0.0, 1.0) : 0.0;
@@ -182,7 +188,7 @@ void UiRenderer::panel(const Panel& p) {
     const glm::vec2 e = half + grow;
     const Corners local{{{-e.x, -e.y}, {e.x, -e.y}, {e.x, e.y}, {-e.x, e.y}}};
     quad(at, Corners{}, local, pack_rgba8(top), pack_rgba8(bottom), pack_rgba8(p.border_colour),
-         {half.x, half.y, radius, border}, {float(rounded), softness}, 0);
+         {half.x, half.y, radius, border}, {float(p.ellipse ? oval : rounded), softness}, 0);
   };
   if (p.shadow_blur > 0.0f && p.shadow_colour.w > 0.0f) {
     shape_quad({p.rect.position + p.shadow_offset, p.rect.size}, p.shadow_blur * s, p.shadow_colour,

@@ -98,8 +98,12 @@ void Window::make_current() {
   SDL_GL_MakeCurrent(window_, context_);
 }
 
-void Window::present() {
+void Window::swap() {
   SDL_GL_SwapWindow(window_);
+}
+
+void Window::present() {
+  swap();
   const auto wait = pacer_.wait_after_frame(FramePacer::Clock::now());
   if (wait > FramePacer::Clock::duration::zero()) std::this_thread::sleep_for(wait);
 }

@@ -51,6 +51,8 @@ class Window {
   FramePacer& pacer() { return pacer_; }
   // Shows the frame, then waits as the frame-rate cap asks.
   void present();
+  // Shows the frame at once, for runs that go as fast as they can.
+  void swap();
 
  private:
   SDL_Window* window_ = nullptr;

@@ -142,8 +142,12 @@ class Walk {
 
 std::vector<DrawItem> make_draw_list(const Component& root, const IconSet& icons) {
   std::vector<DrawItem> out;
-  Walk(icons, out).visit(root, Placement{}, 1.0f);
+  append_draw_list(root, icons, out);
   return out;
+}
+
+void append_draw_list(const Component& root, const IconSet& icons, std::vector<DrawItem>& out) {
+  Walk(icons, out).visit(root, Placement{}, 1.0f);
 }
 
 }  // namespace platform::ui

@@ -39,5 +39,7 @@ struct DrawItem {
 
 // The items of the shown components under root (root included), in drawing order.
 std::vector<DrawItem> make_draw_list(const Component& root, const IconSet& icons);
+// The same, appended to `out`, whose storage a renderer keeps from frame to frame.
+void append_draw_list(const Component& root, const IconSet& icons, std::vector<DrawItem>& out);
 
 }  // namespace platform::ui

@@ -45,6 +45,19 @@ TEST(Options, SaveTakesItsActionAndFileBeforeTheOptions) {
   EXPECT_EQ(r.options->data_dir, "d");
 }
 
+TEST(Options, PlayTakesTheWindowsOptions) {
+  auto r = parse({"play", "--battery", "--screenshot", "shot.png", "--dt", "0.02"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_TRUE(r.options->battery);
+  EXPECT_EQ(r.options->screenshot, std::filesystem::path("shot.png"));
+  EXPECT_DOUBLE_EQ(r.options->seconds, 3) << "a screenshot after three seconds unless told";
+  EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
+  auto later = parse({"play", "--screenshot", "shot.png", "--seconds", "10"});
+  ASSERT_TRUE(later.options);
+  EXPECT_DOUBLE_EQ(later.options->seconds, 10);
+  EXPECT_FALSE(parse({}).options->battery);
+}
+
 TEST(Options, RejectsBadArgumentsWithOneLine) {
   struct Case {
     std::vector<std::string> args;
@@ -66,6 +79,9 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"save", "load", "a.json"}, "save needs export FILE or import FILE"},
       {{"save", "import"}, "save import needs a FILE"},
       {{"save", "export", "--data-dir", "d"}, "save export needs a FILE"},
+      {{"run", "--headless", "--seconds", "1", "--screenshot", "a.png"},
+       "--screenshot belongs to play"},
+      {{"play", "--screenshot"}, "--screenshot needs a value"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);

@@ -15,6 +15,7 @@
 #include "frontend/gl_objects.hpp"
 #include "frontend/image.hpp"
 #include "frontend/renderer.hpp"
+#include "tests/frontend/hidden_window.hpp"
 
 using namespace frontend;
 
@@ -26,13 +27,7 @@ constexpr int height = 325;  // the design's portrait shape at a fifth of its si
 class RenderTest : public ::testing::Test {
  protected:
   static RendererOptions options(bool opengl_es = false) {
-    RendererOptions o;
-    o.window.width = width;
-    o.window.height = height;
-    o.window.hidden = true;
-    o.window.vsync = false;
-    o.window.opengl_es = opengl_es;
-    return o;
+    return frontend_test::hidden_window(width, height, opengl_es);
   }
   static void SetUpTestSuite() {
     try {

@@ -1,0 +1,178 @@
+#include "app/play.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+#include "app/session.hpp"
+#include "frontend/audio_device.hpp"
+#include "frontend/bridge/game_view.hpp"
+#include "frontend/bridge/sound_director.hpp"
+#include "frontend/frame_clock.hpp"
+#include "frontend/image.hpp"
+#include "frontend/mixer.hpp"
+#include "frontend/renderer.hpp"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+float milliseconds(Clock::duration d) {
+  return std::chrono::duration<float, std::milli>(d).count();
+}
+
+// What the window asks of the loop, apart from the player's input.
+enum class WindowRequest { none, quit, away, back };
+
+WindowRequest window_request(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING:
+      return WindowRequest::quit;
+    case SDL_APP_WILLENTERBACKGROUND:
+      return WindowRequest::away;
+    case SDL_APP_DIDENTERFOREGROUND:
+      return WindowRequest::back;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          return WindowRequest::quit;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          return WindowRequest::away;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          return WindowRequest::back;
+        default:
+          return WindowRequest::none;
+      }
+    default:
+      return WindowRequest::none;
+  }
+}
+
+}  // namespace
+
+int run_play(const Options& options) {
+  Session session(options);
+  auto& log = session.engine().log();
+  if (options.script && !session.load_script(*options.script)) return 2;
+  // A screenshot run is reproducible: fixed steps as fast as the machine goes, no player input.
+  const bool fixed = options.screenshot.has_value();
+
+  frontend::RendererOptions renderer_options;
+  renderer_options.window.title = "Cocoa Factory";
+  renderer_options.window.vsync = !fixed;
+  std::unique_ptr<frontend::Renderer> renderer;
+  try {
+    renderer = std::make_unique<frontend::Renderer>(renderer_options);
+  } catch (const std::runtime_error& e) {
+    log.error("cannot open the game's window: {}", e.what());
+    return 1;
+  }
+  log.info("drawing with {}", renderer->window().renderer_name());
+  renderer->window().pacer().set_battery_mode(options.battery);
+
+  if (!session.start()) {
+    log.error("no scene could be loaded from {}", options.scene);
+    session.finish();
+    return 1;
+  }
+  frontend::Mixer mixer;
+  frontend::AudioDevice audio(mixer);
+  if (!audio.is_open()) log.warning("{}; the game plays silent", audio.error());
+  frontend::bridge::GameView view(session.engine(), *renderer, options.dev);
+  frontend::bridge::SoundDirector sound(session.engine(), mixer);
+
+  const long long fixed_frames =
+      static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
+  long long frame = 0;
+  frontend::FrameClock clock;
+  frontend::bridge::FrameTimes times;
+  bool quit = false, away = false;
+  int exit_code = 0;
+  auto last_frame = Clock::now();
+  SDL_Event e;
+  const auto take = [&](const SDL_Event& event) {
+    switch (window_request(event)) {
+      case WindowRequest::quit:
+        quit = true;
+        break;
+      case WindowRequest::away:
+        away = !fixed;
+        break;
+      case WindowRequest::back:
+        if (away) clock.restart();
+        away = false;
+        break;
+      case WindowRequest::none:
+        if (!fixed) view.handle(event);
+        break;
+    }
+  };
+
+  while (!quit) {
+    if (away) {
+      // Hidden or minimised: no frames and no sound until the window is back.
+      audio.set_paused(true);
+      while (away && !quit) {
+        if (SDL_WaitEvent(&e))
+          take(e);
+        else
+          away = false;  // no events to wait for: better drawn than spinning
+      }
+      audio.set_paused(false);
+    }
+    while (SDL_PollEvent(&e)) take(e);
+    if (quit) break;
+    if (away) continue;
+
+    const auto start = Clock::now();
+    session.step(fixed ? float(options.dt) : clock.tick(start));
+    const auto stepped = Clock::now();
+    view.build();
+    const auto built = Clock::now();
+    sound.update();
+    view.draw();
+    const auto drawn = Clock::now();
+    ++frame;
+    if (fixed && frame >= fixed_frames) {
+      try {
+        frontend::write_png(renderer->read_pixels(), *options.screenshot);
+        log.info("screenshot of {} game seconds written to {}", session.engine().time(),
+                 options.screenshot->string());
+      } catch (const std::runtime_error& error) {
+        log.error("{}", error.what());
+        exit_code = 1;
+      }
+      break;
+    }
+    if (fixed)
+      renderer->window().swap();
+    else
+      renderer->window().present();
+    const auto end = Clock::now();
+    const float interval = std::chrono::duration<float>(end - last_frame).count();
+    last_frame = end;
+    times.step_ms = milliseconds(stepped - start);
+    times.build_ms = milliseconds(built - stepped);
+    times.draw_ms = milliseconds(drawn - built);
+    if (interval > 0) times.frames_per_second += 0.1f * (1.0f / interval - times.frames_per_second);
+    view.set_frame_times(times);
+    if (!fixed && options.seconds > 0 && session.engine().time() >= options.seconds - 1e-9) break;
+  }
+  if (quit && fixed) {
+    log.error("the window was closed before the screenshot");
+    exit_code = 1;
+  }
+  session.finish();
+  return exit_code;
+}
+
+}  // namespace app

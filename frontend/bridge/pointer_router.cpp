@@ -1,0 +1,137 @@
+#include "frontend/bridge/pointer_router.hpp"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "frontend/picking.hpp"
+
+namespace frontend::bridge {
+
+namespace engine = platform::engine;
+
+namespace {
+
+// Where a ray meets the horizontal plane at `height`; none for a ray along it.
+std::optional<glm::vec3> on_ground(const Ray& ray, float height) {
+  if (std::abs(ray.direction.y) < 1e-6f) return std::nullopt;
+  const float t = (height - ray.origin.y) / ray.direction.y;
+  return ray.origin + t * ray.direction;
+}
+
+}  // namespace
+
+PointerRouter::PointerRouter(engine::Engine& engine, const SceneSnapshot& scene,
+                             platform::ui::Stage* stage, PointerSettings settings)
+    : engine_(engine), scene_(scene), stage_(stage), settings_(settings) {
+  set_drawable(glm::ivec2(design_size));
+}
+
+void PointerRouter::set_drawable(glm::ivec2 drawable) {
+  drawable = glm::max(drawable, glm::ivec2(1));
+  drawable_ = glm::vec2(drawable);
+  viewport_ = DesignViewport::fit(drawable);
+  // The interface is letterboxed: its screen is the design area at the fitted scale.
+  if (stage_) {
+    const glm::vec2 area = design_size * viewport_.scale;
+    stage_->set_screen_size({area.x, area.y});
+  }
+}
+
+platform::ui::Vec2 PointerRouter::design(glm::vec2 at) const {
+  const glm::vec2 d = viewport_.to_design(at);
+  return {d.x, d.y};
+}
+
+void PointerRouter::send(engine::PointerKind kind, glm::vec2 at) {
+  if (engine::SceneObject* target = target_.get())
+    engine_.pointer(kind, *target, engine::PointerEvent{at.x, at.y});
+}
+
+void PointerRouter::press(glm::vec2 at) {
+  if (gesture_ != Gesture::none) cancel();
+  start_ = last_ = at;
+  dragging_ = false;
+  target_.reset();
+  if (stage_) {
+    stage_->set_pointer(design(at));
+    if (stage_->touch_target() != nullptr) {
+      gesture_ = Gesture::interface;
+      stage_->pointer_down(design(at));
+      return;
+    }
+  }
+  gesture_ = Gesture::scene;
+  if (auto hit = pick_instance(scene_.view(), at, drawable_)) target_ = scene_.object_of(*hit);
+  send(engine::PointerKind::down, at);
+}
+
+void PointerRouter::move(glm::vec2 at) {
+  if (gesture_ == Gesture::none) return;
+  if (stage_) stage_->set_pointer(design(at));
+  if (gesture_ == Gesture::interface) return;
+  if (!dragging_ && glm::distance(at, start_) >= settings_.drag_distance) {
+    dragging_ = true;
+    send(engine::PointerKind::drag_start, at);
+    pan(start_, at);
+  } else if (dragging_) {
+    send(engine::PointerKind::drag, at);
+    pan(last_, at);
+  }
+  last_ = at;
+}
+
+void PointerRouter::release(glm::vec2 at) {
+  if (gesture_ == Gesture::none) return;
+  if (gesture_ == Gesture::interface) {
+    stage_->pointer_up(design(at));
+  } else {
+    if (at != last_) move(at);
+    send(engine::PointerKind::up, at);
+    if (!dragging_) send(engine::PointerKind::click, at);
+  }
+  if (stage_) stage_->clear_pointer();
+  gesture_ = Gesture::none;
+  target_.reset();
+}
+
+void PointerRouter::cancel() {
+  if (gesture_ == Gesture::scene) send(engine::PointerKind::up, last_);
+  // An interface press released away from its component clicks nothing.
+  if (gesture_ == Gesture::interface) stage_->pointer_up({-1e6f, -1e6f});
+  if (stage_) stage_->clear_pointer();
+  gesture_ = Gesture::none;
+  target_.reset();
+}
+
+void PointerRouter::pan(glm::vec2 from, glm::vec2 to) {
+  engine::Camera* camera = scene_.main_camera();
+  if (!camera) return;
+  // The ground point under the finger stays under it: the rig moves by the difference of the
+  // two points. The view is orthographic, so that difference does not depend on where the
+  // camera was when the rays were cast.
+  const Camera& view = scene_.view().camera;
+  const float height = scene_.view().ground_height;
+  const auto a = on_ground(screen_ray(view, from, drawable_), height);
+  const auto b = on_ground(screen_ray(view, to, drawable_), height);
+  if (!a || !b) return;
+  engine::SceneObject& camera_object = camera->object();
+  engine::SceneObject& rig = camera_object.parent() ? *camera_object.parent() : camera_object;
+  rig.translate_world({a->x - b->x, 0.0f, a->z - b->z});
+}
+
+void PointerRouter::zoom_steps(float steps) {
+  zoom_by(std::pow(settings_.zoom_per_step, steps));
+}
+
+void PointerRouter::zoom_by(float factor) {
+  engine::Camera* camera = scene_.main_camera();
+  if (!camera || !(factor > 0.0f)) return;
+  camera->orthographic_size =
+      std::clamp(camera->orthographic_size / factor, settings_.min_orthographic_size,
+                 settings_.max_orthographic_size);
+}
+
+}  // namespace frontend::bridge

@@ -1,0 +1,39 @@
+#pragma once
+// What the game sounds like: the background music loops while its scene object ("背景音乐",
+// which the game switches on and off) is active, and the interface's clicks play while the
+// interface's sound is on. Sounds are WAV files in the assets' Audio folder, read when first
+// needed; one that cannot be read is reported once and stays silent.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "frontend/mixer.hpp"
+#include "platform/engine/engine.hpp"
+#include "platform/ui/stage.hpp"
+
+namespace frontend::bridge {
+
+inline constexpr std::string_view music_object_name = "背景音乐";
+
+class SoundDirector {
+ public:
+  SoundDirector(platform::engine::Engine& engine, Mixer& mixer);
+
+  // Once a frame, after the game's step.
+  void update();
+
+ private:
+  std::shared_ptr<const SoundClip> clip(std::string_view name);
+  platform::engine::SceneObject* music_object();
+
+  platform::engine::Engine& engine_;
+  Mixer& mixer_;
+  std::map<std::string, std::shared_ptr<const SoundClip>, std::less<>> clips_;
+  platform::engine::ObjectRef music_object_;
+  bool looked_for_music_ = false;
+  bool music_loaded_ = false;
+};
+
+}  // namespace frontend::bridge

@@ -1,0 +1,161 @@
+// The window's view of a running engine: what one frame draws, and the window's events as the
+// player's input. Drawn on SDL's offscreen driver; skipped with the reason where no OpenGL
+// context can be made at all.
+
+#include "frontend/bridge/game_view.hpp"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+#include "tests/frontend/bridge/window_fixture.hpp"
+#include "tests/frontend/hidden_window.hpp"
+
+using frontend::bridge::GameView;
+using testing::ElementsAre;
+
+namespace {
+
+// A quarter of the design's size, in screen points and pixels alike.
+constexpr int width = 375;
+constexpr int height = 812;
+
+class GameViewTest : public window_test::WindowScene {
+ protected:
+  static void SetUpTestSuite() {
+    try {
+      renderer_ = new frontend::Renderer(frontend_test::hidden_window(width, height));
+    } catch (const std::runtime_error& e) {
+      no_context_ = e.what();
+    }
+  }
+  static void TearDownTestSuite() {
+    delete renderer_;
+    renderer_ = nullptr;
+  }
+  void SetUp() override {
+    if (renderer_ == nullptr) GTEST_SKIP() << "no OpenGL context can be made: " << no_context_;
+    WindowScene::SetUp();
+    renderer_->window().make_current();
+    view_ = std::make_unique<GameView>(*engine_, *renderer_);
+    stage_->main_view().child("进入按钮")->on_click().add([this](auto&) { ++clicks_; });
+  }
+  frontend::Image frame() {
+    view_->build();
+    view_->draw();
+    return renderer_->read_pixels();
+  }
+  static SDL_Event mouse(Uint32 type, glm::vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = int(at.x);
+    e.button.y = int(at.y);
+    return e;
+  }
+  glm::vec2 point_of_design(glm::vec2 design) {
+    return view_->pointer().viewport().to_pixels(design) / renderer_->window().pixel_ratio();
+  }
+
+  static frontend::Renderer* renderer_;
+  static std::string no_context_;
+  std::unique_ptr<GameView> view_;
+  int clicks_ = 0;
+};
+frontend::Renderer* GameViewTest::renderer_ = nullptr;
+std::string GameViewTest::no_context_;
+
+bool near(glm::u8vec4 p, glm::ivec3 want, int tolerance) {
+  const glm::ivec3 d = glm::abs(glm::ivec3(p.x, p.y, p.z) - want);
+  return d.x <= tolerance && d.y <= tolerance && d.z <= tolerance;
+}
+
+TEST_F(GameViewTest, OneFrameDrawsTheSceneUnderTheInterface) {
+  const frontend::Image image = frame();
+  ASSERT_EQ(image.width, width);
+  // The top bar and the button over the scene, in their own colours.
+  EXPECT_TRUE(near(image.pixel(width / 2, 10), {0x3b, 0x2a, 0x20}, 2));
+  const glm::vec2 button = view_->pointer().viewport().to_pixels({375, 1350});
+  EXPECT_TRUE(near(image.pixel(int(button.x), int(button.y) - 15), {0x20, 0x60, 0xe0}, 2));
+  // The shed in the middle of the view: reddish brown, lit or in shade.
+  const glm::vec2 shed = on_screen(view_->scene().view(), {0, 100, -100}, {width, height});
+  const glm::u8vec4 p = image.pixel(int(shed.x), int(shed.y) + 4);
+  EXPECT_GT(int(p.x), int(p.y) + 40) << int(p.x) << " " << int(p.y) << " " << int(p.z);
+  EXPECT_GE(view_->interface_commands().size(), 6u);
+}
+
+TEST_F(GameViewTest, AWorldPanelStandsOnItsObjectUnderTheScreen) {
+  frame();
+  const auto& commands = view_->interface_commands();
+  // The bar's track and its filled half come first.
+  ASSERT_GE(commands.size(), 2u);
+  const auto* track = std::get_if<frontend::Panel>(&commands[0]);
+  const auto* fill = std::get_if<frontend::Panel>(&commands[1]);
+  ASSERT_TRUE(track && fill);
+  EXPECT_EQ(track->rect.size, glm::vec2(120, 18));
+  EXPECT_EQ(fill->rect.size, glm::vec2(60, 18));
+  const glm::vec2 foot = view_->pointer().viewport().to_design(
+      on_screen(view_->scene().view(), {0, 380, 0}, {width, height}));
+  EXPECT_NEAR(track->rect.position.x + 60, foot.x, 0.01f);
+  EXPECT_NEAR(track->rect.position.y + 18, foot.y, 0.01f);
+
+  // Behind the camera it is not drawn at all.
+  const std::size_t with_bar = commands.size();
+  object("/Sign").set_position({0, 320, -5000});
+  frame();
+  EXPECT_EQ(view_->interface_commands().size(), with_bar - 2);
+}
+
+TEST_F(GameViewTest, TheMouseIsTheFinger) {
+  frame();
+  const glm::vec2 button = point_of_design({375, 1350});
+  view_->handle(mouse(SDL_MOUSEBUTTONDOWN, button));
+  view_->handle(mouse(SDL_MOUSEBUTTONUP, button));
+  EXPECT_EQ(clicks_, 1);
+
+  const glm::vec2 at = on_screen(view_->scene().view(), {0, 100, -100}, {width, height});
+  view_->handle(mouse(SDL_MOUSEBUTTONDOWN, at));
+  view_->handle(mouse(SDL_MOUSEBUTTONUP, at));
+  EXPECT_THAT(shed().events, ElementsAre("down", "up", "click"));
+
+  // Another button presses nothing.
+  SDL_Event right = mouse(SDL_MOUSEBUTTONDOWN, at);
+  right.button.button = SDL_BUTTON_RIGHT;
+  view_->handle(right);
+  EXPECT_FALSE(view_->pointer().pressing());
+}
+
+TEST_F(GameViewTest, KeysReachTheEngineByTheirLowerCaseNames) {
+  struct Case {
+    SDL_Keycode key;
+    const char* name;
+  };
+  for (const Case& c : {Case{SDLK_a, "a"}, {SDLK_ESCAPE, "escape"}, {SDLK_SPACE, "space"}}) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = c.key;
+    view_->handle(e);
+    EXPECT_TRUE(engine_->input().key_went_down(c.name)) << c.name;
+  }
+  engine_->step(1.0f / 30);
+  SDL_Event held{};
+  held.type = SDL_KEYDOWN;
+  held.key.keysym.sym = SDLK_a;
+  held.key.repeat = 1;  // the key held down: it went down only once
+  view_->handle(held);
+  EXPECT_FALSE(engine_->input().key_went_down("a"));
+}
+
+TEST_F(GameViewTest, TheWheelZooms) {
+  frame();
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = 2;
+  view_->handle(wheel);
+  EXPECT_NEAR(engine_->main_camera()->orthographic_size, 1200 / (1.15f * 1.15f), 0.01f);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots with the game's own window, on SDL's offscreen driver: the
+# start screen of a new player, the HUD over the factory of a player who has played a while,
+# and the planting area's technology panel, opened the way a player opens it (the task on the
+# HUD, then "go to the task").
+#
+#   tools/take_screenshots.sh [path/to/cocoa-factory]    # writes docs/images/*.png
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+game="${1:-$root/build/release/cocoa-factory}"
+out="$root/docs/images"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+
+shot() {  # data dir, picture, seconds, script lines
+  local data="$1" picture="$2" seconds="$3" script="$work/$(basename "$2").txt"
+  printf '%s\n' "${@:4}" > "$script"
+  "$game" play --data-dir "$data" --screenshot "$out/$picture" --seconds "$seconds" \
+    --script "$script" --log-level error
+}
+
+# A record under the game's preference key, changed by a Python expression on `record`.
+store_record() {  # data dir, record file or "new", change
+  mkdir -p "$1"
+  if [ "$2" = new ]; then
+    "$game" run --headless --seconds 0.5 --data-dir "$1" --log-level error
+    python3 - "$1/prefs.json" "$3" <<'EOF'
+import json, sys
+prefs = json.load(open(sys.argv[1]))
+record = json.loads(prefs["moppnlgd"])
+exec(sys.argv[2])
+prefs["moppnlgd"] = json.dumps(record, ensure_ascii=False)
+json.dump(prefs, open(sys.argv[1], "w"), ensure_ascii=False)
+EOF
+  else
+    python3 - "$1/prefs.json" "$2" <<'EOF'
+import json, sys
+record = json.load(open(sys.argv[2]))
+json.dump({"moppnlgd": json.dumps(record, ensure_ascii=False)}, open(sys.argv[1], "w"),
+          ensure_ascii=False)
+EOF
+  fi
+}
+
+mkdir -p "$out"
+shot "$work/new" start-screen.png 2 "# the start screen as a new player first sees it"
+
+store_record "$work/played" "$root/tests/fixtures/player/played_record.json"
+shot "$work/played" hud-over-factory.png 8 \
+  "0.5 click 点击进入游戏按钮" "2 click 离线收益关闭按钮"
+
+store_record "$work/tutored" new 'record["新手引导已完成"] = True'
+shot "$work/tutored" technology-panel.png 4 \
+  "0.5 click 点击进入游戏按钮" "1.5 click 任务未完成" "2.5 click 未完成"
+
+echo "take_screenshots: wrote $out/start-screen.png, hud-over-factory.png, technology-panel.png"
