@@ -4,6 +4,7 @@
 
 #include "app/check.hpp"
 #include "app/options.hpp"
+#include "app/save.hpp"
 #include "app/session.hpp"
 
 namespace app {
@@ -23,6 +24,7 @@ int run_cli(int argc, char** argv) {
   const Options& options = *parsed.options;
   if (options.command == "check") return run_check(options);
   if (options.command == "run") return run_headless(options);
+  if (options.command == "save") return run_save(options);
   std::fprintf(stderr,
                "cocoa-factory: \"%s\" is not available in this build yet; use run --headless\n",
                options.command.c_str());
