@@ -13,23 +13,6 @@ const AnimationClip* AnimatorAsset::find(std::string_view name) const {
   return nullptr;
 }
 
-static bool read_arg(const nlohmann::json& v, Arg& out) {
-  if (v.is_number_integer()) {
-    auto i = v.get<std::int64_t>();
-    if (i >= INT32_MIN && i <= INT32_MAX)
-      out = static_cast<std::int32_t>(i);
-    else
-      out = i;
-  } else if (v.is_number()) {
-    out = v.get<float>();
-  } else if (v.is_string()) {
-    out = v.get<std::string>();
-  } else {
-    return false;
-  }
-  return true;
-}
-
 std::shared_ptr<const AnimatorAsset> parse_animator_asset(std::string_view file,
                                                           std::string_view text,
                                                           std::vector<std::string>& errors) {
@@ -68,7 +51,7 @@ std::shared_ptr<const AnimatorAsset> parse_animator_asset(std::string_view file,
         continue;
       }
       AnimationEvent event{e["time"].get<float>(), intern_op(e["op"].get<std::string>()), {}};
-      if (e.contains("arg") && !read_arg(e["arg"], event.arg))
+      if (e.contains("arg") && !arg_from_json(e["arg"], event.arg))
         fail(ew + ".arg", "expected a number or a string");
       if (event.time < 0 || event.time > clip.length) fail(ew + ".time", "outside the clip");
       clip.events.push_back(std::move(event));

@@ -40,21 +40,11 @@ void EventTrigger::on_click(const PointerEvent&) {
 bool FieldTraits<Arg>::assign(Arg& out, const Json& v, FieldContext& ctx) {
   if (v.is_null()) {
     out = std::monostate{};
-  } else if (v.is_number_integer()) {
-    auto i = v.get<std::int64_t>();
-    if (i >= INT32_MIN && i <= INT32_MAX)
-      out = static_cast<std::int32_t>(i);
-    else
-      out = i;
-  } else if (v.is_number()) {
-    out = v.get<float>();
-  } else if (v.is_string()) {
-    out = v.get<std::string>();
-  } else {
-    ctx.error("expected a number, a string or null, got " + detail::describe(v));
-    return false;
+    return true;
   }
-  return true;
+  if (arg_from_json(v, out)) return true;
+  ctx.error("expected a number, a string or null, got " + detail::describe(v));
+  return false;
 }
 
 void register_builtin_components(ComponentRegistry& registry) {

@@ -2,6 +2,7 @@
 // The engine's own components: the character mover, the camera, the visuals the renderer
 // draws (shapes and labels) and the event trigger that wires a click to a named operation.
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
 
@@ -67,6 +68,26 @@ class EventTrigger : public Component {
   Arg arg;
   void on_click(const PointerEvent&) override;
 };
+
+// A constant argument as scene fields and animation events write it: an integer (int, or
+// int64 when it does not fit), another number (float) or a string. False for anything else.
+template <class AnyJson>
+bool arg_from_json(const AnyJson& v, Arg& out) {
+  if (v.is_number_integer()) {
+    auto i = v.template get<std::int64_t>();
+    if (i >= INT32_MIN && i <= INT32_MAX)
+      out = static_cast<std::int32_t>(i);
+    else
+      out = i;
+  } else if (v.is_number()) {
+    out = v.template get<float>();
+  } else if (v.is_string()) {
+    out = v.template get<std::string>();
+  } else {
+    return false;
+  }
+  return true;
+}
 
 template <>
 struct FieldTraits<Arg> {
