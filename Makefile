@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?= play
 
-.PHONY: run test deps build-release build-debug bench check
+.PHONY: run test fuzz deps build-release build-debug bench check
 
 deps:
 	@bash scripts/install-deps
@@ -20,6 +20,10 @@ run: build-release
 
 test: build-debug
 	ctest --preset debug -j $(JOBS)
+	bash scripts/run-fuzzers
+
+fuzz: deps
+	bash scripts/run-fuzzers
 
 check: build-release
 	./build/release/cocoa-factory check

@@ -5,6 +5,7 @@
 #include "app/check.hpp"
 #include "app/options.hpp"
 #include "app/play.hpp"
+#include "app/save.hpp"
 #include "app/session.hpp"
 
 namespace app {
@@ -24,6 +25,7 @@ int run_cli(int argc, char** argv) {
   const Options& options = *parsed.options;
   if (options.command == "check") return run_check(options);
   if (options.command == "run") return run_headless(options);
+  if (options.command == "save") return run_save(options);
   if (options.command == "play") return run_play(options);
   std::fprintf(stderr, "cocoa-factory: \"%s\" is not available in this build yet\n",
                options.command.c_str());

@@ -12,9 +12,9 @@ std::string usage() {
          "|\n"
          "                      run --headless --seconds N [--dt S] [--script FILE] "
          "[--report FILE] |\n"
-         "                      check] [--assets DIR] [--data-dir DIR] [--log-level "
-         "info|warning|error|off]\n"
-         "                      [--log-file FILE] [--scene PATH] [--dev]\n";
+         "                      check | save export|import FILE] [--assets DIR] [--data-dir DIR]\n"
+         "                      [--log-level info|warning|error|off]"
+         " [--log-file FILE] [--scene PATH] [--dev]\n";
 }
 
 fs::path default_data_dir() {
@@ -46,8 +46,16 @@ ParseResult parse_options(const std::vector<std::string>& args) {
   if (i < args.size() && !args[i].starts_with("-")) {
     o.command = args[i++];
     if (o.command != "play" && o.command != "run" && o.command != "check" &&
-        o.command != "simulate")
-      return fail("unknown command \"" + o.command + "\" (play, run, check)");
+        o.command != "simulate" && o.command != "save")
+      return fail("unknown command \"" + o.command + "\" (play, run, check, save)");
+  }
+  if (o.command == "save") {
+    if (i >= args.size() || (args[i] != "export" && args[i] != "import"))
+      return fail("save needs export FILE or import FILE");
+    o.save_action = args[i++];
+    if (i >= args.size() || args[i].empty() || args[i].starts_with("-"))
+      return fail("save " + o.save_action + " needs a FILE");
+    o.save_file = args[i++];
   }
   bool seconds_given = false;
   for (; i < args.size(); ++i) {

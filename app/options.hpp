@@ -11,7 +11,9 @@
 namespace app {
 
 struct Options {
-  std::string command = "play";  // play, run, check, simulate
+  std::string command = "play";  // play, run, check, simulate, save
+  std::string save_action;       // save: export or import
+  std::filesystem::path save_file;
   std::filesystem::path assets;
   std::filesystem::path data_dir;
   std::optional<std::filesystem::path> log_file;

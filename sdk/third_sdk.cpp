@@ -119,9 +119,10 @@ void ThirdSDK::kestoHwSDKCallback(const std::string& data) {
   auto& log = engine().log();
   std::string why;
   Json json;
+  // A number too large for a double is refused like a syntax error.
   try {
     json = Json::parse(data);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
     why = fmt::format("not JSON ({})", e.what());
   }
   log.info("***SDK初始化回调  无retCode***");

@@ -21,15 +21,6 @@ void make_current(PlayerData record, player::DateTime now) {
   GameGlobal::当前角色.离线时长已计算 = true;
 }
 
-// The first key of the form "moppnlgd.unreadable.<n>" that holds nothing, so that no text
-// kept aside earlier is ever overwritten.
-std::string unused_aside_key(const platform::engine::PreferenceStore& preferences) {
-  for (int n = 0;; ++n) {
-    std::string key = std::string(kUnreadablePrefix) + std::to_string(n);
-    if (!preferences.has(key)) return key;
-  }
-}
-
 }  // namespace
 
 void GameInit::load_record() {
@@ -57,7 +48,8 @@ void GameInit::load_record() {
 
   // The text is kept as it was; the game goes on with the best record it has and stores that
   // at once, so the next start reads it.
-  const std::string aside = unused_aside_key(preferences);
+  // A key of its own, so that no text kept aside earlier is ever overwritten.
+  const std::string aside = preferences.unused_key(kUnreadablePrefix);
   preferences.set(aside, *stored);
   std::optional<PlayerData> last_good;
   if (const auto copy = preferences.get(GameGlobal::kLastGoodRecordKey)) {

@@ -41,7 +41,9 @@ void 晾晒搬运工人::on_frame() {
       target = 搬货点;
       去搬货();
       break;
-    case 1: 等待(); break;
+    case 1:
+      等待();
+      break;
     case 2:
       播放动画("取货", 0);
       state = 3;
@@ -54,7 +56,8 @@ void 晾晒搬运工人::on_frame() {
       播放动画("卸可可豆", 0);
       state = 6;
       break;
-    default: break;  // 3 and 6 wait for their animation's event
+    default:
+      break;  // 3 and 6 wait for their animation's event
   }
 }
 

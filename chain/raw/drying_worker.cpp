@@ -50,7 +50,8 @@ void 晾晒工::on_frame() {
     case 1:
       if (完成端货) 去送货(2);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -16,9 +16,7 @@ class 晾晒工 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<晾晒工>& d);
 
-  void on_first_frame() override {
-    controller = object().get<platform::engine::CharacterMover>();
-  }
+  void on_first_frame() override { controller = object().get<platform::engine::CharacterMover>(); }
   void on_frame() override;
 
   // The world reset: idle at the waiting spot, empty-handed.

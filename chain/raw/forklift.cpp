@@ -55,6 +55,7 @@ void 叉车::Init() {
   cancel_invoke("卸货完成");
   if (叉车卸货等待区* place = held_unloading_place()) place->空出();
   state = State::空闲;
+  idle_since = engine().time();
   target.reset();
   叉车送货路上索引 = -1;
   当前上货队列索引 = -1;
@@ -66,13 +67,26 @@ void 叉车::Init() {
 
 void 叉车::on_frame() {
   switch (state) {
-    case State::去排队等待点: 移动("", 40, State::到了排队等待点); break;
-    case State::去装货排队: 移动("", 40, State::到装货队列中); break;
-    case State::去送货的路上: 移动("", 40, State::装货完毕); break;
-    case State::去卸货排队: 移动("", 40, State::到了卸货队列); break;
-    case State::走向卸货点: 移动("", 40, State::到了卸货点); break;
-    case State::巡逻: 移动("", 40, State::卸货完成); break;
-    default: break;
+    case State::去排队等待点:
+      移动("", 40, State::到了排队等待点);
+      break;
+    case State::去装货排队:
+      移动("", 40, State::到装货队列中);
+      break;
+    case State::去送货的路上:
+      移动("", 40, State::装货完毕);
+      break;
+    case State::去卸货排队:
+      移动("", 40, State::到了卸货队列);
+      break;
+    case State::走向卸货点:
+      移动("", 40, State::到了卸货点);
+      break;
+    case State::巡逻:
+      移动("", 40, State::卸货完成);
+      break;
+    default:
+      break;
   }
 }
 
@@ -176,13 +190,15 @@ void 叉车::卸货完成() {
 void 叉车::叉车巡逻() {
   if (state != State::卸货完成 || !GameInit::Ptr) return;
   空();
-  const auto& patrol = 序号 <= 8 ? GameInit::Ptr->叉车巡逻点列表_1 : GameInit::Ptr->叉车巡逻点列表_2;
+  const auto& patrol =
+      序号 <= 8 ? GameInit::Ptr->叉车巡逻点列表_1 : GameInit::Ptr->叉车巡逻点列表_2;
   if (++当前巡逻点索引 < static_cast<int>(patrol.size())) {
     target = patrol[static_cast<std::size_t>(当前巡逻点索引)];
     state = State::巡逻;
   } else {
     当前巡逻点索引 = -1;
     state = State::空闲;
+    idle_since = engine().time();
   }
 }
 

@@ -69,6 +69,8 @@ class 叉车 : public platform::engine::Component {
   std::int32_t 当前巡逻点索引 = -1;
   std::int32_t 叉车送货路上索引 = -1;
   glm::vec3 startPosition{0.0f};
+  // When it last became idle (game seconds): the loading queue serves the longest idle first.
+  double idle_since = 0;
 
  private:
   叉车卸货等待区* held_unloading_place() const;

@@ -18,7 +18,8 @@ void 叉车上货队列管理::on_first_frame() {
     叉车上货等待区列表 = GameInit::Ptr->叉车上货等待区列表_1;
   }
   forklifts_.clear();
-  for (const auto& object : 叉车列表) forklifts_.emplace_back(object ? object->get<叉车>() : nullptr);
+  for (const auto& object : 叉车列表)
+    forklifts_.emplace_back(object ? object->get<叉车>() : nullptr);
   Init();
 }
 
@@ -30,12 +31,18 @@ void 叉车上货队列管理::Init() {
 }
 
 void 叉车上货队列管理::叫叉车来排队() {
+  if (chain::place_behind_queue(叉车上货等待区列表) < 0) return;
   const float count = GameGlobal::当前角色.叉车数量();
+  idle_.clear();
   for (std::size_t i = 0; i < forklifts_.size() && static_cast<float>(i) < count; ++i) {
     叉车* forklift = forklifts_[i].get();
-    if (!forklift || forklift->state != GameGlobal::叉车状态::空闲) continue;
+    if (forklift && forklift->state == GameGlobal::叉车状态::空闲) idle_.push_back(forklift);
+  }
+  std::stable_sort(idle_.begin(), idle_.end(),
+                   [](const 叉车* a, const 叉车* b) { return a->idle_since < b->idle_since; });
+  for (叉车* forklift : idle_) {
     const int index = chain::place_behind_queue(叉车上货等待区列表);
-    if (index < 0) return;  // the row is full: nobody else gets a place this tick
+    if (index < 0) return;  // the row is full
     叉车上货等待区& place = *叉车上货等待区列表[static_cast<std::size_t>(index)];
     forklift->去装货排队(place, index);
     place.交给(*forklift);

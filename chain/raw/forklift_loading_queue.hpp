@@ -2,7 +2,8 @@
 // The forklift loading-queue manager: hands idle forklifts the loading places and moves the
 // queue up when the front forklift is full. The queue and the places agree at all times: a
 // newcomer joins behind every waiting forklift, and the forklift that is full is the one
-// that leaves the queue.
+// that leaves the queue. With more forklifts than places, the one idle longest is served
+// first, so that none waits for ever.
 
 #include <vector>
 
@@ -21,7 +22,8 @@ class 叉车上货队列管理 : public platform::engine::Component {
 
   // The world reset: nobody queued, every place free.
   void Init();
-  // Gives each idle forklift among the first 叉车数量 a place at the back of the queue.
+  // Gives each idle forklift among the first 叉车数量 a place at the back of the queue, the
+  // longest idle first.
   void 叫叉车来排队();
   // The forklift is full and leaves its place; the others move up a second later.
   void 叉车装货完毕(叉车& full);
@@ -33,4 +35,5 @@ class 叉车上货队列管理 : public platform::engine::Component {
 
  private:
   std::vector<platform::engine::Ref<叉车>> forklifts_;  // the 叉车 of each object of 叉车列表
+  std::vector<叉车*> idle_;                             // this tick's idle ones, by turn
 };

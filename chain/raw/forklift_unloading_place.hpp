@@ -24,7 +24,6 @@ namespace chain {
 // Holding place `held`, the first free place at or ahead of it (it releases the held one);
 // holding none (-1), the first free place behind every held place, so that it never passes
 // a forklift that waits.
-int unloading_place_for(const std::vector<platform::engine::Ref<叉车卸货等待区>>& places,
-                        int held);
+int unloading_place_for(const std::vector<platform::engine::Ref<叉车卸货等待区>>& places, int held);
 
 }  // namespace chain

@@ -47,11 +47,20 @@ void 采树工::Init() {
 
 void 采树工::on_frame() {
   switch (state) {
-    case 1: 移动("无货物行走", 60, 2); break;
-    case 2: 开始采集(); break;
-    case 4: 移动("有货物行走", 60, 5); break;
-    case 5: 开始交货(); break;
-    default: break;
+    case 1:
+      移动("无货物行走", 60, 2);
+      break;
+    case 2:
+      开始采集();
+      break;
+    case 4:
+      移动("有货物行走", 60, 5);
+      break;
+    case 5:
+      开始交货();
+      break;
+    default:
+      break;
   }
 }
 
@@ -61,9 +70,10 @@ void 采树工::找可采集的树() {
   const bool near_plots = 序号 <= 8;
   const auto& first = near_plots ? world.树列表_1 : world.树列表_3;
   const auto& second = near_plots ? world.树列表_2 : world.树列表_4;
+  // A plot not yet open is hidden with its trees: nothing grows there to harvest.
   for (const auto* trees : {&first, &second}) {
     for (const auto& tree : *trees) {
-      if (tree && tree->可采集()) {
+      if (tree && tree->object().active() && tree->可采集()) {
         target = tree.object();
         state = 1;
         return;

@@ -1,6 +1,6 @@
 #pragma once
-// A tree harvester: finds a harvestable tree of its plots (序号 up to 8: plots 1 and 2, 9 and
-// up: plots 3 and 4), harvests it and carries the cocoa to the collection pile.
+// A tree harvester: finds a harvestable tree of its open plots (序号 up to 8: plots 1 and 2,
+// 9 and up: plots 3 and 4), harvests it and carries the cocoa to the collection pile.
 
 #include <cstdint>
 #include <string_view>

@@ -24,7 +24,8 @@ void 奶罐车::on_frame() {
     case 0:
     case 4:
       if (GameInit::Ptr) {
-        const auto& path = state == 0 ? GameInit::Ptr->_奶罐车送奶路径 : GameInit::Ptr->_奶罐返回路径;
+        const auto& path =
+            state == 0 ? GameInit::Ptr->_奶罐车送奶路径 : GameInit::Ptr->_奶罐返回路径;
         target.insert(target.end(), path.begin(), path.end());
       }
       ++state;
@@ -43,7 +44,8 @@ void 奶罐车::on_frame() {
       set_shown(smoke, false);
       state = 7;
       break;
-    default: break;  // 3 and 7 wait
+    default:
+      break;  // 3 and 7 wait
   }
 }
 

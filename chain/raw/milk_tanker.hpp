@@ -16,9 +16,7 @@ class 奶罐车 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<奶罐车>& d);
 
-  void on_first_frame() override {
-    controller = object().get<platform::engine::CharacterMover>();
-  }
+  void on_first_frame() override { controller = object().get<platform::engine::CharacterMover>(); }
   void on_frame() override;
 
   void 移动(int 停止距离, int 到达后状态);

@@ -53,13 +53,18 @@ void Tree::更新状态() {
   set_shown(半状态, false);
   set_shown(满状态, false);
   switch (采集次数) {
-    case 2: set_shown(满状态, true); break;
-    case 1: set_shown(半状态, true); break;
+    case 2:
+      set_shown(满状态, true);
+      break;
+    case 1:
+      set_shown(半状态, true);
+      break;
     case 0:
       set_shown(空状态, true);
       等待树重生();
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

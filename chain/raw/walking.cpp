@@ -6,8 +6,9 @@ namespace chain {
 
 namespace engine = platform::engine;
 
-StepResult walk_step(engine::SceneObject& self, const engine::SceneObject* target, int stop_distance, float speed,
-                     glm::vec3& movedir, engine::CharacterMover* mover, float dt) {
+StepResult walk_step(engine::SceneObject& self, const engine::SceneObject* target,
+                     int stop_distance, float speed, glm::vec3& movedir,
+                     engine::CharacterMover* mover, float dt) {
   if (!target) return StepResult::no_target;
   const glm::vec3 goal = target->position();
   self.look_at_flat(goal);
@@ -22,15 +23,18 @@ StepResult walk_step(engine::SceneObject& self, const engine::SceneObject* targe
   return StepResult::walking;
 }
 
-PathResult walk_path_step(engine::SceneObject& self, const std::vector<engine::ObjectRef>& path, int& index,
-                          int stop_distance, float speed, glm::vec3& movedir, engine::CharacterMover* mover,
-                          float dt) {
+PathResult walk_path_step(engine::SceneObject& self, const std::vector<engine::ObjectRef>& path,
+                          int& index, int stop_distance, float speed, glm::vec3& movedir,
+                          engine::CharacterMover* mover, float dt) {
   if (index < 0 || index >= static_cast<int>(path.size())) return PathResult::no_target;
   const engine::ObjectRef& waypoint = path[static_cast<std::size_t>(index)];
   switch (walk_step(self, waypoint.get(), stop_distance, speed, movedir, mover, dt)) {
-    case StepResult::no_target: return PathResult::no_target;
-    case StepResult::walking: return PathResult::walking;
-    case StepResult::arrived: break;
+    case StepResult::no_target:
+      return PathResult::no_target;
+    case StepResult::walking:
+      return PathResult::walking;
+    case StepResult::arrived:
+      break;
   }
   auto first = std::find(path.begin(), path.end(), waypoint) - path.begin();
   if (first < static_cast<long>(path.size()) - 1) {

@@ -19,16 +19,17 @@ enum class StepResult { no_target, walking, arrived };
 // Turns the agent towards the target about the vertical axis, then either advances it by
 // forward x 2 x dt x speed through the character mover (storing forward x 2 in movedir) or,
 // within the stop distance (a 3D distance), reports arrival without moving.
-StepResult walk_step(platform::engine::SceneObject& self, const platform::engine::SceneObject* target,
-                     int stop_distance, float speed, glm::vec3& movedir,
-                     platform::engine::CharacterMover* mover, float dt);
+StepResult walk_step(platform::engine::SceneObject& self,
+                     const platform::engine::SceneObject* target, int stop_distance, float speed,
+                     glm::vec3& movedir, platform::engine::CharacterMover* mover, float dt);
 
 // The path form: walks to path[index]. On reaching a waypoint before the last one (by its first
 // occurrence in the path) the index moves on and `waypoint_reached` is returned; at the last one
 // `arrived` is returned and the caller clears the path.
 enum class PathResult { no_target, walking, waypoint_reached, arrived };
-PathResult walk_path_step(platform::engine::SceneObject& self, const std::vector<platform::engine::ObjectRef>& path,
-                          int& index, int stop_distance, float speed, glm::vec3& movedir,
+PathResult walk_path_step(platform::engine::SceneObject& self,
+                          const std::vector<platform::engine::ObjectRef>& path, int& index,
+                          int stop_distance, float speed, glm::vec3& movedir,
                           platform::engine::CharacterMover* mover, float dt);
 
 // The cue `播放动画(name, time)`: the animator of the agent's own object, looked up once. An
@@ -51,12 +52,15 @@ void move_agent(Agent& agent, std::string_view walking_animation, int stop_dista
                 State arrival_state, std::string_view arrival_animation) {
   switch (walk_step(agent.object(), agent.target.get(), stop_distance, speed, agent.movedir,
                     agent.controller.get(), agent.frame_time())) {
-    case StepResult::walking: agent.播放动画(walking_animation, 0); break;
+    case StepResult::walking:
+      agent.播放动画(walking_animation, 0);
+      break;
     case StepResult::arrived:
       agent.state = arrival_state;
       agent.播放动画(arrival_animation, 0);
       break;
-    case StepResult::no_target: break;
+    case StepResult::no_target:
+      break;
   }
 }
 

@@ -38,7 +38,7 @@ static std::string utc_stamp(Clock::UtcTime t) {
 }
 
 static std::filesystem::path preference_file(const EngineConfig& config) {
-  return config.data_dir.empty() ? std::filesystem::path() : config.data_dir / "prefs.json";
+  return config.data_dir.empty() ? std::filesystem::path() : preference_file_of(config.data_dir);
 }
 
 Engine::Engine(EngineConfig config)

@@ -95,6 +95,17 @@ bool PreferenceStore::has(std::string_view key) const {
   return values_.find(key) != values_.end();
 }
 
+std::filesystem::path preference_file_of(const std::filesystem::path& data_dir) {
+  return data_dir / "prefs.json";
+}
+
+std::string PreferenceStore::unused_key(std::string_view prefix) const {
+  for (int n = 0;; ++n) {
+    std::string key = std::string(prefix) + std::to_string(n);
+    if (!has(key)) return key;
+  }
+}
+
 std::optional<std::string> PreferenceStore::get(std::string_view key) const {
   std::lock_guard lock(mutex_);
   auto it = values_.find(key);

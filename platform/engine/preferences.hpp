@@ -18,6 +18,9 @@ namespace platform::engine {
 
 class Log;
 
+// The preference file of a data folder.
+std::filesystem::path preference_file_of(const std::filesystem::path& data_dir);
+
 class PreferenceStore {
  public:
   // An empty path keeps the values in memory only.
@@ -27,6 +30,8 @@ class PreferenceStore {
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   bool has(std::string_view key) const;
+  // The first key "<prefix><n>" (n = 0, 1, ...) that holds nothing, for values kept for good.
+  std::string unused_key(std::string_view prefix) const;
   std::optional<std::string> get(std::string_view key) const;
   void set(std::string_view key, std::string value);
   void remove(std::string_view key);

@@ -21,6 +21,10 @@ bool parse_json_file(std::string_view file, std::string_view text, Json& out, st
     error = std::string(file) + ": line " + std::to_string(line) + " column " +
             std::to_string(column) + ": " + what;
     return false;
+  } catch (const nlohmann::json::out_of_range& e) {
+    // A number too large for a double; the parser keeps no position, its text names it.
+    error = std::string(file) + ": " + e.what();
+    return false;
   }
 }
 

@@ -28,6 +28,9 @@ std::optional<Json> parse_json(std::string_view text, const FileReport& report) 
       if (auto colon = what.find(": ", column); colon != std::string::npos)
         what = what.substr(colon + 2);
     report(fmt::format("line {} column {}", line, column), "not valid JSON: " + what);
+  } catch (const Json::out_of_range& e) {
+    // A number too large for a double; the parser keeps no position, its text names it.
+    report("", std::string("not valid JSON: ") + e.what());
   }
   return std::nullopt;
 }

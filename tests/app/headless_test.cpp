@@ -1,48 +1,30 @@
 // The command as a user runs it: a headless run on a small scene ends cleanly and writes its log.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "tests/app/run_binary.hpp"
+
 namespace fs = std::filesystem;
+using test::run_binary;
 
 namespace {
 
-struct Run {
-  int code;
-  std::string output;
-};
-
-Run run(const std::string& args) {
-  std::string command = std::string(COCOA_BINARY) + " " + args + " 2>&1";
-  Run r{0, {}};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  char buffer[4096];
-  while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) r.output.append(buffer, n);
-  int status = ::pclose(pipe);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
 class Headless : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("cocoa-headless-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-  }
+  void SetUp() override { dir_ = test::fresh_test_folder("cocoa-headless"); }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
 };
 
 TEST_F(Headless, RunsAndEndsCleanly) {
-  auto r = run("run --headless --seconds 2 --assets " COCOA_TEST_FIXTURES "/demo --data-dir " +
-               dir_.string());
+  auto r =
+      run_binary("run --headless --seconds 2 --assets " COCOA_TEST_FIXTURES "/demo --data-dir " +
+                 dir_.string());
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_TRUE(fs::exists(dir_ / "cocoa-factory.log"));
 }
@@ -50,8 +32,8 @@ TEST_F(Headless, RunsAndEndsCleanly) {
 TEST_F(Headless, ScriptErrorsAreLoggedAndTheRunGoesOn) {
   fs::create_directories(dir_);
   std::ofstream(dir_ / "s.txt") << "0.5 tap Shed\n1 tap Nothing\nnonsense\n";
-  auto r = run("run --headless --seconds 2 --script " + (dir_ / "s.txt").string() +
-               " --assets " COCOA_TEST_FIXTURES "/demo --data-dir " + dir_.string());
+  auto r = run_binary("run --headless --seconds 2 --script " + (dir_ / "s.txt").string() +
+                      " --assets " COCOA_TEST_FIXTURES "/demo --data-dir " + dir_.string());
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("s.txt:2: no active scene object \"Nothing\" to tap"), std::string::npos)
       << r.output;
@@ -59,7 +41,7 @@ TEST_F(Headless, ScriptErrorsAreLoggedAndTheRunGoesOn) {
 }
 
 TEST_F(Headless, BadArgumentsExitNonZeroWithOneLine) {
-  auto r = run("run --headless --seconds nope");
+  auto r = run_binary("run --headless --seconds nope");
   EXPECT_EQ(r.code, 2);
   EXPECT_EQ(r.output.rfind("cocoa-factory: --seconds needs a positive number, got \"nope\"\n", 0),
             0u)
@@ -67,7 +49,7 @@ TEST_F(Headless, BadArgumentsExitNonZeroWithOneLine) {
 }
 
 TEST_F(Headless, StartsThePublisherSdkAndLogsIn) {
-  auto r = run("run --headless --seconds 5 --log-level info --data-dir " + dir_.string());
+  auto r = run_binary("run --headless --seconds 5 --log-level info --data-dir " + dir_.string());
   ASSERT_EQ(r.code, 0) << r.output;
   auto init = r.output.find("***SDK初始化开始***");
   auto login = r.output.find("***2.开始登录***");
@@ -80,26 +62,28 @@ TEST_F(Headless, StartsThePublisherSdkAndLogsIn) {
 }
 
 TEST_F(Headless, RecordIsStoredAndReadBackByTheNextRun) {
-  auto first = run("run --headless --seconds 10 --log-level info --data-dir " + dir_.string());
+  auto first =
+      run_binary("run --headless --seconds 10 --log-level info --data-dir " + dir_.string());
   ASSERT_EQ(first.code, 0) << first.output;
   EXPECT_NE(first.output.find("不存在qiaokeli"), std::string::npos);
   std::ifstream prefs(dir_ / "prefs.json");
   std::stringstream text;
   text << prefs.rdbuf();
   EXPECT_NE(text.str().find("moppnlgd"), std::string::npos);
-  auto second = run("run --headless --seconds 2 --log-level info --data-dir " + dir_.string());
+  auto second =
+      run_binary("run --headless --seconds 2 --log-level info --data-dir " + dir_.string());
   ASSERT_EQ(second.code, 0) << second.output;
   EXPECT_NE(second.output.find("存在qiaokeli"), std::string::npos);
   EXPECT_EQ(second.output.find("不存在qiaokeli"), std::string::npos);
 }
 
 TEST_F(Headless, CheckPassesOnTheShippedAssets) {
-  auto r = run("check");
+  auto r = run_binary("check");
   EXPECT_EQ(r.code, 0) << r.output;
 }
 
 TEST_F(Headless, CheckReportsProblemsAndExitsNonZero) {
-  auto bad = run("check --assets " COCOA_TEST_FIXTURES "/engine --scene Scenes/syntax");
+  auto bad = run_binary("check --assets " COCOA_TEST_FIXTURES "/engine --scene Scenes/syntax");
   EXPECT_EQ(bad.code, 1) << bad.output;
   EXPECT_NE(bad.output.find("Scenes/syntax: line 3"), std::string::npos) << bad.output;
 }

@@ -36,6 +36,15 @@ TEST(Options, DefaultsToPlayWithTheUsersDataFolder) {
   EXPECT_DOUBLE_EQ(r.options->dt, 1.0 / 30.0);
 }
 
+TEST(Options, SaveTakesItsActionAndFileBeforeTheOptions) {
+  auto r = parse({"save", "import", "my save.json", "--data-dir", "d"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->command, "save");
+  EXPECT_EQ(r.options->save_action, "import");
+  EXPECT_EQ(r.options->save_file, "my save.json");
+  EXPECT_EQ(r.options->data_dir, "d");
+}
+
 TEST(Options, PlayTakesTheWindowsOptions) {
   auto r = parse({"play", "--battery", "--screenshot", "shot.png", "--dt", "0.02"});
   ASSERT_TRUE(r.options) << r.error;
@@ -55,7 +64,7 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
     std::string error;
   };
   const Case cases[] = {
-      {{"fly"}, "unknown command \"fly\" (play, run, check)"},
+      {{"fly"}, "unknown command \"fly\" (play, run, check, save)"},
       {{"run", "--seconds", "5"}, "run needs --headless (the window is \"play\")"},
       {{"run", "--headless"}, "run needs --seconds N"},
       {{"run", "--headless", "--seconds", "abc"}, "--seconds needs a positive number, got \"abc\""},
@@ -66,6 +75,10 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"--log-level", "loud"}, "--log-level needs info, warning, error or off, got \"loud\""},
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"save"}, "save needs export FILE or import FILE"},
+      {{"save", "load", "a.json"}, "save needs export FILE or import FILE"},
+      {{"save", "import"}, "save import needs a FILE"},
+      {{"save", "export", "--data-dir", "d"}, "save export needs a FILE"},
       {{"run", "--headless", "--seconds", "1", "--screenshot", "a.png"},
        "--screenshot belongs to play"},
       {{"play", "--screenshot"}, "--screenshot needs a value"},

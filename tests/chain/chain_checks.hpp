@@ -37,9 +37,8 @@ inline testing::AssertionResult loading_queue_consistent(const GameInit& world) 
   for (std::size_t k = 0; k < places.size(); ++k) {
     const 叉车* named = places[k]->当前叉车.get();
     if (named && (named->当前上货队列索引 != static_cast<int>(k)))
-      return testing::AssertionFailure()
-             << "place " << k << " names forklift " << named->序号 << ", which holds "
-             << named->当前上货队列索引;
+      return testing::AssertionFailure() << "place " << k << " names forklift " << named->序号
+                                         << ", which holds " << named->当前上货队列索引;
   }
   return testing::AssertionSuccess();
 }
@@ -57,9 +56,9 @@ inline testing::AssertionResult unloading_places_consistent(const GameInit& worl
       }
       const bool reserved = (*places)[k]->有人预定;
       if (holders > 1 || reserved != (holders == 1))
-        return testing::AssertionFailure()
-               << "unloading place " << k << " of list " << (places == &world.叉车卸货等待区列表_1 ? 1 : 2)
-               << ": reserved " << reserved << ", held by " << holders;
+        return testing::AssertionFailure() << "unloading place " << k << " of list "
+                                           << (places == &world.叉车卸货等待区列表_1 ? 1 : 2)
+                                           << ": reserved " << reserved << ", held by " << holders;
     }
   }
   return testing::AssertionSuccess();

@@ -7,10 +7,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "chain/factory/conveyor_run.hpp"
 #include "chain/factory/shelf.hpp"
 #include "chain/raw/bean_turner.hpp"
 #include "chain/raw/drying_carrier.hpp"
@@ -28,8 +30,8 @@ using platform::engine::ObjectRef;
 
 class DryingYard : public test::RawChainTest {
  protected:
-  // The yard alone: no harvester or forklift brings anything, and the shelf worker, whose
-  // behaviour lives with the factory, is out of the way.
+  // The yard alone: no harvester or forklift brings anything, and the shelf worker, which
+  // takes the boxes off the drying point, stands still unless a test calls it.
   void yard_only() {
     set_level(Tech::人工数量, 0);
     set_level(Tech::叉车数量, 0);
@@ -71,14 +73,28 @@ TEST_F(DryingYard, OneUnloadedUnitBecomesOneBoxOnTheDryingPoint) {
   EXPECT_EQ(unloaded().货物数量, 0);
 }
 
+TEST_F(DryingYard, OneUnloadedUnitEndsAsOneBoxOnTheShelf) {
+  yard_only();
+  world()._上架工.object()->set_active(true);
+  carrier().object().set_active(false);
+  unloaded().货物数量 = 1;
+  ASSERT_TRUE(step_until([&] { return shelf()._货物数量 == 1; }, 60));
+  EXPECT_EQ(drying().货物数量(), 0);
+  EXPECT_EQ(unloaded().货物数量, 0);
+  step_for(20);
+  EXPECT_EQ(shelf()._货物数量, 1);
+}
+
 TEST_F(DryingYard, TheDryingWorkerGoesStraightBackWhileUnitsWait) {
   yard_only();
   unloaded().货物数量 = 3;
   ASSERT_TRUE(step_until([&] { return to_waiting_spot() > 80; }, 10));
-  ASSERT_TRUE(step_until([&] {
-    EXPECT_GT(to_waiting_spot(), 60) << "at " << engine().time() << " s";
-    return drying().货物数量() == 3;
-  }, 60));
+  ASSERT_TRUE(step_until(
+      [&] {
+        EXPECT_GT(to_waiting_spot(), 60) << "at " << engine().time() << " s";
+        return drying().货物数量() == 3;
+      },
+      60));
   EXPECT_EQ(unloaded().货物数量, 0);
 }
 
@@ -99,9 +115,15 @@ TEST_F(DryingYard, EachBoxTheCarrierPutsDownStartsOneRunPerOpenLine) {
     EXPECT_EQ(runs(), c.runs);
     EXPECT_EQ(shelf()._货物数量, 0);
     EXPECT_EQ(carrier().state, 0);
-    // No second box: no more runs; delivered runs leave the list.
-    step_for(20);
-    EXPECT_LE(GameGlobal::实例化物体.size(), c.runs.size()) << "one box, one run per line";
+    // A run leaves the list once it has delivered, so every run made is counted as it shows.
+    std::vector<ObjectRef> made(GameGlobal::实例化物体);
+    for (int frame = 0; frame < 20 * 30; ++frame) {
+      step();
+      for (const auto& o : GameGlobal::实例化物体)
+        if (o && o->get<生产线履带>() && std::find(made.begin(), made.end(), o) == made.end())
+          made.push_back(o);
+    }
+    EXPECT_EQ(made.size(), c.runs.size()) << "one box, one run per line";
   }
 }
 
@@ -197,7 +219,8 @@ TEST_F(DryingYard, ABladeTurnsTenDegreesAFrame) {
   auto* blade = world()._电池组1->child("风机1")->child("刀片");
   const glm::vec3 before = blade->forward();
   step();
-  const float turned = glm::degrees(std::acos(glm::clamp(glm::dot(before, blade->forward()), -1.f, 1.f)));
+  const float turned =
+      glm::degrees(std::acos(glm::clamp(glm::dot(before, blade->forward()), -1.f, 1.f)));
   EXPECT_NEAR(turned, 10.0f, 0.01f);
 }
 

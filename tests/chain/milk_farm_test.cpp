@@ -38,9 +38,9 @@ TEST_F(MilkFarm, TheFarmShowsTheCowsBoughtAndTheSignsOfTheRest) {
     int level;
     bool sign_1, sign_2, cows_1, cows_2, pipe;
   };
-  for (const Case c : {Case{0, true, true, false, false, false},
-                       Case{1, false, true, true, false, false},
-                       Case{2, false, false, true, true, true}}) {
+  for (const Case c :
+       {Case{0, true, true, false, false, false}, Case{1, false, true, true, false, false},
+        Case{2, false, false, true, true, true}}) {
     SCOPED_TRACE(c.level);
     record().奶厂解锁牛等级 = c.level;
     refresh();
@@ -81,8 +81,7 @@ TEST_F(MilkFarm, TheTankerDrivesOutRestsDrivesBackAndRestsAgain) {
   }
   EXPECT_THAT(states, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 0));
   // Smoking while it drives (and on the frame it arrives), not while it rests.
-  EXPECT_THAT(smoking,
-              testing::ElementsAre(true, true, false, false, true, true, false, false));
+  EXPECT_THAT(smoking, testing::ElementsAre(true, true, false, false, true, true, false, false));
   EXPECT_NEAR(entered[3] - entered[2], 5, 0.05) << "rests 5 s at the mixer";
   EXPECT_NEAR(entered[7] - entered[6], 5, 0.05) << "rests 5 s at the farm";
   step();

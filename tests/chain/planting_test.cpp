@@ -131,6 +131,7 @@ TEST_F(Planting, EveryHarvesterCycleAddsExactlyOneUnitToThePile) {
     SCOPED_TRACE(testing::Message() << "level " << c.harvest_level << " boost " << c.boost);
     game_.reset();
     game_ = test::make_game_engine();
+    set_level(Tech::种植区, 2);  // two plots' trees
     set_level(Tech::采集速度, c.harvest_level);
     set_level(Tech::人工数量, 4);
     record().采集加速比例 = c.boost;
@@ -182,6 +183,23 @@ TEST_F(Planting, HarvestersEightAndNineWorkDifferentPlots) {
   EXPECT_GT(checked, 0);
 }
 
+TEST_F(Planting, HarvestersLeaveThePlotsNotYetOpenAlone) {
+  set_level(Tech::人工数量, 8);
+  without_forklifts();
+  int plot_one = 0;
+  for (int frame = 0; frame < 30 * 200; ++frame) {
+    step();
+    for (std::size_t i = 0; i < 8; ++i) {
+      const 采树工& h = harvester(i);
+      if (h.state != 1 || !h.target) continue;
+      ASSERT_TRUE(h.target->active()) << "harvester " << h.序号 << " heads for a hidden tree";
+      ++plot_one;
+    }
+  }
+  EXPECT_GT(plot_one, 0);
+  for (const auto& t : world().树列表_1) EXPECT_LT(t->采集次数, 2) << "plot 1 is worked";
+}
+
 TEST_F(Planting, OfTwoHarvestersHeadingForOneTreeTheFirstThereHarvests) {
   set_level(Tech::人工数量, 2);
   without_forklifts();
@@ -207,8 +225,7 @@ TEST_F(Planting, TheLoaderLoadsOnlyWhenThePileHasUnitsAndAForkliftStandsAtTheFro
   refresh();
   pile().累积次数 = 0;
   叉车& forklift = *world().叉车列表.front()->get<叉车>();
-  ASSERT_TRUE(step_until(
-      [&] { return forklift.state == GameGlobal::叉车状态::排队等待装货; }, 30));
+  ASSERT_TRUE(step_until([&] { return forklift.state == GameGlobal::叉车状态::排队等待装货; }, 30));
   堆放点上货工& loader = *world()._堆放点上货工;
   step_for(5);
   EXPECT_EQ(loader.state, 0);

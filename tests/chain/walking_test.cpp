@@ -78,8 +78,7 @@ TEST_F(Walking, APathIsWalkedPointByPointAndEndsAtItsLast) {
   int index = 0;
   std::vector<PathResult> results;
   for (int i = 0; i < 200 && (results.empty() || results.back() != PathResult::arrived); ++i) {
-    const auto r =
-        chain::walk_path_step(*agent_, path, index, 20, 50, movedir_, mover_, 1.0f / 30);
+    const auto r = chain::walk_path_step(*agent_, path, index, 20, 50, movedir_, mover_, 1.0f / 30);
     if (r != PathResult::walking) results.push_back(r);
   }
   EXPECT_THAT(results, testing::ElementsAre(PathResult::waypoint_reached, PathResult::arrived));
@@ -101,8 +100,7 @@ TEST_F(Walking, APathOfOnePointEndsOnItsFirstArrival) {
 // An agent as move_agent sees one: it notes each animation it is asked for, with the state it
 // had at that moment.
 struct NotingAgent {
-  NotingAgent(engine::SceneObject& self, engine::SceneObject* goal,
-              engine::CharacterMover* mover)
+  NotingAgent(engine::SceneObject& self, engine::SceneObject* goal, engine::CharacterMover* mover)
       : self(self), target(goal), controller(mover) {}
 
   engine::SceneObject& self;

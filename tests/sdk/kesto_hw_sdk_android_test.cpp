@@ -176,12 +176,12 @@ TEST_F(BridgeTest, AnswersFromAJavaThreadArriveInOrderAtTheNextDrain) {
 TEST_F(BridgeTest, ThirdSdkStartsTheJavaSdkAndLogsInWithItsAnswers) {
   SdkScene scene(sdk_, java_messages());
   scene.step();
-  EXPECT_EQ(take_calls(), R"(init(String "ThirdSDK", String "1.4.2", String ""))");
-
+  // The answer comes on the SDK's own thread: it may already be delivered at the end of this
+  // first frame, and is at the latest at the end of the next one.
   await_answers();
   scene.step();
   EXPECT_TRUE(scene.log().captured_contains("初始化成功"));
-  EXPECT_EQ(take_calls(), "login()");
+  EXPECT_EQ(take_calls(), R"(init(String "ThirdSDK", String "1.4.2", String ""))" "\nlogin()");
 
   await_answers();
   scene.step();

@@ -98,6 +98,9 @@ TEST_F(ThirdSDKTest, MalformedCallbackIsDroppedWithAnError) {
       R"({"event":0,"data":{"ret":18446744073709551615}})",
       R"({"event":0,"data":{"ret":1,"msg":5}})",
       R"({"event":1,"data":{"ret":1,"msg":null}})",
+      // Numbers beyond a double stop the parser with another kind of error.
+      "2E402",
+      R"({"event":0,"data":{"ret":1e999}})",
   };
   for (const char* data : cases) {
     callback(data);

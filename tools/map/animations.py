@@ -1,12 +1,26 @@
 """The animator assets: each agent's states by the names its class requests, and the events
 that the goods chain relies on (the loader's load, the drying and shelf workers' lift and
-drop, the carrier's and the arm's conveyor start, the conveyor run's delivery)."""
+drop, the carrier's and the arm's conveyor start, the conveyor run's delivery). Position keys
+move the parts that show the work: a carried box or basket, a forklift's mast, the arm."""
 
 from production_lines import LINE_END, LINE_START
 
-WALK = {"length": 0.6, "loop": True, "tracks": [
-    {"path": "头", "keys": [[0, 0, 66, 0], [0.3, 0, 70, 0], [0.6, 0, 66, 0]]}]}
+HEAD_BOB = {"path": "头", "keys": [[0, 0, 66, 0], [0.3, 0, 70, 0], [0.6, 0, 66, 0]]}
+WALK = {"length": 0.6, "loop": True, "tracks": [HEAD_BOB]}
 STAND = {"length": 1.0, "loop": True}
+
+
+def track(path, *keys):
+    return {"path": path, "keys": [list(k) for k in keys]}
+
+
+def walk(*tracks):
+    """The walk's head bob, with what the walker carries."""
+    return {"length": 0.6, "loop": True, "tracks": [HEAD_BOB, *tracks]}
+
+
+def stand(*tracks):
+    return {"length": 1.0, "loop": True, "tracks": list(tracks)} if tracks else STAND
 
 
 def pose(length, head, left, right, loop=True):
@@ -53,6 +67,23 @@ def once(length, op=None, at=None, tracks=None):
     return state
 
 
+# A box a worker carries: kept under the ground while the hands are empty, at the chest while
+# carrying (bobbing with the walk).
+BOX_AWAY = track("箱子", (0, 0, -40, 0))
+BOX_CARRIED = track("箱子", (0, 0, 40, 22), (0.3, 0, 43, 22), (0.6, 0, 40, 22))
+
+
+def box_worker(lift, lift_event, put_down, put_down_event):
+    """A worker of the drying yard: lifts a box (its event when the box is in hand), walks with
+    it and puts it down (its event when the box is down)."""
+    return {
+        "待机": stand(BOX_AWAY), "无货物走": walk(BOX_AWAY), "晾晒走": walk(BOX_CARRIED),
+        lift: once(0.8, lift_event, 0.5, [track("箱子", (0, 0, 6, 26), (0.5, 0, 40, 22))]),
+        put_down: once(1.0, put_down_event, tracks=[
+            track("箱子", (0, 0, 40, 22), (0.6, 0, 8, 32), (0.95, 0, 8, 32), (1.0, 0, -40, 0))]),
+    }
+
+
 def asset(default, states):
     return {"default": default, "states": states}
 
@@ -63,26 +94,37 @@ def build():
         "Animations/树": asset("摇摆", {"摇摆": {"length": 1.6, "loop": True, "tracks": [
             {"path": "", "keys": [[0, 0, 0, 0], [0.8, 0, 5, 0], [1.6, 0, 0, 0]]}]}}),
         "Animations/采树工": asset("等待", {
-            "等待": STAND, "无货物行走": WALK, "有货物行走": WALK,
+            "等待": stand(track("筐", (0, 0, 30, -18))),
+            "无货物行走": walk(track("筐", (0, 0, 26, -18))),
+            "有货物行走": walk(track("筐", (0, 0, 34, -18), (0.3, 0, 37, -18), (0.6, 0, 34, -18))),
             "采集": {"length": 0.8, "loop": True, "tracks": [
-                {"path": "头", "keys": [[0, 0, 66, 0], [0.4, 0, 60, 6], [0.8, 0, 66, 0]]}]},
-            "装货": STAND}),
+                track("头", (0, 0, 66, 0), (0.4, 0, 60, 6), (0.8, 0, 66, 0)),
+                track("筐", (0, 0, 30, -18), (0.4, 0, 28, -14), (0.8, 0, 30, -18))]},
+            "装货": once(1.0, tracks=[
+                track("筐", (0, 0, 34, -18), (0.5, 0, 42, 24), (1.0, 0, 30, -18))])}),
+        # The loader faces the front loading place; the pile is behind it. Each cycle takes a
+        # unit from the pile and puts it on the forklift at 1.2 s, when the load counts.
         "Animations/堆放点上货工": asset("等待", {
-            "等待": STAND,
+            "等待": stand(track("箱子", (0, 0, 30, -40))),
             "搬运": {"length": 2.0, "loop": True,
                    "events": [{"time": 1.2, "op": "装货完毕"}],
-                   "tracks": [{"path": "箱子", "keys": [[0, 0, 40, 20], [1.2, -60, 40, 0],
-                                                      [2.0, 0, 40, 20]]}]}}),
-        "Animations/叉车": asset("等待", {"等待": STAND, "卸货": once(3.0, "卸货完成状态切换", 2.8)}),
-        "Animations/卸货机": asset("等待", {"等待": STAND, "卸货": once(3.0)}),
-        "Animations/晾晒工": asset("待机", {
-            "待机": STAND, "无货物走": WALK, "晾晒走": WALK,
-            "晾晒端箱子": once(1.0, "端货完成", 0.8), "晾晒撒": once(1.5, "卸货完成")}),
-        "Animations/晾晒搬运工人": asset("待机", {
-            "待机": STAND, "无货物走": WALK, "晾晒走": WALK,
-            "取货": once(1.0, "取货完毕", 0.8), "卸可可豆": once(1.2, "卸货创建履带")}),
+                   "tracks": [track("箱子", (0, 0, 30, -40), (0.8, 0, 60, 0), (1.2, 0, 40, 44),
+                                    (2.0, 0, 30, -40))]}}),
+        # The mast lifts and the load slides off; it shows empty just before the unload ends.
+        "Animations/叉车": asset("等待", {
+            "等待": stand(track("门架", (0, 0, 40, 28)), track("满", (0, 0, 24, 44))),
+            "卸货": once(3.0, "卸货完成状态切换", 2.8, [
+                track("门架", (0, 0, 40, 28), (1.0, 0, 56, 28), (2.6, 0, 40, 28)),
+                track("满", (0, 0, 24, 44), (1.0, 0, 40, 44), (2.6, 0, 14, 66))])}),
+        "Animations/卸货机": asset("等待", {"等待": STAND, "卸货": once(3.0, tracks=[
+            track("", (0, -50, 0, 0), (1.5, -50, 14, 0), (3.0, -50, 0, 0))])}),
+        "Animations/晾晒工": asset(
+            "待机", box_worker("晾晒端箱子", "端货完成", "晾晒撒", "卸货完成")),
+        "Animations/晾晒搬运工人": asset(
+            "待机", box_worker("取货", "取货完毕", "卸可可豆", "卸货创建履带")),
         "Animations/晾晒场翻豆工": asset("待机", {
-            "待机": STAND, "无货物走": WALK, "翻可可豆": {"length": 1.2, "loop": True}}),
+            "待机": STAND, "无货物走": WALK, "翻可可豆": {"length": 1.2, "loop": True, "tracks": [
+                track("耙子", (0, 18, 30, 10), (0.6, 18, 18, 26), (1.2, 18, 30, 10))]}}),
         "Animations/上架工": asset("待机", {
             "待机": STAND, "无货物走": WALK, "晾晒走": WALK,
             "晾晒端箱子": once(1.0, "端货完成", 0.8), "货架摆放": once(1.2, "卸货完成")}),

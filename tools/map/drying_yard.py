@@ -3,7 +3,9 @@ drying worker, the bean turner and its patrol, the shelf with the shelf worker, 
 carrier that takes boxes to the production lines, and the two battery packs with their plus
 signs. Pack 1 brings the blowers; pack 2 brings the robot arm that replaces the carrier.
 
-Workers stop within 60 of their spots (the bean turner within 50).
+Workers stop within 60 of their spots (the bean turner within 50). The drying worker and the
+carrier walk 80 units a second, so that the yard passes a box every 6 s or so, faster than the
+forklifts bring them at every level.
 """
 
 from mapkit import (BATTERY, CARGO, DRYING, PLUS, SPOT, STEEL, WOOD, Obj, Part, animator,
@@ -12,7 +14,7 @@ from mapkit import (BATTERY, CARGO, DRYING, PLUS, SPOT, STEEL, WOOD, Obj, Part, 
 FILE = "drying_yard"
 
 YARD = (-320, 0, 300)
-DRYING_POINT = (-320, 0, 300)
+DRYING_POINT = (-380, 0, 300)  # between the pick-up spot and the shelf
 WORKER_WAIT = (-160, 0, 150)
 WORKER_PICK_UP = (-130, 0, 300)
 SHELF = (-610, 0, 300)
@@ -46,7 +48,7 @@ def build(refs):
     turner_path = [spots.add(spot(f"翻豆点{i + 1}", pos)) for i, pos in enumerate(TURNER_PATROL)]
 
     worker = root.add(figure("晾晒工", WORKER_WAIT, "#27ae60", [
-        component("晾晒工", 移动速度=30), mover(), animator("Animations/晾晒工")], hat="#f5deb3"))
+        component("晾晒工", 移动速度=40), mover(), animator("Animations/晾晒工")], hat="#f5deb3"))
     refs.fields["_晾晒工"] = worker.path
     turner = root.add(figure("晾晒场翻豆工", TURNER_PATROL[0], "#16a085", [
         component("晾晒场翻豆工", 翻豆工巡逻路径=[p.path for p in turner_path]), mover(),
@@ -64,7 +66,7 @@ def build(refs):
     refs.fields["_上架工"] = shelf_worker.path
 
     carrier = root.add(figure("晾晒搬运工人", CARRIER_PICK_UP, "#d35400", [
-        component("晾晒搬运工人", 移动速度=30, 搬货点=carrier_pick_up.path,
+        component("晾晒搬运工人", 移动速度=40, 搬货点=carrier_pick_up.path,
                   送货点=carrier_drop.path), mover(), animator("Animations/晾晒搬运工人")]))
     refs.fields["_晾晒搬运工人"] = carrier.path
 
@@ -90,6 +92,8 @@ def build(refs):
     refs.fields["_电池组2"] = pack_2.path
     refs.fields["_电池组2加号"] = root.add(plus_sign("电池组2加号", BATTERY_2, 4)).path
 
+    for person in (worker, carrier):  # the box each carries, under the ground until lifted
+        person.add(Part("箱子", (0, -40, 0), components=[shape("box", (26, 20, 26), CARGO)]))
     for person in (worker, turner, shelf_worker, carrier):
         refs.characters.append(person.path)
     return [root]

@@ -15,17 +15,17 @@ from mapkit import (CARGO, FORKLIFT, MACHINE, SPOT, STEEL, Obj, Part, animator, 
 FILE = "forklifts"
 
 # Place 0 faces the pile loader; the row runs south from there.
-LOADING_PLACES_1 = [(520, 0, 380 - 110 * i) for i in range(5)]
+LOADING_PLACES_1 = [(520, 0, 380 - 90 * i) for i in range(6)]
 LOADING_PLACES_2 = [(430, 0, 380 - 110 * i) for i in range(3)]
-CORNER = (520, 0, -160)
+CORNER = (520, 0, -170)
 MANAGER = (600, 0, 250)
 DELIVERY_ROUTE = [(470, 0, 570), (290, 0, 760), (70, 0, 810)]
 UNLOADING_POINT = (-60, 0, 300)
 # Two rows side by side north-east of the point, place 0 of each nearest to it.
 UNLOADING_PLACES_1 = [(30, 0, 410 + 110 * i) for i in range(3)]
 UNLOADING_PLACES_2 = [(140, 0, 410 + 110 * i) for i in range(3)]
-PATROL_1 = [(-70, 0, 110), (110, 0, -70), (340, 0, -120), (520, 0, -160)]
-PATROL_2 = [(-150, 0, 90), (40, 0, -140), (300, 0, -190), (520, 0, -160)]
+PATROL_1 = [(-70, 0, 110), (110, 0, -70), (340, 0, -120), CORNER]
+PATROL_2 = [(-150, 0, 90), (40, 0, -140), (300, 0, -190), CORNER]
 
 
 def forklift(number):

@@ -59,6 +59,14 @@ TEST(Loader, SyntaxErrorNamesLineAndColumn) {
   EXPECT_EQ(report.errors[0].rfind("Scenes/syntax: line 3 column", 0), 0u) << report.errors[0];
 }
 
+TEST(Loader, NumberBeyondADoubleIsAnErrorOfTheFile) {
+  TestEngine t;
+  auto report = t.engine.load_scene("Scenes/number_overflow");
+  ASSERT_EQ(report.errors.size(), 1u);
+  EXPECT_EQ(report.errors[0].rfind("Scenes/number_overflow: ", 0), 0u) << report.errors[0];
+  EXPECT_NE(report.errors[0].find("1e999"), std::string::npos) << report.errors[0];
+}
+
 TEST(Loader, MissingOrEscapingPathsAreErrorsNotCrashes) {
   TestEngine t;
   for (const char* path : {"Scenes/none", "../lifecycle_test.cpp", "/etc/hostname"}) {

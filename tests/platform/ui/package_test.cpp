@@ -62,6 +62,8 @@ TEST_F(BrokenPackage, ReportsEveryProblemWithItsFileAndPlace) {
       {"UI/package.json", "/views/0/panels/1", "cannot read \"UI/missing.json\""},
       {"UI/icons.json", "/icons/bad/0/shape", "\"hexagon\" is not one of"},
       {"UI/syntax.json", "line 3 column 25", "not valid JSON: syntax error"},
+      // A number beyond a double stops the parser without a position.
+      {"UI/number_overflow.json", "", "not valid JSON: [json.exception.out_of_range.406]"},
       {"UI/broken.json", "/components/0/kind", "\"buton\" is not one of"},
       {"UI/broken.json", "/components/1/rect", "array of 4 numbers"},
       {"UI/broken.json", "/components/1/text", "must be a string"},

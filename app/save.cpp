@@ -1,0 +1,115 @@
+#include "app/save.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/save_file.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/preferences.hpp"
+#include "player/game_global.hpp"
+#include "player/record_json.hpp"
+
+namespace app {
+
+namespace fs = std::filesystem;
+namespace engine = platform::engine;
+
+namespace {
+
+constexpr std::string_view kBackupPrefix = "moppnlgd.before_import.";
+
+int fail(const std::string& message) {
+  std::fprintf(stderr, "cocoa-factory: %s\n", message.c_str());
+  return 1;
+}
+
+fs::path preference_file(const Options& options) {
+  return options.data_dir / "prefs.json";
+}
+
+std::optional<std::string> read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
+}
+
+// Written beside the target and renamed over it, so that no half-written save file is left.
+bool write_file(const fs::path& path, const std::string& text, std::string& error) {
+  const fs::path temporary = path.string() + ".partial";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      error = "cannot write " + temporary.string();
+      return false;
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    error = "cannot write " + path.string() + " (" + ec.message() + ")";
+    return false;
+  }
+  return true;
+}
+
+int export_save(const Options& options, engine::Log& log) {
+  if (!fs::exists(preference_file(options)))
+    return fail("no stored record to export in " + options.data_dir.string());
+  engine::PreferenceStore preferences(preference_file(options), log);
+  const auto stored = preferences.get(GameGlobal::kRecordKey);
+  if (!stored) return fail("no stored record to export in " + preference_file(options).string());
+  std::string reason;
+  if (!player::decode_record(*stored, &reason))
+    return fail("the stored record in " + preference_file(options).string() + " cannot be read (" +
+                reason + "); nothing exported");
+  std::string error;
+  if (!write_file(options.save_file, make_save_file(*stored), error)) return fail(error);
+  std::printf("exported the stored record to %s\n", options.save_file.string().c_str());
+  return 0;
+}
+
+int import_save(const Options& options, engine::Log& log) {
+  const auto text = read_file(options.save_file);
+  if (!text) return fail("cannot read " + options.save_file.string());
+  const auto save = read_save_file(*text);
+  if (!save.record)
+    return fail(options.save_file.string() + ": " + save.error + "; nothing changed");
+
+  std::error_code ec;
+  fs::create_directories(options.data_dir, ec);
+  engine::PreferenceStore preferences(preference_file(options), log);
+  log.clear_capture();  // what opening the store reported (a file set aside) is not a failure
+  std::string kept;
+  if (const auto current = preferences.get(GameGlobal::kRecordKey)) {
+    // A key of its own, so that no earlier backup is overwritten.
+    kept = preferences.unused_key(kBackupPrefix);
+    preferences.set(kept, *current);
+  }
+  preferences.set(GameGlobal::kRecordKey, *save.record);
+  preferences.set(GameGlobal::kLastGoodRecordKey, *save.record);
+  preferences.flush();
+  // The store writes a whole new file or none, so a failed write leaves the old one in place.
+  if (!log.captured().empty())
+    return fail("cannot save into " + preference_file(options).string() + "; nothing changed");
+  std::printf("imported %s%s\n", options.save_file.string().c_str(),
+              kept.empty() ? "" : ("; the previous record is kept under " + kept).c_str());
+  return 0;
+}
+
+}  // namespace
+
+int run_save(const Options& options) {
+  engine::Log log;
+  log.set_stderr_level(engine::LogLevel::error);
+  log.set_capture(engine::LogLevel::error);
+  return options.save_action == "export" ? export_save(options, log) : import_save(options, log);
+}
+
+}  // namespace app

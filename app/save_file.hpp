@@ -1,0 +1,27 @@
+#pragma once
+// The file that carries a stored player record from one data folder to another:
+//   {"format": "cocoa-factory-save", "version": 1, "crc32": "8 hex digits",
+//    "record": "<the stored record text>"}
+// The checksum covers the record text's bytes, so a file damaged in transit is refused.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// CRC-32 (IEEE 802.3, the zip and PNG one).
+std::uint32_t crc32(std::string_view bytes);
+
+std::string make_save_file(std::string_view record_text);
+
+struct SaveFileRead {
+  std::optional<std::string> record;  // the record text, when the file is sound
+  std::string error;                  // why not, one line
+};
+
+// Checks the envelope, the checksum and that the record decodes.
+SaveFileRead read_save_file(std::string_view text);
+
+}  // namespace app
