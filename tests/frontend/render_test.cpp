@@ -30,18 +30,15 @@ class RenderTest : public ::testing::Test {
     return frontend_test::hidden_window(width, height, opengl_es);
   }
   static void SetUpTestSuite() {
-    try {
-      renderer_ = new Renderer(options());
-    } catch (const std::runtime_error& e) {
-      no_context_ = e.what();
-    }
+    window_.open(options());
+    renderer_ = window_.get();
   }
   static void TearDownTestSuite() {
-    delete renderer_;
     renderer_ = nullptr;
+    window_.close();
   }
   void SetUp() override {
-    if (renderer_ == nullptr) GTEST_SKIP() << "no OpenGL context can be made: " << no_context_;
+    if (renderer_ == nullptr) GTEST_SKIP() << window_.why();
     renderer_->window().make_current();
     ASSERT_EQ(renderer_->window().drawable_size(), glm::ivec2(width, height));
   }
@@ -58,11 +55,11 @@ class RenderTest : public ::testing::Test {
     return render(empty, ui);
   }
 
+  static frontend_test::SuiteRenderer window_;
   static Renderer* renderer_;
-  static std::string no_context_;
 };
+frontend_test::SuiteRenderer RenderTest::window_;
 Renderer* RenderTest::renderer_ = nullptr;
-std::string RenderTest::no_context_;
 
 // Looking along +Z from z = -1000, 100 units above the ground, 200 world units tall.
 SceneView small_scene() {

@@ -26,18 +26,15 @@ constexpr int height = 812;
 class GameViewTest : public window_test::WindowScene {
  protected:
   static void SetUpTestSuite() {
-    try {
-      renderer_ = new frontend::Renderer(frontend_test::hidden_window(width, height));
-    } catch (const std::runtime_error& e) {
-      no_context_ = e.what();
-    }
+    window_.open(frontend_test::hidden_window(width, height));
+    renderer_ = window_.get();
   }
   static void TearDownTestSuite() {
-    delete renderer_;
     renderer_ = nullptr;
+    window_.close();
   }
   void SetUp() override {
-    if (renderer_ == nullptr) GTEST_SKIP() << "no OpenGL context can be made: " << no_context_;
+    if (renderer_ == nullptr) GTEST_SKIP() << window_.why();
     WindowScene::SetUp();
     renderer_->window().make_current();
     view_ = std::make_unique<GameView>(*engine_, *renderer_);
@@ -60,13 +57,13 @@ class GameViewTest : public window_test::WindowScene {
     return view_->pointer().viewport().to_pixels(design) / renderer_->window().pixel_ratio();
   }
 
+  static frontend_test::SuiteRenderer window_;
   static frontend::Renderer* renderer_;
-  static std::string no_context_;
   std::unique_ptr<GameView> view_;
   int clicks_ = 0;
 };
+frontend_test::SuiteRenderer GameViewTest::window_;
 frontend::Renderer* GameViewTest::renderer_ = nullptr;
-std::string GameViewTest::no_context_;
 
 bool near(glm::u8vec4 p, glm::ivec3 want, int tolerance) {
   const glm::ivec3 d = glm::abs(glm::ivec3(p.x, p.y, p.z) - want);

@@ -27,11 +27,9 @@ namespace {
 class RealGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    try {
-      renderer_ = std::make_unique<frontend::Renderer>(frontend_test::hidden_window(375, 812));
-    } catch (const std::runtime_error& e) {
-      GTEST_SKIP() << "no OpenGL context can be made: " << e.what();
-    }
+    window_.open(frontend_test::hidden_window(375, 812));
+    renderer_ = window_.get();
+    if (renderer_ == nullptr) GTEST_SKIP() << window_.why();
     world::reset_game_statics();
     dir_ = fs::temp_directory_path() / ("cocoa-real-game-" + std::to_string(::getpid()));
     fs::remove_all(dir_);
@@ -59,7 +57,8 @@ class RealGame : public ::testing::Test {
     return renderer_->read_pixels();
   }
 
-  std::unique_ptr<frontend::Renderer> renderer_;
+  frontend_test::SuiteRenderer window_;
+  frontend::Renderer* renderer_ = nullptr;
   fs::path dir_;
   std::unique_ptr<app::Session> session_;
   std::unique_ptr<GameView> view_;
