@@ -240,6 +240,16 @@ void UI_Game::reveal(std::int32_t area_level) {
   }
 }
 
+// A developer's shortcut to watch the second plot's reveal, framed where the area upgrade
+// frames it; the plot's lock stays, as the plot is not bought. A player's build ignores the key.
+void UI_Game::开发快捷键() {
+  if (!engine().config().developer || !engine().input().key_went_down("a")) return;
+  const PlotReveal& second = kPlotReveals[0];
+  move_camera(second.rig);
+  if (GameInit::Ptr) set_active(GameInit::Ptr->*second.effect, true);
+  invoke(second.finished, kPlotRevealSeconds);
+}
+
 void UI_Game::plot_opened(platform::engine::ObjectRef effect, platform::engine::ObjectRef trees,
                           const std::vector<platform::engine::Ref<Tree>>& tree_list) {
   set_active(effect, false);

@@ -70,6 +70,7 @@ def build(refs):
 
     texts = root.add(Obj("地面文字"))
     for text, pos in LABELS:
-        refs.ground_labels.append(texts.add(Obj(text, pos, components=[
+        # Laid flat on the ground, reading the right way up to the camera.
+        refs.ground_labels.append(texts.add(Obj(text, pos, (90, 0, 0), components=[
             label(text, 60, "#ffffff", billboard=False)])).path)
     return [root]

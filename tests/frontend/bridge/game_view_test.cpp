@@ -155,4 +155,45 @@ TEST_F(GameViewTest, TheWheelZooms) {
   EXPECT_NEAR(engine_->main_camera()->orthographic_size, 1200 / (1.15f * 1.15f), 0.01f);
 }
 
+TEST_F(GameViewTest, TheDeveloperOverlayIsDrawnOnlyWhenAskedForAndTakesItsOwnPresses) {
+  EXPECT_EQ(view_->developer_overlay(), nullptr);
+  const frontend::Image plain = frame();
+
+  GameView dev(*engine_, *renderer_, true);
+  ASSERT_NE(dev.developer_overlay(), nullptr);
+  const auto dev_frame = [&] {
+    dev.build();
+    dev.draw();
+    return renderer_->read_pixels();
+  };
+  // A window that sizes itself is laid out on its first frame and shown from the second.
+  dev_frame();
+  const frontend::Image with = dev_frame();
+  EXPECT_GT(dev.developer_overlay()->vertex_count(), 0);
+  EXPECT_GT(frontend::count_differing_pixels(plain, with, 8), std::size_t(width * height / 20));
+  EXPECT_EQ(with.pixel(width / 2, 10), plain.pixel(width / 2, 10)) << "the top bar is clear";
+  EXPECT_EQ(frontend::count_differing_pixels(plain, frame(), 0), 0u) << "the plain view again";
+
+  // The pointer over the overlay is the overlay's: the game under it sees no press.
+  const glm::vec2 over(40, 0.1f * height + 40);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = int(over.x);
+  motion.motion.y = int(over.y);
+  dev.handle(motion);
+  dev_frame();
+  dev.handle(mouse(SDL_MOUSEBUTTONDOWN, over));
+  EXPECT_FALSE(dev.pointer().pressing());
+  dev.handle(mouse(SDL_MOUSEBUTTONUP, over));
+  // Away from it the finger is the game's again.
+  const glm::vec2 away(width / 2.0f, height - 40.0f);
+  motion.motion.x = int(away.x);
+  motion.motion.y = int(away.y);
+  dev.handle(motion);
+  dev_frame();
+  dev.handle(mouse(SDL_MOUSEBUTTONDOWN, away));
+  EXPECT_TRUE(dev.pointer().pressing());
+  dev.handle(mouse(SDL_MOUSEBUTTONUP, away));
+}
+
 }  // namespace
