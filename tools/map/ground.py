@@ -21,7 +21,7 @@ PATCHES = [
 ]
 COLOURS = {"种植区": "#8cc63f", "生产区": CONCRETE, "管理区": FLOOR}
 LABELS = [
-    ("Planting Area", (935, 2, -330)),
+    ("Planting Area", (700, 2, -330)),  # west of the milk farm's lock sign
     ("Production Area", (-585, 2, 480)),
     ("Management Area", (-1040, 2, -950)),
     ("Drying Yard", (-320, 2, 80)),

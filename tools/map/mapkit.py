@@ -167,8 +167,9 @@ def lock_sign(name, pos, text, unlock_index=None, active=True):
         components.append(component("EventTrigger", target="/UI_Game", op="显示解锁界面",
                                     arg=unlock_index))
     sign = Obj(name, pos, active=active, components=components)
-    sign.add(Part("锁", (0, 75, 0), components=[shape("box", (40, 34, 14), LOCK),
-                                                label(text, 28, "#333333")]))
+    lock = sign.add(Part("锁", (0, 75, 0), components=[shape("box", (40, 34, 14), LOCK)]))
+    # Over the padlock, which would hide the middle of a text wider than itself.
+    lock.add(Part("条件", (0, 40, 0), components=[label(text, 28, "#333333")]))
     return sign
 
 
