@@ -128,6 +128,7 @@ int run_play(const Options& options) {
           away = false;  // no events to wait for: better drawn than spinning
       }
       audio.set_paused(false);
+      last_frame = Clock::now();  // the time away is no frame of the overlay's graph
     }
     while (SDL_PollEvent(&e)) take(e);
     if (quit) break;

@@ -53,6 +53,13 @@ class GameViewTest : public window_test::WindowScene {
     e.button.y = int(at.y);
     return e;
   }
+  static SDL_Event motion(glm::vec2 at) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = int(at.x);
+    e.motion.y = int(at.y);
+    return e;
+  }
   glm::vec2 point_of_design(glm::vec2 design) {
     return view_->pointer().viewport().to_pixels(design) / renderer_->window().pixel_ratio();
   }
@@ -174,22 +181,17 @@ TEST_F(GameViewTest, TheDeveloperOverlayIsDrawnOnlyWhenAskedForAndTakesItsOwnPre
   EXPECT_EQ(with.pixel(width / 2, 10), plain.pixel(width / 2, 10)) << "the top bar is clear";
   EXPECT_EQ(frontend::count_differing_pixels(plain, frame(), 0), 0u) << "the plain view again";
 
-  // The pointer over the overlay is the overlay's: the game under it sees no press.
+  // The pointer over the overlay is the overlay's: the game under it sees no press. Where it
+  // is, ImGui learns from a frame after the pointer moved there.
   const glm::vec2 over(40, 0.1f * height + 40);
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  motion.motion.x = int(over.x);
-  motion.motion.y = int(over.y);
-  dev.handle(motion);
+  dev.handle(motion(over));
   dev_frame();
   dev.handle(mouse(SDL_MOUSEBUTTONDOWN, over));
   EXPECT_FALSE(dev.pointer().pressing());
   dev.handle(mouse(SDL_MOUSEBUTTONUP, over));
   // Away from it the finger is the game's again.
   const glm::vec2 away(width / 2.0f, height - 40.0f);
-  motion.motion.x = int(away.x);
-  motion.motion.y = int(away.y);
-  dev.handle(motion);
+  dev.handle(motion(away));
   dev_frame();
   dev.handle(mouse(SDL_MOUSEBUTTONDOWN, away));
   EXPECT_TRUE(dev.pointer().pressing());
