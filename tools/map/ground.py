@@ -22,7 +22,7 @@ PATCHES = [
 COLOURS = {"种植区": "#8cc63f", "生产区": CONCRETE, "管理区": FLOOR}
 LABELS = [
     ("Planting Area", (700, 2, -330)),  # west of the milk farm's lock sign
-    ("Production Area", (-585, 2, 480)),
+    ("Production Area", (-880, 2, 480)),  # clear of the drying yard
     ("Management Area", (-1040, 2, -950)),
     ("Drying Yard", (-320, 2, 80)),
     ("Delivery", (240, 2, 2480)),

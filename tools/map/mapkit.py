@@ -173,6 +173,13 @@ def lock_sign(name, pos, text, unlock_index=None, active=True):
     return sign
 
 
+def name_plate(text, height, size=30, colour="#ffffff", flat=False):
+    """A label over its object's shape, `height` above the object, or laid flat on it: at the
+    object's own place the shape would hide it."""
+    return Part("名牌", (0, height, 0), (90, 0, 0) if flat else None,
+                components=[label(text, size, colour, billboard=not flat)])
+
+
 def plus_sign(name, pos, unlock_index, active=True):
     """A plus sign offering a facility; a tap offers the purchase on the main screen."""
     sign = Obj(name, pos, active=active, components=[
