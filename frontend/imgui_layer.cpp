@@ -115,7 +115,11 @@ bool ImGuiLayer::handle(const SDL_Event& e) {
       const int b = button(e.button.button);
       if (b < 0) return false;
       io.MouseDown[b] = true;
-      // Whether the pointer is over ImGui is known from the last frame.
+      // ImGui knows whether the pointer is over it from the last frame; a finger that lands
+      // without hovering first is caught by the windows' places.
+      const glm::vec2 at(e.button.x, e.button.y);
+      for (const glm::vec4& r : claimed_last_frame_)
+        if (at.x >= r.x && at.y >= r.y && at.x < r.z && at.y < r.w) pressed_here_ = true;
       if (io.WantCaptureMouse) pressed_here_ = true;
       return pressed_here_;
     }
@@ -146,12 +150,19 @@ void ImGuiLayer::begin_frame(float seconds) {
   io.DisplaySize = ImVec2(float(size.x), float(size.y));
   io.DisplayFramebufferScale = ImVec2(ratio.x, ratio.y);
   io.DeltaTime = seconds > 0.0f ? seconds : 1e-4f;
+  claimed_.clear();
   ImGui::NewFrame();
+}
+
+void ImGuiLayer::claim_current_window() {
+  const ImVec2 p = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  claimed_.emplace_back(p.x, p.y, p.x + size.x, p.y + size.y);
 }
 
 void ImGuiLayer::draw() {
   make_current();
   ImGui::Render();
+  claimed_last_frame_.swap(claimed_);
   submit(*ImGui::GetDrawData());
 }
 

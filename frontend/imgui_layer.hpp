@@ -4,6 +4,9 @@
 // tools only; the game's own screens never go through it.
 
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include <vector>
 
 #include "frontend/gl_objects.hpp"
 
@@ -30,6 +33,9 @@ class ImGuiLayer {
   // Starts a frame of `seconds` since the last one; ImGui's calls are made between this and
   // draw(), with this layer's context current.
   void begin_frame(float seconds);
+  // Called between ImGui's Begin and End of a window: a press there is ImGui's even when no
+  // motion came before it (a finger lands without hovering).
+  void claim_current_window();
   // Ends the frame and draws it into the current framebuffer.
   void draw();
 
@@ -50,6 +56,7 @@ class ImGuiLayer {
   GlTexture font_;
   GLint projection_uniform_ = -1;
   bool pressed_here_ = false;  // a press began over ImGui and has not ended
+  std::vector<glm::vec4> claimed_, claimed_last_frame_;  // x0, y0, x1, y1 in points
   int vertices_drawn_ = 0;
 };
 

@@ -43,7 +43,9 @@ void DeveloperOverlay::build(std::size_t shapes, std::size_t commands) {
   const ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize |
                                  ImGuiWindowFlags_NoSavedSettings |
                                  ImGuiWindowFlags_NoFocusOnAppearing;
-  if (ImGui::Begin("Developer", nullptr, flags)) {
+  const bool open = ImGui::Begin("Developer", nullptr, flags);
+  imgui_.claim_current_window();  // folded, its title bar still takes presses
+  if (open) {
     ImGui::Text("%.0f fps, frame %.1f ms", times_.frames_per_second, times_.frame_ms);
     ImGui::Text("game %.2f  build %.2f  draw %.2f ms", times_.step_ms, times_.build_ms,
                 times_.draw_ms);

@@ -181,14 +181,20 @@ TEST_F(GameViewTest, TheDeveloperOverlayIsDrawnOnlyWhenAskedForAndTakesItsOwnPre
   EXPECT_EQ(with.pixel(width / 2, 10), plain.pixel(width / 2, 10)) << "the top bar is clear";
   EXPECT_EQ(frontend::count_differing_pixels(plain, frame(), 0), 0u) << "the plain view again";
 
-  // The pointer over the overlay is the overlay's: the game under it sees no press. Where it
-  // is, ImGui learns from a frame after the pointer moved there.
+  // The pointer over the overlay is the overlay's: the game under it sees no press, whether
+  // the mouse hovered there first or a finger lands on it at once.
   const glm::vec2 over(40, 0.1f * height + 40);
-  dev.handle(motion(over));
-  dev_frame();
-  dev.handle(mouse(SDL_MOUSEBUTTONDOWN, over));
-  EXPECT_FALSE(dev.pointer().pressing());
-  dev.handle(mouse(SDL_MOUSEBUTTONUP, over));
+  for (bool hovered : {false, true}) {
+    SCOPED_TRACE(hovered ? "hovered" : "landed");
+    if (hovered) {
+      dev.handle(motion(over));
+      dev_frame();
+    }
+    dev.handle(mouse(SDL_MOUSEBUTTONDOWN, over));
+    EXPECT_FALSE(dev.pointer().pressing());
+    dev.handle(mouse(SDL_MOUSEBUTTONUP, over));
+    dev_frame();
+  }
   // Away from it the finger is the game's again.
   const glm::vec2 away(width / 2.0f, height - 40.0f);
   dev.handle(motion(away));
