@@ -63,6 +63,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
   bool seconds_given = false;
   bool hours_given = false;
   bool log_level_given = false;
+  bool dt_given = false;
   std::vector<std::string> simulate_only;
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -106,6 +107,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         return fail(a + " needs a positive number, got \"" + v + "\"");
       (a == "--seconds" ? o.seconds : o.dt) = n;
       if (a == "--seconds") seconds_given = true;
+      if (a == "--dt") dt_given = true;
       if (a == "--dt" && n > 1) return fail("--dt must be at most 1 second, got \"" + v + "\"");
     } else if (a == "--assets" || a == "--data-dir" || a == "--log-file" || a == "--script" ||
                a == "--report" || a == "--scene" || a == "--screenshot" || a == "--from" ||
@@ -144,6 +146,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     if (o.script) return fail("simulate plays by itself and takes no --script");
     // The game's own warnings would drown the progress line.
     if (!log_level_given) o.log_level = platform::engine::LogLevel::error;
+    // Days of play at a tenth of a second a frame; the chain runs the same at it (a map tap
+    // still lasts one frame, well within a hot spot's tap).
+    if (!dt_given) o.dt = kSimulateDt;
   }
   if (o.screenshot && !seconds_given) o.seconds = 3;
   // A simulation keeps its hands off the player's data folder: no log there unless asked.

@@ -38,6 +38,9 @@ struct Options {
   std::optional<std::filesystem::path> plot;
 };
 
+// The frame time of a simulation unless --dt says otherwise.
+inline constexpr double kSimulateDt = 0.1;
+
 struct ParseResult {
   std::optional<Options> options;
   std::string error;  // one line, when options is empty

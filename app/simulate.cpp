@@ -36,9 +36,13 @@ constexpr double kCollectSeconds = 120;
 // How often the watcher looks for agents the map has shown since.
 constexpr double kFindAgentsSeconds = 10;
 
+// The clock's time of a record's time; the first morning for a time the clock cannot hold
+// (a record that never stored one reads 0001-01-01).
 UtcTime utc_of(player::DateTime t) {
-  return kFirstMorning + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                             t - player::DateTime::from(kFirstMorning));
+  using Years = std::chrono::duration<std::int64_t, std::ratio<31'556'952>>;
+  const auto since = t - player::DateTime::from(kFirstMorning);
+  if (std::chrono::abs(since) > Years(200)) return kFirstMorning;
+  return kFirstMorning + std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
 }
 
 void add(MoneyLedger& to, const MoneyLedger& from) {

@@ -42,33 +42,22 @@ constexpr std::array kBoosts = {
 // sells the next one, and the price.
 struct FacilitySpot {
   const char* spot;
+  const char* owned;  // the record's name of the level
   std::int32_t PlayerData::*level;
   std::int32_t sells_at;
   std::int64_t price;
 };
 const FacilitySpot kFacilitySpots[] = {
-    {"解锁1", &PlayerData::奶厂解锁牛等级, 0, GameGlobal::解锁牛1金币},
-    {"解锁2", &PlayerData::奶厂解锁牛等级, 1, GameGlobal::解锁牛2金币},
-    {"电池组1加号", &PlayerData::晾晒场电池组等级, 0, GameGlobal::解锁电池组1金币},
-    {"电池组2加号", &PlayerData::晾晒场电池组等级, 1, GameGlobal::解锁电池组2金币},
-    {"办公室锁", &PlayerData::办公室装饰等级, 0, GameGlobal::办公室装修},
-    {"前台锁", &PlayerData::前台装饰等级, 0, GameGlobal::前台装修},
-    {"巧克力店锁", &PlayerData::巧克力店装饰等级, 0, GameGlobal::巧克力店装修},
+    {"解锁1", "奶厂解锁牛等级", &PlayerData::奶厂解锁牛等级, 0, GameGlobal::解锁牛1金币},
+    {"解锁2", "奶厂解锁牛等级", &PlayerData::奶厂解锁牛等级, 1, GameGlobal::解锁牛2金币},
+    {"电池组1加号", "晾晒场电池组等级", &PlayerData::晾晒场电池组等级, 0,
+     GameGlobal::解锁电池组1金币},
+    {"电池组2加号", "晾晒场电池组等级", &PlayerData::晾晒场电池组等级, 1,
+     GameGlobal::解锁电池组2金币},
+    {"办公室锁", "办公室装饰等级", &PlayerData::办公室装饰等级, 0, GameGlobal::办公室装修},
+    {"前台锁", "前台装饰等级", &PlayerData::前台装饰等级, 0, GameGlobal::前台装修},
+    {"巧克力店锁", "巧克力店装饰等级", &PlayerData::巧克力店装饰等级, 0, GameGlobal::巧克力店装修},
 };
-
-const char* kind_name(Offer::Kind kind) {
-  switch (kind) {
-    case Offer::Kind::level:
-      return "level";
-    case Offer::Kind::unlock:
-      return "unlock";
-    case Offer::Kind::area:
-      return "area";
-    case Offer::Kind::facility:
-      return "facility";
-  }
-  return "";
-}
 
 bool shown(const ui::Component& c, std::string_view name) {
   if (!c.visible() || !c.gears_pass()) return false;
@@ -88,12 +77,22 @@ std::int32_t level_of(std::string_view name) {
   return state ? state->等级 : 0;
 }
 
-// The level an offer reaches, read after it was bought.
-std::int32_t level_after(const Offer& offer) {
-  if (offer.kind != Offer::Kind::facility) return level_of(offer.name);
+// Every level a purchase can raise: (area, technology or facility spot, level).
+struct Owned {
+  std::string area;
+  std::string name;
+  std::int32_t level;
+  bool facility;
+};
+
+std::vector<Owned> owned() {
+  std::vector<Owned> out;
+  for (const char* area : kAreas)
+    for (data::Tech tech : data::techs_of(*data::tech_named(area)))
+      out.push_back({area, std::string(data::name(tech)), level_of(data::name(tech)), false});
   for (const FacilitySpot& f : kFacilitySpots)
-    if (offer.name == f.spot) return GameGlobal::当前角色.*f.level;
-  return 0;
+    if (f.sells_at == 0) out.push_back({"", f.owned, GameGlobal::当前角色.*f.level, true});
+  return out;
 }
 
 }  // namespace
@@ -210,7 +209,8 @@ void AutoPlayer::plan_purchase(const Offer& offer) {
 
 bool AutoPlayer::press(engine::Engine& engine, const Press& p, double played) {
   const double spent_before = MoneyLedger::current().purchases;
-  const std::int32_t level_before = p.buys ? level_after(*p.buys) : 0;
+  const std::int32_t area_before = p.buys ? level_of(p.buys->area) : 0;
+  const std::vector<Owned> before = owned();
   bool pressed = false;
   if (p.how != Press::How::click) {
     if (engine::SceneObject* object = engine.find(p.name); object && object->active()) {
@@ -231,16 +231,23 @@ bool AutoPlayer::press(engine::Engine& engine, const Press& p, double played) {
     ++misses_[p.name];
     return false;
   }
-  if (!p.buys) return true;
-  const std::int32_t level = level_after(*p.buys);
-  if (level == level_before) {
-    ++misses_[p.name + " (nothing bought)"];
-    return false;
+  // Whatever the press bought (the tutorial's steps buy too), by the level it raised.
+  const double spent = MoneyLedger::current().purchases - spent_before;
+  bool bought = false;
+  if (spent > 0) {
+    const std::vector<Owned> after = owned();
+    for (std::size_t i = 0; i < after.size(); ++i) {
+      if (after[i].level == before[i].level) continue;
+      const char* kind = after[i].facility ? "facility" : before[i].level == 0 ? "unlock" : "level";
+      purchases_.push_back({played, kind, after[i].area, after[i].name, after[i].level, spent});
+      bought = true;
+    }
   }
-  if (p.buys->kind != Offer::Kind::area)
-    purchases_.push_back({played, kind_name(p.buys->kind), p.buys->area, p.buys->name, level,
-                          MoneyLedger::current().purchases - spent_before});
-  return true;
+  if (!p.buys) return true;
+  if (p.buys->kind == Offer::Kind::area ? level_of(p.buys->area) > area_before : bought)
+    return true;
+  ++misses_[p.name + " (nothing bought)"];
+  return false;
 }
 
 }  // namespace app

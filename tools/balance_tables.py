@@ -37,9 +37,14 @@ DISPLAY = {
 START_MONEY = 300
 FACILITIES = [20000, 15000, 40000, 30000, 50000, 500000, 5000000]  # cows, batteries, decorations
 
-# How much faster prices grow than their listed factors; 1.4 puts the top of all three areas
-# about two days of play away.
+# How much faster prices grow than their listed factors.
 STEEPNESS = 1.4
+# The levels that open from area level LATE_FROM on cost LATE times more for each area level
+# beyond it: the last area levels are the days of play, the first ones the hours.
+LATE_FROM = 7
+LATE = 1.0
+# What a level of the sale price or of milk chocolate adds to the price of a chocolate.
+PRICE_GROWTH = 1.12
 
 TECH = {}
 
@@ -85,7 +90,7 @@ tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 120 
 tech("搅拌机", [0] * 3 + [1] * 7, lambda L: L,
      geo(1, 1), lambda L, v: "The mixer is running",
      unlock=4, unlock_cost=20000, locked_desc="Build the mixer for the production hall")
-tech("商品售价", [3 * a for a in range(1, 11)], lambda L: round(5 * 1.12 ** (L - 1), 1),
+tech("商品售价", [3 * a for a in range(1, 11)], lambda L: round(5 * PRICE_GROWTH ** (L - 1), 1),
      geo(80, 1.33), lambda L, v: "Each chocolate sells for %g" % v)
 tech("工人移动速度", [2 * a for a in range(1, 11)], lambda L: 6 + 0.3 * (L - 1),
      geo(60, 1.55), lambda L, v: "Harvesters walk at speed %g" % v)
@@ -94,7 +99,7 @@ tech("叉车移动速度", [2 * a for a in range(1, 11)], lambda L: 10 + 0.5 * (
 tech("卡车移动速度", [2 * a for a in range(1, 11)], lambda L: 8 + 0.4 * (L - 1),
      geo(90, 1.55), lambda L, v: "Trucks drive at speed %g" % v)
 tech("牛奶巧克力", [0] + [3 * (a - 1) for a in range(2, 11)],
-     lambda L: round(3 * 1.12 ** (L - 1), 1),
+     lambda L: round(3 * PRICE_GROWTH ** (L - 1), 1),
      geo(2500, 1.33), lambda L, v: "Milk chocolate adds %g to the price of each chocolate" % v,
      unlock=2, unlock_cost=2000,
      locked_desc="Open the milk-chocolate line: every chocolate sells for more")
@@ -143,7 +148,8 @@ def rows():
                                     area, area_level))
                         continue
                     v = t["value"](L)
-                    cost = 0 if L >= top else round_money(t["cost"](L))
+                    late = LATE ** max(0, area_level - LATE_FROM)
+                    cost = 0 if L >= top else round_money(t["cost"](L) * late)
                     out.append((area, name, t["desc"](L, v), L, v, cost, cap, area, area_level))
     return out
 
