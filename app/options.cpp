@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "scenery/area_hot_spot.hpp"
+
 namespace app {
 
 namespace fs = std::filesystem;
@@ -149,6 +151,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     // Days of play at a tenth of a second a frame; the chain runs the same at it (a map tap
     // still lasts one frame, well within a hot spot's tap).
     if (!dt_given) o.dt = kSimulateDt;
+    // A tap on a map hot spot lasts one frame, and counts only up to the hot spot's limit.
+    if (o.dt > static_cast<double>(功能区域::kTapSeconds))
+      return fail("simulate needs --dt of at most 0.15 s (its taps on the map last one frame)");
   }
   if (o.screenshot && !seconds_given) o.seconds = 3;
   // A simulation keeps its hands off the player's data folder: no log there unless asked.

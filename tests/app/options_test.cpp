@@ -110,6 +110,8 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"simulate", "--hours", "1", "--script", "s.txt"},
        "simulate plays by itself and takes no --script"},
       {{"check", "--away", "5"}, "--away belongs to simulate"},
+      {{"simulate", "--hours", "1", "--dt", "0.5"},
+       "simulate needs --dt of at most 0.15 s (its taps on the map last one frame)"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);
