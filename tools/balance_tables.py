@@ -88,7 +88,7 @@ tech("生产线2", [0, 0] + [3 * (a - 2) for a in range(3, 11)], lambda L: 50 + 
      geo(4000, 1.27), lambda L, v: "Line 2 stores %d chocolates" % v,
      unlock=3, unlock_cost=3000, locked_desc="Open production line 2 for more warehouse room")
 tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 120 + 8 * (L - 1),
-     geo(300000, 1.18), lambda L, v: "Line 3 stores %d chocolates" % v,
+     geo(200000, 1.18), lambda L, v: "Line 3 stores %d chocolates" % v,
      unlock=6, unlock_cost=250000,
      locked_desc="Open production line 3 for even more warehouse room")
 tech("搅拌机", [0] * 3 + [1] * 7, lambda L: L,
