@@ -29,6 +29,7 @@ SceneObject* Scene::create_unplaced(std::string name, SceneObject* parent, bool 
   else
     roots_.push_back(object);
   ++live_objects_;
+  ++objects_made_;
   order_changed();
   return object;
 }
@@ -60,12 +61,18 @@ void Scene::update_active_flags(SceneObject& object, bool parent_active) {
     else
       on_deactivated(object);
   }
-  // The callbacks above may have changed the children or this object's flag again.
-  std::vector<SceneObject*> children = object.children_;
-  for (SceneObject* child : children) {
+  // The callbacks above may have changed the children or this object's flag again: walk a
+  // copy of the list, on a stack that every level of the walk shares (no allocation once it
+  // has grown).
+  const std::size_t begin = walk_stack_.size();
+  walk_stack_.insert(walk_stack_.end(), object.children_.begin(), object.children_.end());
+  const std::size_t end = walk_stack_.size();
+  for (std::size_t i = begin; i < end; ++i) {
+    SceneObject* child = walk_stack_[i];
     if (child->parent_ != &object) continue;
     update_active_flags(*child, object.active_);
   }
+  walk_stack_.resize(begin);
 }
 
 void Scene::create_component(Component& c) {
@@ -82,16 +89,19 @@ void Scene::queue_first_frame(Component& c) {
 
 void Scene::on_activated(SceneObject& object) {
   ObjectRef self(&object);
-  std::vector<Component*> components;
-  components.reserve(object.components_.size());
-  for (auto& c : object.components_) components.push_back(c.get());
-  for (Component* c : components) {
-    if (!self || !object.active_) return;
+  // A copy of the list, as above: the callbacks may add components.
+  const std::size_t begin = component_stack_.size();
+  for (auto& c : object.components_) component_stack_.push_back(c.get());
+  const std::size_t end = component_stack_.size();
+  for (std::size_t i = begin; i < end; ++i) {
+    Component* c = component_stack_[i];
+    if (!self || !object.active_) break;
     create_component(*c);
-    if (!self || !object.active_) return;
+    if (!self || !object.active_) break;
     c->on_became_active();
     queue_first_frame(*c);
   }
+  component_stack_.resize(begin);
 }
 
 void Scene::on_deactivated(SceneObject& object) {
@@ -130,6 +140,7 @@ void Scene::release(SceneObject& object) {
   ++slot.generation;
   free_slots_.push_back(object.index_);
   --live_objects_;
+  ++objects_destroyed_;
   slot.object.reset();
 }
 
@@ -193,9 +204,9 @@ void Scene::rebuild_lists() {
 
 void Scene::run_first_frames() {
   if (first_frame_queue_.empty()) return;
-  std::vector<Entry> queue;
-  queue.swap(first_frame_queue_);
-  for (const Entry& e : queue) {
+  // Components queued meanwhile wait for the next frame; both lists keep their room.
+  first_frame_batch_.swap(first_frame_queue_);
+  for (const Entry& e : first_frame_batch_) {
     if (!e.object) continue;
     Component* c = e.component;
     c->first_frame_queued_ = false;
@@ -204,6 +215,7 @@ void Scene::run_first_frames() {
     c->first_frame_done_ = true;
     c->on_first_frame();
   }
+  first_frame_batch_.clear();
 }
 
 void Scene::run_ticks() {
@@ -228,15 +240,22 @@ void Scene::run_animators(float dt) {
 }
 
 void Scene::run_due_destructions(double now) {
-  if (destructions_.empty()) return;
-  std::vector<PendingDestruction> due;
-  auto split =
-      std::stable_partition(destructions_.begin(), destructions_.end(),
-                            [now](const PendingDestruction& d) { return d.due > now + 1e-9; });
-  due.assign(split, destructions_.end());
-  destructions_.erase(split, destructions_.end());
-  for (auto& d : due)
+  // Most frames have destructions waiting and none due: they cost a look and no allocation.
+  auto is_due = [now](const PendingDestruction& d) { return d.due <= now + 1e-9; };
+  if (std::none_of(destructions_.begin(), destructions_.end(), is_due)) return;
+  // The due ones leave the list in the order they were asked for; the rest keep theirs.
+  due_destructions_.clear();
+  std::size_t kept = 0;
+  for (PendingDestruction& d : destructions_) {
+    if (is_due(d))
+      due_destructions_.push_back(d);
+    else
+      destructions_[kept++] = d;
+  }
+  destructions_.resize(kept);
+  for (auto& d : due_destructions_)
     if (SceneObject* o = d.object.get()) destroy_immediate(*o);
+  due_destructions_.clear();
 }
 
 void Scene::run_application_quit() {
