@@ -59,7 +59,10 @@ class FullFactory {
     session->start();
     stage = session->engine().service<platform::ui::Stage>();
     levels(GameGlobal::当前角色);
-    if (stage && GameGlobal::当前角色.新手引导已完成) stage->click("点击进入游戏按钮");
+    if (stage && GameGlobal::当前角色.新手引导已完成) {
+      stage->click("点击进入游戏按钮");
+      stage->clear_pointer();  // the finger is lifted, as a script's click does
+    }
     for (double t = 0; t < prime_seconds; t += kWindowDt) session->step(kWindowDt);
   }
   static app::Options options_of(const std::filesystem::path& data_dir) {

@@ -30,6 +30,7 @@ SceneObject* Scene::create_unplaced(std::string name, SceneObject* parent, bool 
     roots_.push_back(object);
   ++live_objects_;
   ++objects_made_;
+  structure_changed();
   order_changed();
   return object;
 }
@@ -113,6 +114,7 @@ void Scene::detach(SceneObject& object) {
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
   object.parent_ = nullptr;
+  structure_changed();
 }
 
 void Scene::destroy(SceneObject& object, double delay) {

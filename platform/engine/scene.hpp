@@ -48,6 +48,9 @@ class Scene {
   // Objects made and destroyed since the scene began.
   std::uint64_t objects_made() const { return objects_made_; }
   std::uint64_t objects_destroyed() const { return objects_destroyed_; }
+  // Changes whenever an object is made, named, moved to another parent or destroyed: a path
+  // looked up while it stays the same still leads to the same object.
+  std::uint64_t structure_version() const { return structure_version_; }
 
   // Frame phases, called by the engine in its fixed order.
   void run_first_frames();
@@ -98,6 +101,7 @@ class Scene {
   void destroy_tree(SceneObject& object);
   void release(SceneObject& object);
   void order_changed() { tick_list_dirty_ = true; }
+  void structure_changed() { ++structure_version_; }
   void rebuild_lists();
   void collect(SceneObject& object);
 
@@ -107,6 +111,7 @@ class Scene {
   std::size_t live_objects_ = 0;
   std::uint64_t objects_made_ = 0;
   std::uint64_t objects_destroyed_ = 0;
+  std::uint64_t structure_version_ = 1;
   std::vector<SceneObject*> roots_;
 
   struct Entry {
