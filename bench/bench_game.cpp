@@ -35,7 +35,13 @@ void BM_FrameByCountLevel(benchmark::State& state) {
   for (auto _ : state) f.session->step(FullFactory::kWindowDt);
   count_scene(state, f);
 }
-BENCHMARK(BM_FrameByCountLevel)->Arg(1)->Arg(3)->Arg(6)->Arg(9)->Arg(12)->Arg(16)
+BENCHMARK(BM_FrameByCountLevel)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(9)
+    ->Arg(12)
+    ->Arg(16)
     ->Unit(benchmark::kMicrosecond);
 
 // A minute of game time at the headless dt per iteration; "game_s" is game seconds per wall
@@ -48,8 +54,8 @@ void BM_HeadlessMinute(benchmark::State& state) {
   const int frames = static_cast<int>(60 / options.dt);
   for (auto _ : state)
     for (int i = 0; i < frames; ++i) f.session->step(dt);
-  state.counters["game_s"] = benchmark::Counter(60.0 * double(state.iterations()),
-                                                benchmark::Counter::kIsRate);
+  state.counters["game_s"] =
+      benchmark::Counter(60.0 * double(state.iterations()), benchmark::Counter::kIsRate);
   count_scene(state, f);
 }
 BENCHMARK(BM_HeadlessMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
