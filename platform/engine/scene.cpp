@@ -187,20 +187,21 @@ SceneObject* Scene::find_path(std::string_view path) const {
   return nullptr;
 }
 
-void Scene::collect(SceneObject& object) {
+// The animator's class is told by its registered type, not by comparing type names.
+void Scene::collect(SceneObject& object, const ComponentType& animator) {
   if (!object.active_) return;
   for (auto& c : object.components_) {
     if (c->type_->ticks) tick_list_.push_back({c.get(), ObjectRef(&object)});
-    if (c->type_->cpp_type == typeid(Animator))
-      animator_list_.push_back({c.get(), ObjectRef(&object)});
+    if (c->type_ == &animator) animator_list_.push_back({c.get(), ObjectRef(&object)});
   }
-  for (SceneObject* child : object.children_) collect(*child);
+  for (SceneObject* child : object.children_) collect(*child, animator);
 }
 
 void Scene::rebuild_lists() {
   tick_list_.clear();
   animator_list_.clear();
-  for (SceneObject* root : roots_) collect(*root);
+  const ComponentType& animator = engine_.registry().type_of(typeid(Animator));
+  for (SceneObject* root : roots_) collect(*root, animator);
   tick_list_dirty_ = false;
 }
 

@@ -103,7 +103,7 @@ class Scene {
   void order_changed() { tick_list_dirty_ = true; }
   void structure_changed() { ++structure_version_; }
   void rebuild_lists();
-  void collect(SceneObject& object);
+  void collect(SceneObject& object, const ComponentType& animator);
 
   Engine& engine_;
   std::vector<Slot> slots_;
