@@ -1,6 +1,6 @@
 // The engine's costs: a frame of many components; named calls (a call, a message, an upward
 // message, a delayed call, an animation event) against a direct call; a preference write; and
-// a log line that no sink keeps.
+// a log line that no sink keeps against one that a sink keeps.
 
 #include <benchmark/benchmark.h>
 
@@ -159,5 +159,18 @@ void BM_LogLineNotWritten(benchmark::State& state) {
   for (auto _ : state) log.info("区域名称 {} 科技名 {}  等级 {}", "种植区", "采集速度", ++n);
 }
 BENCHMARK(BM_LogLineNotWritten);
+
+// The same line kept by the capture, the cheapest sink: what formatting a kept line costs.
+void BM_LogLineKept(benchmark::State& state) {
+  engine::Log log;
+  log.set_stderr_level(engine::LogLevel::off);
+  log.set_capture(engine::LogLevel::info);
+  int n = 0;
+  for (auto _ : state) {
+    log.info("区域名称 {} 科技名 {}  等级 {}", "种植区", "采集速度", ++n);
+    if (log.captured().size() >= 1024) log.clear_capture();
+  }
+}
+BENCHMARK(BM_LogLineKept);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The full factory's frame (every count at its top, some game minutes in) makes no allocation
-// on the game's thread, unless something is made of the events that allocate by nature: an
-// object made or destroyed (a money effect, a conveyor run leaving a line), the record saved
-// (encoded anew, every 5 seconds and at each sale) or a log line written.
+// on the game's thread, unless one of the events that allocate by nature happens in it: an
+// object made or destroyed (the money effect of a sale, for one), the record saved (encoded
+// anew, every 5 seconds and at each sale) or a log line written.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
