@@ -5,11 +5,11 @@
 
 #include "app/game_setup.hpp"
 #include "data/table_check.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/ui/package.hpp"
 #include "platform/ui/strings.hpp"
 #include "ui/layout_requirements.hpp"
 #include "world/world_check.hpp"
-#include "platform/engine/engine.hpp"
 
 namespace app {
 

@@ -7,6 +7,7 @@
 #include "app/play.hpp"
 #include "app/save.hpp"
 #include "app/session.hpp"
+#include "app/simulate.hpp"
 
 namespace app {
 
@@ -26,10 +27,8 @@ int run_cli(int argc, char** argv) {
   if (options.command == "check") return run_check(options);
   if (options.command == "run") return run_headless(options);
   if (options.command == "save") return run_save(options);
-  if (options.command == "play") return run_play(options);
-  std::fprintf(stderr, "cocoa-factory: \"%s\" is not available in this build yet\n",
-               options.command.c_str());
-  return 2;
+  if (options.command == "simulate") return run_simulate(options);
+  return run_play(options);
 }
 
 }  // namespace app

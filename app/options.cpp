@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "scenery/area_hot_spot.hpp"
+
 namespace app {
 
 namespace fs = std::filesystem;
@@ -12,6 +14,9 @@ std::string usage() {
          "|\n"
          "                      run --headless --seconds N [--dt S] [--script FILE] "
          "[--report FILE] |\n"
+         "                      simulate --hours H [--strategy greedy|idle] [--from RECORD] "
+         "[--away MINUTES]\n"
+         "                               [--report FILE] [--plot FILE.svg] [--dt S] |\n"
          "                      check | save export|import FILE] [--assets DIR] [--data-dir DIR]\n"
          "                      [--log-level info|warning|error|off]"
          " [--log-file FILE] [--scene PATH] [--dev]\n";
@@ -47,7 +52,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     o.command = args[i++];
     if (o.command != "play" && o.command != "run" && o.command != "check" &&
         o.command != "simulate" && o.command != "save")
-      return fail("unknown command \"" + o.command + "\" (play, run, check, save)");
+      return fail("unknown command \"" + o.command + "\" (play, run, check, simulate, save)");
   }
   if (o.command == "save") {
     if (i >= args.size() || (args[i] != "export" && args[i] != "import"))
@@ -58,6 +63,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     o.save_file = args[i++];
   }
   bool seconds_given = false;
+  bool hours_given = false;
+  bool log_level_given = false;
+  bool dt_given = false;
+  std::vector<std::string> simulate_only;
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
@@ -75,6 +84,24 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       o.dev = true;
     } else if (a == "--battery") {
       o.battery = true;
+    } else if (a == "--hours" || a == "--away") {
+      if (!value(v)) return fail(a + " needs a number");
+      double n = 0;
+      // A year of play is far more than any balance question needs.
+      if (!parse_number(v, n) || !(n > 0) || n > 24 * 366 * (a == "--away" ? 60 : 1))
+        return fail(a + " needs a positive number, got \"" + v + "\"");
+      if (a == "--hours") {
+        o.hours = n;
+        hours_given = true;
+      } else {
+        o.away_minutes = n;
+      }
+      simulate_only.push_back(a);
+    } else if (a == "--strategy") {
+      if (!value(v) || (v != "greedy" && v != "idle"))
+        return fail("--strategy needs greedy or idle" + (v.empty() ? "" : ", got \"" + v + "\""));
+      o.strategy = v;
+      simulate_only.push_back(a);
     } else if (a == "--seconds" || a == "--dt") {
       if (!value(v)) return fail(a + " needs a number");
       double n = 0;
@@ -82,9 +109,11 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         return fail(a + " needs a positive number, got \"" + v + "\"");
       (a == "--seconds" ? o.seconds : o.dt) = n;
       if (a == "--seconds") seconds_given = true;
+      if (a == "--dt") dt_given = true;
       if (a == "--dt" && n > 1) return fail("--dt must be at most 1 second, got \"" + v + "\"");
     } else if (a == "--assets" || a == "--data-dir" || a == "--log-file" || a == "--script" ||
-               a == "--report" || a == "--scene" || a == "--screenshot") {
+               a == "--report" || a == "--scene" || a == "--screenshot" || a == "--from" ||
+               a == "--plot") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
       if (a == "--assets") o.assets = v;
       if (a == "--data-dir") o.data_dir = v;
@@ -93,11 +122,15 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--report") o.report = fs::path(v);
       if (a == "--scene") o.scene = v;
       if (a == "--screenshot") o.screenshot = fs::path(v);
+      if (a == "--from") o.from = fs::path(v);
+      if (a == "--plot") o.plot = fs::path(v);
+      if (a == "--from" || a == "--plot") simulate_only.push_back(a);
     } else if (a == "--log-level") {
       if (!value(v)) return fail("--log-level needs info, warning, error or off");
       auto level = platform::engine::parse_log_level(v);
       if (!level) return fail("--log-level needs info, warning, error or off, got \"" + v + "\"");
       o.log_level = *level;
+      log_level_given = true;
     } else {
       return fail("unknown option \"" + a + "\"");
     }
@@ -107,8 +140,24 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     if (!seconds_given) return fail("run needs --seconds N");
   }
   if (o.screenshot && o.command != "play") return fail("--screenshot belongs to play");
+  if (o.command != "simulate" && !simulate_only.empty())
+    return fail(simulate_only.front() + " belongs to simulate");
+  if (o.command == "simulate") {
+    if (!hours_given) return fail("simulate needs --hours H");
+    if (seconds_given) return fail("simulate counts its time in --hours, not --seconds");
+    if (o.script) return fail("simulate plays by itself and takes no --script");
+    // The game's own warnings would drown the progress line.
+    if (!log_level_given) o.log_level = platform::engine::LogLevel::error;
+    // Days of play at a tenth of a second a frame; the chain runs the same at it (a map tap
+    // still lasts one frame, well within a hot spot's tap).
+    if (!dt_given) o.dt = kSimulateDt;
+    // A tap on a map hot spot lasts one frame, and counts only up to the hot spot's limit.
+    if (o.dt > static_cast<double>(功能区域::kTapSeconds))
+      return fail("simulate needs --dt of at most 0.15 s (its taps on the map last one frame)");
+  }
   if (o.screenshot && !seconds_given) o.seconds = 3;
-  if (!o.log_file) o.log_file = o.data_dir / "cocoa-factory.log";
+  // A simulation keeps its hands off the player's data folder: no log there unless asked.
+  if (!o.log_file && o.command != "simulate") o.log_file = o.data_dir / "cocoa-factory.log";
   result.options = std::move(o);
   return result;
 }

@@ -29,7 +29,17 @@ struct Options {
   bool battery = false;
   // play: run --seconds of game time at the fixed --dt, write the last frame here, then quit.
   std::optional<std::filesystem::path> screenshot;
+  // simulate: game hours to play, how the automatic player plays, the record to start from,
+  // minutes of a closed game before it starts again, and the chart of the curve.
+  double hours = 0;
+  std::string strategy = "greedy";  // greedy or idle
+  std::optional<std::filesystem::path> from;
+  std::optional<double> away_minutes;
+  std::optional<std::filesystem::path> plot;
 };
+
+// The frame time of a simulation unless --dt says otherwise.
+inline constexpr double kSimulateDt = 0.1;
 
 struct ParseResult {
   std::optional<Options> options;

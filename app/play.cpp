@@ -128,6 +128,7 @@ int run_play(const Options& options) {
           away = false;  // no events to wait for: better drawn than spinning
       }
       audio.set_paused(false);
+      last_frame = Clock::now();  // the time away is no frame of the overlay's graph
     }
     while (SDL_PollEvent(&e)) take(e);
     if (quit) break;
@@ -163,6 +164,7 @@ int run_play(const Options& options) {
     times.step_ms = milliseconds(stepped - start);
     times.build_ms = milliseconds(built - stepped);
     times.draw_ms = milliseconds(drawn - built);
+    times.frame_ms = interval * 1000.0f;
     if (interval > 0) times.frames_per_second += 0.1f * (1.0f / interval - times.frames_per_second);
     view.set_frame_times(times);
     if (!fixed && options.seconds > 0 && session.engine().time() >= options.seconds - 1e-9) break;

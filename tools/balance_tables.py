@@ -4,7 +4,9 @@ prints how a greedy player progresses through it.
 
     tools/balance_tables.py assets/Data
 
-The progression model is rough, not the game: a harvester cycle is the harvest (数值 x 7 s)
+The curve of the real game comes from `cocoa-factory simulate` (docs/balance.md), which plays
+the shipped tables: write them here, then measure them there. The progression model printed
+here is rough, not the game, and slower than it: a harvester cycle is the harvest (数值 x 7 s)
 plus a walk of 600 map units and 2 s; a forklift trip is 10 s plus 2500 units; a truck circuit
 10 s plus 4000 units; an agent covers 10 x 数值 units per second; two harvests make a box, a
 box makes 叉车容量 goods split over the open lines, the drying yard passes at most a box every
@@ -37,9 +39,16 @@ DISPLAY = {
 START_MONEY = 300
 FACILITIES = [20000, 15000, 40000, 30000, 50000, 500000, 5000000]  # cows, batteries, decorations
 
-# How much faster prices grow than their listed factors; 1.4 puts the top of all three areas
-# about two days of play away.
-STEEPNESS = 1.4
+# How much faster prices grow than their listed factors. The harvester count, production lines
+# 2 and 3 and milk chocolate grow more gently than the rest: with the greedy player buying the
+# cheapest first, their late levels were the walls of the first day.
+STEEPNESS = 1.42
+# The levels that open from area level LATE_FROM on cost LATE times more for each area level
+# beyond it: the last area levels are the days of play, the first ones the hours.
+LATE_FROM = 7
+LATE = 2.2
+# What a level of the sale price or of milk chocolate adds to the price of a chocolate.
+PRICE_GROWTH = 1.12
 
 TECH = {}
 
@@ -62,7 +71,7 @@ def plural(n, word):
 tech("采集速度", [3 * a for a in range(1, 11)], lambda L: round(0.96 ** (L - 1), 3),
      geo(40, 1.30), lambda L, v: "Harvest time %.1fs" % (v * 7))
 tech("人工数量", [2, 4, 6, 8, 9, 10, 12, 13, 14, 16], lambda L: L,
-     geo(120, 2.1), lambda L, v: plural(v, "harvester") + " at work")
+     geo(120, 2.0), lambda L, v: plural(v, "harvester") + " at work")
 tech("叉车容量", [3 * a for a in range(1, 11)], lambda L: 6 * L,
      geo(70, 1.30), lambda L, v: "Each box makes %d chocolates" % v)
 tech("叉车数量", [2, 3, 4, 5, 6, 7, 8, 10, 11, 12], lambda L: L,
@@ -76,16 +85,16 @@ tech("货车数量", [1, 2, 2, 3, 3, 4, 4, 5, 5, 6], lambda L: L,
 tech("生产线1", [3 * a for a in range(1, 11)], lambda L: 12 + 8 * (L - 1),
      geo(50, 1.30), lambda L, v: "Line 1 stores %d chocolates" % v)
 tech("生产线2", [0, 0] + [3 * (a - 2) for a in range(3, 11)], lambda L: 50 + 8 * (L - 1),
-     geo(4000, 1.30), lambda L, v: "Line 2 stores %d chocolates" % v,
+     geo(4000, 1.27), lambda L, v: "Line 2 stores %d chocolates" % v,
      unlock=3, unlock_cost=3000, locked_desc="Open production line 2 for more warehouse room")
 tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 120 + 8 * (L - 1),
-     geo(300000, 1.30), lambda L, v: "Line 3 stores %d chocolates" % v,
+     geo(300000, 1.18), lambda L, v: "Line 3 stores %d chocolates" % v,
      unlock=6, unlock_cost=250000,
      locked_desc="Open production line 3 for even more warehouse room")
 tech("搅拌机", [0] * 3 + [1] * 7, lambda L: L,
      geo(1, 1), lambda L, v: "The mixer is running",
      unlock=4, unlock_cost=20000, locked_desc="Build the mixer for the production hall")
-tech("商品售价", [3 * a for a in range(1, 11)], lambda L: round(5 * 1.12 ** (L - 1), 1),
+tech("商品售价", [3 * a for a in range(1, 11)], lambda L: round(5 * PRICE_GROWTH ** (L - 1), 1),
      geo(80, 1.33), lambda L, v: "Each chocolate sells for %g" % v)
 tech("工人移动速度", [2 * a for a in range(1, 11)], lambda L: 6 + 0.3 * (L - 1),
      geo(60, 1.55), lambda L, v: "Harvesters walk at speed %g" % v)
@@ -94,8 +103,8 @@ tech("叉车移动速度", [2 * a for a in range(1, 11)], lambda L: 10 + 0.5 * (
 tech("卡车移动速度", [2 * a for a in range(1, 11)], lambda L: 8 + 0.4 * (L - 1),
      geo(90, 1.55), lambda L, v: "Trucks drive at speed %g" % v)
 tech("牛奶巧克力", [0] + [3 * (a - 1) for a in range(2, 11)],
-     lambda L: round(3 * 1.12 ** (L - 1), 1),
-     geo(2500, 1.33), lambda L, v: "Milk chocolate adds %g to the price of each chocolate" % v,
+     lambda L: round(3 * PRICE_GROWTH ** (L - 1), 1),
+     geo(2500, 1.28), lambda L, v: "Milk chocolate adds %g to the price of each chocolate" % v,
      unlock=2, unlock_cost=2000,
      locked_desc="Open the milk-chocolate line: every chocolate sells for more")
 
@@ -143,7 +152,8 @@ def rows():
                                     area, area_level))
                         continue
                     v = t["value"](L)
-                    cost = 0 if L >= top else round_money(t["cost"](L))
+                    late = LATE ** max(0, area_level - LATE_FROM)
+                    cost = 0 if L >= top else round_money(t["cost"](L) * late)
                     out.append((area, name, t["desc"](L, v), L, v, cost, cap, area, area_level))
     return out
 

@@ -12,8 +12,6 @@ namespace ui = platform::ui;
 namespace {
 
 constexpr float kFramingOrthographicSize = 1200;
-// Where the development shortcut frames the second planting plot.
-constexpr glm::vec3 kShortcutRigPosition{2230, 0, 148};
 
 template <class T>
 T* child_as(const ui::Component& parent, std::string_view name) {
@@ -205,14 +203,6 @@ void UI_Game::on_frame() {
        叉车加速显示按钮, &UI_Game::叉车加速关闭);
   计时(record.货车加速比例 > 1.0f, 货车加速BUFF持续时间, &UI_Game::货车加速BUFF显示,
        货车加速显示按钮, &UI_Game::货车加速关闭);
-}
-
-// A developer's shortcut to watch the second plot's reveal; a player's build ignores the key.
-void UI_Game::开发快捷键() {
-  if (!engine().config().developer || !engine().input().key_went_down("a")) return;
-  move_camera(kShortcutRigPosition);
-  if (GameInit::Ptr) set_active(GameInit::Ptr->区域2升级特效, true);
-  invoke("区域2升级结束", 3);
 }
 
 void UI_Game::刷新数据() {

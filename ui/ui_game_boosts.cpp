@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
+#include "player/money_ledger.hpp"
 #include "ui/ui_game.hpp"
 
 namespace {
@@ -143,6 +144,7 @@ void UI_Game::收取投资() {
   engine().log().info("投资获得金币: {}", 投资获得金币);
   PlayerData& record = GameGlobal::当前角色;
   record.金币(record.金币() + 投资获得金币);
+  MoneyLedger::current().investment += 投资获得金币;
   GameGlobal::Save();
   刷新数据();
   显示金币特效();

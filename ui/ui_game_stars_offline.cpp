@@ -2,6 +2,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
+#include "player/money_ledger.hpp"
 #include "ui/ui_game.hpp"
 
 void UI_Game::星级初始化() {
@@ -34,7 +35,9 @@ void UI_Game::显示离线收益() {
 void UI_Game::收取离线收益(std::int32_t rate) {
   if (离线收益已领取) return;
   PlayerData& record = GameGlobal::当前角色;
-  record.金币(record.金币() + GameGlobal::获取离线收益() * rate);
+  const double earned = GameGlobal::获取离线收益() * rate;
+  record.金币(record.金币() + earned);
+  MoneyLedger::current().offline += earned;
   离线收益已领取 = true;
   刷新数据();
   返回主界面();

@@ -3,6 +3,7 @@
 #include "data/task_table.hpp"
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
+#include "player/money_ledger.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
 
@@ -46,6 +47,7 @@ void UI_Game::领取任务奖励() {
   if (!当前任务 || level_of(当前任务->target) < 当前任务->targetParams) return;
   PlayerData& record = GameGlobal::当前角色;
   record.金币(record.金币() + static_cast<double>(当前任务->reward));
+  MoneyLedger::current().rewards += static_cast<double>(当前任务->reward);
   record.已领取奖励任务ID.push_back(当前任务->id);
   if (GameInit::Ptr) GameInit::Ptr->刷新任务列表();
   主页任务显示();

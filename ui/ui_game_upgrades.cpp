@@ -8,6 +8,7 @@
 #include "data/production_table.hpp"
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
+#include "player/money_ledger.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
 
@@ -179,6 +180,7 @@ void UI_Game::科技升级() {
   if (!can_afford(price) || !state) return;
   state->等级 += 1;
   record.金币(record.金币() - price);
+  MoneyLedger::current().purchases += price;
   if (GameInit::Ptr) GameInit::Ptr->刷新任务进度(_区域名称, _科技名);
   主页任务显示();
   GameGlobal::Save();
@@ -195,6 +197,7 @@ void UI_Game::科技解锁() {
   state->解锁状态 = true;
   state->等级 += 1;
   record.金币(record.金币() - price);
+  MoneyLedger::current().purchases += price;
   GameGlobal::Save();
   technology_bought();
 }
@@ -238,6 +241,16 @@ void UI_Game::reveal(std::int32_t area_level) {
       hammer->set_local_position(glm::vec3(0));
     invoke("牛奶厂建筑结束", kMilkFarmBuildSeconds);
   }
+}
+
+// A developer's shortcut to watch the second plot's reveal, framed where the area upgrade
+// frames it; the plot's lock stays, as the plot is not bought. A player's build ignores the key.
+void UI_Game::开发快捷键() {
+  if (!engine().config().developer || !engine().input().key_went_down("a")) return;
+  const PlotReveal& second = kPlotReveals[0];
+  move_camera(second.rig);
+  if (GameInit::Ptr) set_active(GameInit::Ptr->*second.effect, true);
+  invoke(second.finished, kPlotRevealSeconds);
 }
 
 void UI_Game::plot_opened(platform::engine::ObjectRef effect, platform::engine::ObjectRef trees,
@@ -323,6 +336,7 @@ void UI_Game::接受解锁() {
       return;
     } else {
       record.金币(record.金币() - static_cast<double>(bought->price));
+      MoneyLedger::current().purchases += static_cast<double>(bought->price);
       level += 1;
     }
   }

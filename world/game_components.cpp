@@ -9,6 +9,7 @@
 #include "data/config_parser.hpp"
 #include "platform/engine/registry.hpp"
 #include "player/game_global.hpp"
+#include "player/money_ledger.hpp"
 #include "scenery/area_hot_spot.hpp"
 #include "scenery/scenery.hpp"
 #include "world/game_init.hpp"
@@ -24,6 +25,7 @@ void register_game_components(platform::engine::ComponentRegistry& registry) {
 
 void reset_game_statics() {
   GameGlobal::reset();
+  MoneyLedger::reset();
   ConfigParser::reset();
   GameInit::reset();
   功能区域::reset();

@@ -3,6 +3,7 @@
 #include "chain/factory/screen_hooks.hpp"
 #include "chain/raw/walking.hpp"
 #include "platform/engine/engine.hpp"
+#include "player/money_ledger.hpp"
 #include "world/game_init.hpp"
 
 namespace {
@@ -153,6 +154,9 @@ void 货车::开始交付() {
   std::int64_t money = static_cast<std::int64_t>(value);  // toward zero
   if (GameGlobal::双倍收益) money *= 2;
   record.金币(record.金币() + static_cast<double>(money));
+  MoneyLedger::current().sales += static_cast<double>(money);
+  MoneyLedger::current().sale_count += 1;
+  MoneyLedger::current().goods_sold += static_cast<double>(当前货物量);
   if (GameInit::Ptr) {
     if (auto* point = GameInit::Ptr->_货车交付点.get())
       engine().send_upwards(point->object(), k交付完成, money);

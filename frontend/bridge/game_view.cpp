@@ -1,13 +1,10 @@
 #include "frontend/bridge/game_view.hpp"
 
 #include <SDL2/SDL.h>
-#include <fmt/format.h>
 
 #include <cctype>
 #include <cmath>
-#include <iterator>
 
-#include "frontend/colour.hpp"
 #include "frontend/ui_renderer.hpp"
 
 namespace frontend::bridge {
@@ -19,8 +16,8 @@ GameView::GameView(engine::Engine& engine, Renderer& renderer, bool developer_ov
       renderer_(renderer),
       stage_(engine.service<platform::ui::Stage>()),
       frame_(engine, stage_),
-      router_(engine, frame_.scene(), stage_),
-      overlay_(developer_overlay) {
+      router_(engine, frame_.scene(), stage_) {
+  if (developer_overlay) overlay_ = std::make_unique<DeveloperOverlay>(engine, renderer.window());
   if (const PackageIcons* icons = frame_.icons())
     atlas_.emplace(upload_texture(renderer_.window().gl(), icons->atlas()));
   router_.set_drawable(renderer_.window().drawable_size());
@@ -31,6 +28,7 @@ glm::vec2 GameView::to_pixels(float x, float y) const {
 }
 
 void GameView::handle(const SDL_Event& e) {
+  if (overlay_ && overlay_->handle(e)) return;
   switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT) router_.press(to_pixels(e.button.x, e.button.y));
@@ -67,26 +65,12 @@ void GameView::build() {
   router_.set_drawable(renderer_.window().drawable_size());
   UiCommandWriter out(ui_);
   frame_.build(router_.viewport(), atlas_ ? atlas_->id() : 0, out);
-  if (overlay_) add_overlay(out);
+  if (overlay_) overlay_->build(frame_.scene().view().instances.size(), out.size());
 }
 
-void GameView::add_overlay(UiCommandWriter& out) {
-  overlay_text_.clear();
-  fmt::format_to(std::back_inserter(overlay_text_),
-                 "{:.0f} fps  game {:.2f} ms  build {:.2f} ms  draw {:.2f} ms\n"
-                 "{} objects  {} shapes  {} labels  {} interface commands",
-                 times_.frames_per_second, times_.step_ms, times_.build_ms, times_.draw_ms,
-                 engine_.scene().object_count(), frame_.scene().view().instances.size(),
-                 frame_.scene().view().labels.size(), out.size());
-  const Rect box{{12.0f, design_size.y - 92.0f}, {design_size.x - 24.0f, 80.0f}};
-  Panel& back = out.add<Panel>();
-  back.rect = box;
-  back.fill = rgb(0x000000, 0.55f);
-  back.radius = 10.0f;
-  TextRun& text = out.add_text(overlay_text_);
-  text.box = {box.position + glm::vec2(14.0f, 8.0f), box.size - glm::vec2(28.0f, 16.0f)};
-  text.size = 24.0f;
-  text.vertical_align = Align::centre;
+void GameView::draw() {
+  renderer_.draw(frame_.scene().view(), ui_);
+  if (overlay_) overlay_->draw();
 }
 
 }  // namespace frontend::bridge

@@ -4,9 +4,10 @@
 // drags, zooms and keys. It only reads the game and feeds it input; the game loop is the
 // caller's.
 
+#include <memory>
 #include <optional>
-#include <string>
 
+#include "frontend/bridge/developer_overlay.hpp"
 #include "frontend/bridge/frame_builder.hpp"
 #include "frontend/bridge/pointer_router.hpp"
 #include "frontend/gl_objects.hpp"
@@ -18,14 +19,6 @@ union SDL_Event;
 
 namespace frontend::bridge {
 
-// How long the parts of the last frame took, for the developer's overlay.
-struct FrameTimes {
-  float step_ms = 0.0f;   // the game's frame
-  float build_ms = 0.0f;  // flattening the scene and the interface
-  float draw_ms = 0.0f;   // handing the frame to GL, before it is shown
-  float frames_per_second = 0.0f;
-};
-
 class GameView {
  public:
   GameView(platform::engine::Engine& engine, Renderer& renderer, bool developer_overlay = false);
@@ -36,16 +29,19 @@ class GameView {
 
   // The frame's values from the game as it stands.
   void build();
-  void draw() { renderer_.draw(frame_.scene().view(), ui_); }
+  void draw();
 
   const SceneSnapshot& scene() const { return frame_.scene(); }
   const UiDrawList& interface_commands() const { return ui_; }
   platform::ui::Stage* stage() const { return stage_; }
-  void set_frame_times(const FrameTimes& times) { times_ = times; }
+  // The developer's overlay: null unless it was asked for.
+  const DeveloperOverlay* developer_overlay() const { return overlay_.get(); }
+  void set_frame_times(const FrameTimes& times) {
+    if (overlay_) overlay_->set_frame_times(times);
+  }
 
  private:
   glm::vec2 to_pixels(float x, float y) const;
-  void add_overlay(UiCommandWriter& out);
 
   platform::engine::Engine& engine_;
   Renderer& renderer_;
@@ -54,9 +50,7 @@ class GameView {
   PointerRouter router_;
   std::optional<GlTexture> atlas_;
   UiDrawList ui_;
-  bool overlay_;
-  FrameTimes times_;
-  std::string overlay_text_;
+  std::unique_ptr<DeveloperOverlay> overlay_;
 };
 
 }  // namespace frontend::bridge

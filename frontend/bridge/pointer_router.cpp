@@ -1,5 +1,6 @@
 #include "frontend/bridge/pointer_router.hpp"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include <algorithm>
@@ -116,10 +117,24 @@ void PointerRouter::pan(glm::vec2 from, glm::vec2 to) {
   const float height = scene_.view().ground_height;
   const auto a = on_ground(screen_ray(view, from, drawable_), height);
   const auto b = on_ground(screen_ray(view, to, drawable_), height);
-  if (!a || !b) return;
+  const auto centre = on_ground(screen_ray(view, 0.5f * drawable_, drawable_), height);
+  if (!a || !b || !centre) return;
   engine::SceneObject& camera_object = camera->object();
   engine::SceneObject& rig = camera_object.parent() ? *camera_object.parent() : camera_object;
-  rig.translate_world({a->x - b->x, 0.0f, a->z - b->z});
+  glm::vec2 move(a->x - b->x, a->z - b->z);
+  if (const auto& bounds = scene_.map_bounds()) {
+    // The camera may have moved since the snapshot (several drags in one frame).
+    const glm::vec3 since = camera_object.position() - view.position;
+    move = pan_within(glm::vec2(centre->x + since.x, centre->z + since.z), move, *bounds);
+  }
+  rig.translate_world({move.x, 0.0f, move.y});
+}
+
+glm::vec2 pan_within(glm::vec2 centre, glm::vec2 move, const GroundRect& bounds) {
+  // A view already outside (the game framed a place there) may come back but not go further.
+  const glm::vec2 low = glm::min(bounds.min, centre);
+  const glm::vec2 high = glm::max(bounds.max, centre);
+  return glm::clamp(centre + move, low, high) - centre;
 }
 
 void PointerRouter::zoom_steps(float steps) {

@@ -2,8 +2,8 @@
 // A finger (or the mouse) as the player uses it. A press over a named interface component goes
 // to the interface; any other press lands on the scene object whose shape is under it and
 // becomes the engine's pointer events on it (down, up, drag start, drag, click). A press that
-// moves turns into a drag, which pans the camera rig over the ground; the wheel and a pinch
-// zoom the main camera within limits.
+// moves turns into a drag, which pans the camera rig over the ground, never so far that the
+// centre of the view leaves the map; the wheel and a pinch zoom the main camera within limits.
 
 #include <glm/vec2.hpp>
 
@@ -64,5 +64,8 @@ class PointerRouter {
   glm::vec2 start_{0.0f}, last_{0.0f};
   bool dragging_ = false;
 };
+
+// The part of a pan `move` of the view's centre ground point that keeps it within `bounds`.
+glm::vec2 pan_within(glm::vec2 centre, glm::vec2 move, const GroundRect& bounds);
 
 }  // namespace frontend::bridge

@@ -1,5 +1,6 @@
 #include "frontend/bridge/scene_snapshot.hpp"
 
+#include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -78,6 +79,7 @@ void SceneSnapshot::build(const engine::Scene& scene) {
   camera_ = nullptr;
   camera_object_.reset();
   have_floor_ = false;
+  floors_.clear();
   scene.for_each_active([&](engine::Component& c) {
     const engine::ComponentType* type = &c.type();
     if (type == shape_type_) {
@@ -101,6 +103,24 @@ void SceneSnapshot::build(const engine::Scene& scene) {
     view_.camera.rotation = o.rotation();
     view_.camera.orthographic_size = camera_->orthographic_size;
   }
+  find_map_bounds();
+}
+
+void SceneSnapshot::find_map_bounds() {
+  map_bounds_.reset();
+  const auto take = [&](bool raised_only) {
+    for (const Floor& f : floors_) {
+      if (raised_only && f.height <= view_.ground_height) continue;
+      if (!map_bounds_) {
+        map_bounds_ = f.area;
+      } else {
+        map_bounds_->min = glm::min(map_bounds_->min, f.area.min);
+        map_bounds_->max = glm::max(map_bounds_->max, f.area.max);
+      }
+    }
+  };
+  take(true);
+  if (!map_bounds_) take(false);
 }
 
 void SceneSnapshot::add_shape(const engine::Shape& shape) {
@@ -130,6 +150,11 @@ void SceneSnapshot::add_shape(const engine::Shape& shape) {
   // The lowest floor of the scene is the ground that fills the view beyond it.
   if (s.kind == ShapeKind::plane) {
     const float height = s.model[3].y;
+    // The plane's extent on the ground, however it is turned about the vertical.
+    const glm::vec2 centre(s.model[3].x, s.model[3].z);
+    const glm::vec2 half = 0.5f * (glm::abs(glm::vec2(s.model[0].x, s.model[0].z)) * s.size.x +
+                                   glm::abs(glm::vec2(s.model[2].x, s.model[2].z)) * s.size.z);
+    floors_.push_back({height, {centre - half, centre + half}});
     if (!have_floor_ || height < view_.ground_height) {
       view_.ground_height = height;
       view_.ground = shape.colour;

@@ -6,6 +6,7 @@
 // allocation.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "frontend/scene_view.hpp"
@@ -22,6 +23,12 @@ struct WorldPanel {
   glm::vec3 position;  // of its scene object: the panel is drawn standing on it
 };
 
+// A rectangle of the ground, in world x and z.
+struct GroundRect {
+  glm::vec2 min{0.0f};
+  glm::vec2 max{0.0f};
+};
+
 class SceneSnapshot {
  public:
   explicit SceneSnapshot(const platform::engine::ComponentRegistry& registry);
@@ -36,11 +43,15 @@ class SceneSnapshot {
   // The first active main camera of the last build; nullptr when the scene has none.
   platform::engine::Camera* main_camera() const;
   const std::vector<WorldPanel>& panels() const { return panels_; }
+  // The map: the floors laid over the ground (the areas of the factory) or, where there are
+  // none, the ground itself; none for a scene without floors.
+  const std::optional<GroundRect>& map_bounds() const { return map_bounds_; }
 
  private:
   void add_shape(const platform::engine::Shape& shape);
   void add_label(const platform::engine::Label& label);
   void add_panel(const platform::engine::Component& panel);
+  void find_map_bounds();
 
   const platform::engine::ComponentType* shape_type_;
   const platform::engine::ComponentType* label_type_;
@@ -53,6 +64,12 @@ class SceneSnapshot {
   platform::engine::ObjectRef camera_object_;
   platform::engine::Camera* camera_ = nullptr;
   bool have_floor_ = false;
+  struct Floor {
+    float height;
+    GroundRect area;
+  };
+  std::vector<Floor> floors_;
+  std::optional<GroundRect> map_bounds_;
 };
 
 // The renderer's kind and pattern for the engine's names; unknown names draw as a plain box.

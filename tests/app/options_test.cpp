@@ -28,6 +28,26 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_TRUE(o.dev);
 }
 
+TEST(Options, SimulateReadsItsOptionsAndLeavesTheDataFolderAlone) {
+  auto r = parse({"simulate", "--hours", "2.5", "--strategy", "idle", "--from", "rec.json",
+                  "--away", "30", "--plot", "curve.svg", "--report", "r.json"});
+  ASSERT_TRUE(r.options) << r.error;
+  const auto& o = *r.options;
+  EXPECT_DOUBLE_EQ(o.hours, 2.5);
+  EXPECT_EQ(o.strategy, "idle");
+  EXPECT_EQ(o.from, std::filesystem::path("rec.json"));
+  EXPECT_EQ(o.away_minutes, 30);
+  EXPECT_EQ(o.plot, std::filesystem::path("curve.svg"));
+  EXPECT_FALSE(o.log_file) << "no log in the player's data folder unless asked";
+  EXPECT_DOUBLE_EQ(o.dt, app::kSimulateDt);
+  EXPECT_EQ(o.log_level, platform::engine::LogLevel::error);
+  auto defaults = parse({"simulate", "--hours", "1", "--dt", "0.05", "--log-level", "info"});
+  ASSERT_TRUE(defaults.options) << defaults.error;
+  EXPECT_EQ(defaults.options->strategy, "greedy");
+  EXPECT_DOUBLE_EQ(defaults.options->dt, 0.05);
+  EXPECT_EQ(defaults.options->log_level, platform::engine::LogLevel::info);
+}
+
 TEST(Options, DefaultsToPlayWithTheUsersDataFolder) {
   auto r = parse({});
   ASSERT_TRUE(r.options);
@@ -64,7 +84,7 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
     std::string error;
   };
   const Case cases[] = {
-      {{"fly"}, "unknown command \"fly\" (play, run, check, save)"},
+      {{"fly"}, "unknown command \"fly\" (play, run, check, simulate, save)"},
       {{"run", "--seconds", "5"}, "run needs --headless (the window is \"play\")"},
       {{"run", "--headless"}, "run needs --seconds N"},
       {{"run", "--headless", "--seconds", "abc"}, "--seconds needs a positive number, got \"abc\""},
@@ -82,6 +102,16 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"run", "--headless", "--seconds", "1", "--screenshot", "a.png"},
        "--screenshot belongs to play"},
       {{"play", "--screenshot"}, "--screenshot needs a value"},
+      {{"simulate"}, "simulate needs --hours H"},
+      {{"simulate", "--hours", "0"}, "--hours needs a positive number, got \"0\""},
+      {{"simulate", "--hours", "1", "--strategy"}, "--strategy needs greedy or idle"},
+      {{"simulate", "--hours", "1", "--seconds", "5"},
+       "simulate counts its time in --hours, not --seconds"},
+      {{"simulate", "--hours", "1", "--script", "s.txt"},
+       "simulate plays by itself and takes no --script"},
+      {{"check", "--away", "5"}, "--away belongs to simulate"},
+      {{"simulate", "--hours", "1", "--dt", "0.5"},
+       "simulate needs --dt of at most 0.15 s (its taps on the map last one frame)"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);

@@ -167,7 +167,7 @@ TEST_F(MainScreen, DevelopmentShortcutActsOnlyInADevelopersBuild) {
     step();
     EXPECT_EQ(object("/区域2升级特效").active(), developer);
     if (developer) {
-      EXPECT_EQ(rig.position(), glm::vec3(2230, 0, 148));
+      EXPECT_EQ(rig.position(), glm::vec3(935, 0, 605));  // where the area upgrade frames it
       EXPECT_EQ(engine().main_camera()->orthographic_size, 1200);
       run(3.05);
       EXPECT_FALSE(object("/区域2升级特效").active());

@@ -9,7 +9,7 @@ forklifts bring them at every level.
 """
 
 from mapkit import (BATTERY, CARGO, DRYING, PLUS, SPOT, STEEL, WOOD, Obj, Part, animator,
-                    component, family, figure, label, mover, plus_sign, shape, spot)
+                    component, family, figure, mover, name_plate, plus_sign, shape, spot)
 
 FILE = "drying_yard"
 
@@ -56,7 +56,8 @@ def build(refs):
     turner.add(Part("耙子", (18, 30, 10), components=[shape("box", (4, 60, 4), WOOD)]))
 
     shelf = root.add(Obj("货架", SHELF, components=[
-        component("货架"), shape("box", (60, 80, 160), WOOD, (0, 40, 0)), label("Shelf", 26)]))
+        component("货架"), shape("box", (60, 80, 160), WOOD, (0, 40, 0))]))
+    shelf.add(name_plate("Shelf", 105, 26))
     for i in range(3):
         shelf.add(Part(f"层{i + 1}", (0, 20 + 25 * i, 0), components=[
             shape("box", (64, 4, 164), "#6d4c41")]))
@@ -71,7 +72,8 @@ def build(refs):
     refs.fields["_晾晒搬运工人"] = carrier.path
 
     pack_1 = root.add(Obj("电池组1", BATTERY_1, active=False, components=[
-        shape("box", (140, 50, 60), BATTERY, (0, 25, 0)), label("Battery 1", 24)]))
+        shape("box", (140, 50, 60), BATTERY, (0, 25, 0))]))
+    pack_1.add(name_plate("Battery 1", 110, 24))
     for i, dx in enumerate((-50, 50)):
         blower = pack_1.add(Part(f"风机{i + 1}", (dx, 50, 0), components=[
             shape("cylinder", (14, 30, 14), STEEL, (0, 15, 0))]))
@@ -81,7 +83,8 @@ def build(refs):
     refs.fields["_电池组1加号"] = root.add(plus_sign("电池组1加号", BATTERY_1, 3)).path
 
     pack_2 = root.add(Obj("电池组2", BATTERY_2, active=False, components=[
-        shape("box", (140, 50, 60), BATTERY, (0, 25, 0)), label("Battery 2", 24)]))
+        shape("box", (140, 50, 60), BATTERY, (0, 25, 0))]))
+    pack_2.add(name_plate("Battery 2", 75, 24))
     arm = pack_2.add(Obj("机械臂", ARM, components=[
         component("机械臂"), animator("Animations/机械臂"),
         shape("cylinder", (60, 30, 60), STEEL, (0, 15, 0))]))

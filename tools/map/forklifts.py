@@ -9,8 +9,8 @@ place and waypoint here is more than 40 from the next one a forklift drives to; 
 joins a row at its tail, which is the end the forklifts come from.
 """
 
-from mapkit import (CARGO, FORKLIFT, MACHINE, SPOT, STEEL, Obj, Part, animator, component,
-                    family, label, mover, paths, shape, spot)
+from mapkit import (CARGO, FORKLIFT, MACHINE, SPOT, STEEL, Obj, Part, animator, component, family,
+                    label, mover, name_plate, paths, shape, spot)
 
 FILE = "forklifts"
 
@@ -60,8 +60,8 @@ def build(refs):
         places(loading, "上货等待区2_", LOADING_PLACES_2, "叉车上货等待区"))
     refs.fields["_叉车上货等待区拐点"] = loading.add(spot("拐点", CORNER)).path
     manager = loading.add(Obj("叉车上货队列管理", MANAGER, components=[
-        component("叉车上货队列管理"), shape("box", (40, 50, 40), FORKLIFT, (0, 25, 0)),
-        label("Loading", 24, "#333333")]))
+        component("叉车上货队列管理"), shape("box", (40, 50, 40), FORKLIFT, (0, 25, 0))]))
+    manager.add(name_plate("Loading", 75, 24, "#333333"))
     refs.fields["_叉车上货队列管理"] = manager.path
 
     route = root.add(Obj("送货路上"))

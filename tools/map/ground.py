@@ -21,8 +21,8 @@ PATCHES = [
 ]
 COLOURS = {"种植区": "#8cc63f", "生产区": CONCRETE, "管理区": FLOOR}
 LABELS = [
-    ("Planting Area", (935, 2, -330)),
-    ("Production Area", (-585, 2, 480)),
+    ("Planting Area", (700, 2, -330)),  # west of the milk farm's lock sign
+    ("Production Area", (-880, 2, 480)),  # clear of the drying yard
     ("Management Area", (-1040, 2, -950)),
     ("Drying Yard", (-320, 2, 80)),
     ("Delivery", (240, 2, 2480)),
@@ -70,6 +70,7 @@ def build(refs):
 
     texts = root.add(Obj("地面文字"))
     for text, pos in LABELS:
-        refs.ground_labels.append(texts.add(Obj(text, pos, components=[
+        # Laid flat on the ground, reading the right way up to the camera.
+        refs.ground_labels.append(texts.add(Obj(text, pos, (90, 0, 0), components=[
             label(text, 60, "#ffffff", billboard=False)])).path)
     return [root]

@@ -167,9 +167,17 @@ def lock_sign(name, pos, text, unlock_index=None, active=True):
         components.append(component("EventTrigger", target="/UI_Game", op="显示解锁界面",
                                     arg=unlock_index))
     sign = Obj(name, pos, active=active, components=components)
-    sign.add(Part("锁", (0, 75, 0), components=[shape("box", (40, 34, 14), LOCK),
-                                                label(text, 28, "#333333")]))
+    lock = sign.add(Part("锁", (0, 75, 0), components=[shape("box", (40, 34, 14), LOCK)]))
+    # Over the padlock, which would hide the middle of a text wider than itself.
+    lock.add(Part("条件", (0, 40, 0), components=[label(text, 28, "#333333")]))
     return sign
+
+
+def name_plate(text, height, size=30, colour="#ffffff", flat=False):
+    """A label over its object's shape, `height` above the object, or laid flat on it: at the
+    object's own place the shape would hide it."""
+    return Part("名牌", (0, height, 0), (90, 0, 0) if flat else None,
+                components=[label(text, size, colour, billboard=not flat)])
 
 
 def plus_sign(name, pos, unlock_index, active=True):

@@ -5,7 +5,7 @@ lock sign; and the tanker's two paths to the mixer and back (it stops within 20 
 """
 
 from mapkit import (MACHINE, MILK, PLUS, SIGN, WATER, Obj, Part, component, family, figure,
-                    label, lock_sign, mover, shape, spot)
+                    lock_sign, mover, name_plate, shape, spot)
 
 FILE = "milk_farm"
 
@@ -38,8 +38,8 @@ def build(refs):
         plus = farm.add(Obj(f"解锁{n}", (FARM[0] - 10, 0, FARM[2] + dz), components=[
             component("奶场加号", 锁头="锁头"), shape("box", (50, 14, 14), PLUS, (0, 70, 0)),
             component("EventTrigger", target="/UI_Game", op="显示解锁界面", arg=n)]))
-        plus.add(Part("锁头", (0, 70, 0), components=[shape("box", (14, 50, 14), PLUS),
-                                                     label(f"Cows {n}", 24)]))
+        head = plus.add(Part("锁头", (0, 70, 0), components=[shape("box", (14, 50, 14), PLUS)]))
+        head.add(name_plate(f"Cows {n}", 45, 24))
     pipe = farm.add(Obj("管道", (FARM[0] - 130, 0, FARM[2]), active=False, components=[
         shape("cylinder", (16, 60, 16), WATER, (0, 30, 0))]))
     farm.components.insert(0, component("奶场", _unlockOne="解锁1", _unlockTwo="解锁2",

@@ -11,8 +11,8 @@ harvestable tree of their lists. Harvesters 1-8 wait in a row south of plot 1.
 """
 
 from mapkit import (CARGO, CROWN, CROWN_HALF, FLASH, LOCK, PLOT, POD, SPOT, TRUNK, Obj, Part,
-                    animator, component, family, figure, label, lock_sign, mover, paths, shape,
-                    spot)
+                    animator, component, family, figure, label, lock_sign, mover, name_plate,
+                    paths, shape, spot)
 
 FILE = "planting"
 
@@ -65,8 +65,8 @@ def build(refs):
         refs.fields[f"区域{n}升级特效"] = effect.path
 
     pile = area.add(Obj("堆放采集点", PILE, components=[
-        component("堆放采集点"), shape("box", (90, 40, 90), CARGO, (0, 20, 0), "checker"),
-        label("Cocoa", 30)]))
+        component("堆放采集点"), shape("box", (90, 40, 90), CARGO, (0, 20, 0), "checker")]))
+    pile.add(name_plate("Cocoa", 65))
     refs.fields["_堆放采集点"] = pile.path
     loader = area.add(figure("堆放点上货工", LOADER, "#e67e22", [
         component("堆放点上货工"), animator("Animations/堆放点上货工")], rot=(0, -90, 0)))

@@ -7,8 +7,8 @@ return road to the depot. The tutorial's fake truck waits, hidden, at delivery p
 Trucks stop within 30 of a waypoint, so consecutive waypoints are more than 30 apart.
 """
 
-from mapkit import (LOCK, ROAD_MARK, SIGN, SPOT, STEEL, TRUCK_BOX, TRUCK_CAB, Obj, Part,
-                    animator, component, family, label, mover, paths, shape, spot)
+from mapkit import (LOCK, ROAD_MARK, SIGN, SPOT, STEEL, TRUCK_BOX, TRUCK_CAB, Obj, Part, animator,
+                    component, family, mover, name_plate, paths, shape, spot)
 
 FILE = "trucks"
 
@@ -61,7 +61,8 @@ def build(refs):
     loading = root.add(Obj("装货区"))
     point = loading.add(Obj("货车装货点", LOADING_POINT, components=[
         component("货车装货点", 仓库机器人="/仓库/仓库机器人"),
-        shape("box", (90, 6, 110), STEEL, (0, 3, 0), "checker"), label("Loading", 26)]))
+        shape("box", (90, 6, 110), STEEL, (0, 3, 0), "checker")]))
+    point.add(name_plate("Loading", 40, 26))
     refs.fields["_货车装货点"] = point.path
     refs.fields["货车装货点列表"] = [point.path]
     refs.fields["货车装货等待区列表"] = paths(
@@ -88,7 +89,8 @@ def build(refs):
     delivery_point = delivery.add(Obj("货车交付点", DELIVERY_POINT, components=[
         component("货车交付点", 起落杆=barrier.path, 结算特效="Prefab/结算特效",
                   加钱特效="Prefab/加钱特效", 货车假=fake.path),
-        shape("box", (120, 6, 120), "#f1c40f", (0, 3, 0), "checker"), label("Delivery", 30)]))
+        shape("box", (120, 6, 120), "#f1c40f", (0, 3, 0), "checker")]))
+    delivery_point.add(name_plate("Delivery", 40))
     refs.fields["_货车交付点"] = delivery_point.path
     # Through the barrier, ending at the delivery point itself.
     refs.fields["货车交付点路径"] = [barrier_gap.path, delivery_point.path]

@@ -3,7 +3,8 @@ capacity), the spots where the line robots unload, and the warehouse robot with 
 spot behind each pile and its drop spot at the truck loading point.
 """
 
-from mapkit import CHOCOLATE, STEEL, Obj, Part, component, family, label, markers, shape, spot
+from mapkit import (CHOCOLATE, STEEL, Obj, Part, component, family, markers, name_plate, shape,
+                    spot)
 from production_lines import LINE_X
 
 FILE = "warehouse"
@@ -18,9 +19,9 @@ MARKERS = 8
 
 def build(refs, truck_loading_point):
     root = family("仓库", [component("功能区域", 区域类型="生产区")])
-    root.add(Obj("仓库地面", (-820, 0, 1560), components=[
-        shape("box", (560, 4, 340), "#bdbdbd", (0, 2, 0), "checker"),
-        label("Warehouse", 40, "#333333", billboard=False)]))
+    floor = root.add(Obj("仓库地面", (-820, 0, 1560), components=[
+        shape("box", (560, 4, 340), "#bdbdbd", (0, 2, 0), "checker")]))
+    floor.add(name_plate("Warehouse", 5, 40, "#333333", flat=True))
     piles, drops, pick_ups = [], [], []
     for n, x in enumerate(LINE_X, start=1):
         pile = root.add(Obj(f"仓库巧克力堆放点{n}", (x, 0, PILE_Z), components=[

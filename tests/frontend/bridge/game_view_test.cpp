@@ -53,6 +53,13 @@ class GameViewTest : public window_test::WindowScene {
     e.button.y = int(at.y);
     return e;
   }
+  static SDL_Event motion(glm::vec2 at) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = int(at.x);
+    e.motion.y = int(at.y);
+    return e;
+  }
   glm::vec2 point_of_design(glm::vec2 design) {
     return view_->pointer().viewport().to_pixels(design) / renderer_->window().pixel_ratio();
   }
@@ -153,6 +160,48 @@ TEST_F(GameViewTest, TheWheelZooms) {
   wheel.wheel.preciseY = 2;
   view_->handle(wheel);
   EXPECT_NEAR(engine_->main_camera()->orthographic_size, 1200 / (1.15f * 1.15f), 0.01f);
+}
+
+TEST_F(GameViewTest, TheDeveloperOverlayIsDrawnOnlyWhenAskedForAndTakesItsOwnPresses) {
+  EXPECT_EQ(view_->developer_overlay(), nullptr);
+  const frontend::Image plain = frame();
+
+  GameView dev(*engine_, *renderer_, true);
+  ASSERT_NE(dev.developer_overlay(), nullptr);
+  const auto dev_frame = [&] {
+    dev.build();
+    dev.draw();
+    return renderer_->read_pixels();
+  };
+  // A window that sizes itself is laid out on its first frame and shown from the second.
+  dev_frame();
+  const frontend::Image with = dev_frame();
+  EXPECT_GT(dev.developer_overlay()->vertex_count(), 0);
+  EXPECT_GT(frontend::count_differing_pixels(plain, with, 8), std::size_t(width * height / 20));
+  EXPECT_EQ(with.pixel(width / 2, 10), plain.pixel(width / 2, 10)) << "the top bar is clear";
+  EXPECT_EQ(frontend::count_differing_pixels(plain, frame(), 0), 0u) << "the plain view again";
+
+  // The pointer over the overlay is the overlay's: the game under it sees no press, whether
+  // the mouse hovered there first or a finger lands on it at once.
+  const glm::vec2 over(40, 0.1f * height + 40);
+  for (bool hovered : {false, true}) {
+    SCOPED_TRACE(hovered ? "hovered" : "landed");
+    if (hovered) {
+      dev.handle(motion(over));
+      dev_frame();
+    }
+    dev.handle(mouse(SDL_MOUSEBUTTONDOWN, over));
+    EXPECT_FALSE(dev.pointer().pressing());
+    dev.handle(mouse(SDL_MOUSEBUTTONUP, over));
+    dev_frame();
+  }
+  // Away from it the finger is the game's again.
+  const glm::vec2 away(width / 2.0f, height - 40.0f);
+  dev.handle(motion(away));
+  dev_frame();
+  dev.handle(mouse(SDL_MOUSEBUTTONDOWN, away));
+  EXPECT_TRUE(dev.pointer().pressing());
+  dev.handle(mouse(SDL_MOUSEBUTTONUP, away));
 }
 
 }  // namespace

@@ -89,6 +89,25 @@ TEST_F(Play, AScreenshotRunWritesTheLastFrameAndEndsCleanly) {
   EXPECT_GT(frontend::count_differing_pixels(image, frontend::Image(450, 975), 30), 100000u);
 }
 
+TEST_F(Play, TheDeveloperOverlayIsInThePictureOnlyWithDev) {
+  const auto shot = [&](bool dev) {
+    const fs::path file = dir_ / (dev ? "dev.png" : "plain.png");
+    std::vector<std::string> args = {"play",         "--assets",    COCOA_TEST_FIXTURES "/demo",
+                                     "--screenshot", file.string(), "--seconds",
+                                     "0.5"};
+    if (dev) args.push_back("--dev");
+    const pid_t pid = start(args);
+    const std::string output = read();
+    EXPECT_EQ(finish(pid), 0) << output;
+    return frontend::read_png(file);
+  };
+  const frontend::Image plain = shot(false), again = shot(false), dev = shot(true);
+  EXPECT_EQ(frontend::count_differing_pixels(plain, again, 0), 0u) << "a player's run is exact";
+  // The overlay's window in the top left; the rest of the picture is the same.
+  EXPECT_GT(frontend::count_differing_pixels(plain, dev, 8), 450u * 975u / 20);
+  EXPECT_EQ(plain.pixel(440, 960), dev.pixel(440, 960));
+}
+
 TEST_F(Play, AScreenshotThatCannotBeWrittenFailsTheRun) {
   const pid_t pid = start({"play", "--assets", COCOA_TEST_FIXTURES "/demo", "--screenshot",
                            (dir_ / "no such folder" / "shot.png").string(), "--seconds", "0.1"});

@@ -117,6 +117,66 @@ TEST_F(PointerRouterTest, ADragIsNoClickAndPansTheRigOverTheGround) {
   EXPECT_NEAR(now.y, end.y, 1.0f);
 }
 
+// Where the centre of the view meets the ground.
+glm::vec2 view_centre(const SceneSnapshot& snapshot) {
+  const auto ray =
+      frontend::screen_ray(snapshot.view().camera, glm::vec2(drawable) / 2.0f, glm::vec2(drawable));
+  const float t = (snapshot.view().ground_height - ray.origin.y) / ray.direction.y;
+  const glm::vec3 p = ray.origin + t * ray.direction;
+  return {p.x, p.z};
+}
+
+TEST_F(PointerRouterTest, DragsStopWhereTheCentreOfTheViewWouldLeaveTheMap) {
+  // The map: x from -500 to 1500, z from 0 to 1000; the view's centre starts at about (0, 1).
+  add_floor("Yard", {500, 0, 500}, {2000, 1000});
+  struct Case {
+    const char* what;
+    glm::vec2 from, to;  // one swipe of the finger, in pixels
+    int axis;            // 0: x, 1: z
+    float stop;
+  };
+  // The finger drags the map: a swipe to the right brings the map's west into view.
+  const Case cases[] = {
+      {"swipes right: west edge", {100, 1600}, {1400, 1600}, 0, -500},
+      {"swipes left: east edge", {1400, 1600}, {100, 1600}, 0, 1500},
+      {"swipes down: north edge", {100, 300}, {100, 2800}, 1, 1000},
+      {"swipes up: south edge", {100, 2800}, {100, 300}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    object("/CameraRig").set_position({0, 0, 0});
+    snapshot_->build(engine_->scene());
+    for (int swipe = 0; swipe < 4; ++swipe) {
+      router_->press(c.from);
+      for (int step = 1; step <= 10; ++step) router_->move(glm::mix(c.from, c.to, step / 10.0f));
+      router_->release(c.to);
+      // Every other swipe within one frame: the view drawn last is then out of date.
+      if (swipe % 2 == 1) snapshot_->build(engine_->scene());
+    }
+    EXPECT_NEAR(view_centre(*snapshot_)[c.axis], c.stop, 0.5f);
+    EXPECT_FLOAT_EQ(object("/CameraRig").position().y, 0.0f);
+  }
+}
+
+TEST(PanWithin, AViewOutsideTheMapMayComeBackButNotGoFurther) {
+  const frontend::bridge::GroundRect map{{0, 0}, {100, 50}};
+  struct Case {
+    const char* what;
+    glm::vec2 centre, move, moved;
+  };
+  const Case cases[] = {
+      {"inside", {50, 25}, {10, -5}, {10, -5}},
+      {"to the edge and no further", {90, 40}, {30, 30}, {10, 10}},
+      {"outside, further out", {150, 25}, {20, 0}, {0, 0}},
+      {"outside, back in", {150, 25}, {-80, 0}, {-80, 0}},
+      {"outside, along the edge", {150, 25}, {10, 10}, {0, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(frontend::bridge::pan_within(c.centre, c.move, map), c.moved);
+  }
+}
+
 TEST_F(PointerRouterTest, APressThatStartsOverTheInterfaceNeverPans) {
   const glm::vec2 bar = pixel_of_design({375, 60});
   router_->press(bar);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
 #include <unistd.h>
@@ -37,6 +38,7 @@ class RealGame : public ::testing::Test {
     o.assets = COCOA_ASSETS;
     o.data_dir = dir_;
     o.log_level = platform::engine::LogLevel::off;
+    o.dev = developer_;
     session_ = std::make_unique<app::Session>(o);
     ASSERT_TRUE(session_->start());
     view_ = std::make_unique<GameView>(session_->engine(), *renderer_);
@@ -57,6 +59,7 @@ class RealGame : public ::testing::Test {
     return renderer_->read_pixels();
   }
 
+  bool developer_ = false;  // a developer's run (`--dev`)
   frontend_test::SuiteRenderer window_;
   frontend::Renderer* renderer_ = nullptr;
   fs::path dir_;
@@ -155,6 +158,36 @@ TEST_F(RealGame, AShortTapOnAnAreaOfTheMapOpensItsTechnologies) {
   session_->step(1.0f / 30);
   EXPECT_EQ(c2.selected(), 1);
   EXPECT_NE(engine.main_camera()->object().parent()->position(), rig);
+}
+
+class RealGameForADeveloper : public RealGame {
+ protected:
+  void SetUp() override {
+    developer_ = true;
+    RealGame::SetUp();
+  }
+};
+
+TEST_F(RealGameForADeveloper, KeyAShowsTheSecondPlotsRevealInTheMiddleOfTheView) {
+  run(1);
+  auto& engine = session_->engine();
+  auto* plot = engine.scene().find_path("/种植区/地块2");
+  auto* trees = engine.scene().find_path("/种植区/地块2/树");
+  ASSERT_TRUE(plot && trees);
+  ASSERT_FALSE(trees->active()) << "a new player's second plot is closed";
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_a;
+  view_->handle(key);
+  run(0.1);
+  const glm::vec2 drawable(renderer_->window().drawable_size());
+  const glm::vec2 at =
+      glm::vec2(frontend::screen_point(view_->scene().view().camera, plot->position(), drawable));
+  EXPECT_NEAR(at.x, drawable.x / 2, drawable.x / 20);
+  EXPECT_NEAR(at.y, drawable.y / 2, drawable.y / 20);
+  run(3);
+  EXPECT_TRUE(trees->active()) << "the reveal ends with the plot's trees";
 }
 
 }  // namespace

@@ -101,6 +101,26 @@ TEST_F(SceneSnapshotTest, FollowsTheSceneFromFrameToFrame) {
   EXPECT_EQ(snapshot.object_of(3), nullptr);
 }
 
+TEST_F(SceneSnapshotTest, TheMapIsTheFloorsOverTheGroundOrElseTheGround) {
+  SceneSnapshot snapshot(engine_->registry());
+  snapshot.build(engine_->scene());
+  ASSERT_TRUE(snapshot.map_bounds());
+  EXPECT_EQ(snapshot.map_bounds()->min, glm::vec2(-3000, -3000));
+  EXPECT_EQ(snapshot.map_bounds()->max, glm::vec2(3000, 3000));
+
+  add_floor("Yard", {500, 0, 500}, {2000, 1000});
+  // 400 along x and 200 along z, turned a quarter: 200 along x and 400 along z.
+  add_floor("Dock", {-1000, 0, 1500}, {400, 200}, 90);
+  snapshot.build(engine_->scene());
+  ASSERT_TRUE(snapshot.map_bounds());
+  expect_near(glm::vec3(snapshot.map_bounds()->min, 0), glm::vec3(-1100, 0, 0));
+  expect_near(glm::vec3(snapshot.map_bounds()->max, 0), glm::vec3(1500, 1700, 0));
+
+  for (const char* floor : {"/Ground", "/Yard", "/Dock"}) object(floor).set_active(false);
+  snapshot.build(engine_->scene());
+  EXPECT_FALSE(snapshot.map_bounds()) << "no floors, no map";
+}
+
 TEST_F(SceneSnapshotTest, ASteadySceneReusesItsBuffers) {
   // Texts longer than a string keeps in itself.
   auto& sign = *object("/Sign").get<platform::engine::Label>();

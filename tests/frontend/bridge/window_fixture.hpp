@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 
 #include "frontend/bridge/scene_snapshot.hpp"
 #include "frontend/picking.hpp"
+#include "platform/engine/builtin_components.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/package.hpp"
 #include "platform/ui/stage.hpp"
@@ -57,6 +59,15 @@ class WindowScene : public ::testing::Test {
     return *o;
   }
   Probe& shed() { return *object("/Shed").get<Probe>(); }
+  // A floor laid over the ground: a plane of `size` (x, z) turned `yaw` degrees.
+  void add_floor(std::string name, glm::vec3 position, glm::vec2 size, float yaw = 0.0f) {
+    auto* floor = engine_->scene().create(std::move(name));
+    floor->set_position(position);
+    floor->set_rotation(glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+    auto* shape = floor->add<platform::engine::Shape>();
+    shape->kind = "plane";
+    shape->size = {size.x, 1.0f, size.y};
+  }
 
   // Where a world point is drawn in a framebuffer of `drawable` pixels.
   static glm::vec2 on_screen(const frontend::SceneView& view, glm::vec3 world, glm::vec2 drawable) {

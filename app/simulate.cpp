@@ -1,0 +1,341 @@
+#include "app/simulate.hpp"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/save_file.hpp"
+#include "app/session.hpp"
+#include "app/simulate_chart.hpp"
+#include "app/simulate_player.hpp"
+#include "app/simulate_stations.hpp"
+#include "app/simulate_timeline.hpp"
+#include "player/game_global.hpp"
+#include "player/money_ledger.hpp"
+#include "player/record_json.hpp"
+#include "world/game_components.hpp"
+
+namespace app {
+
+namespace engine = platform::engine;
+using Json = nlohmann::ordered_json;
+using UtcTime = engine::Clock::UtcTime;
+
+namespace {
+
+// Every simulation of a new player starts on the same morning, so that runs agree.
+const UtcTime kFirstMorning =
+    std::chrono::sys_days{std::chrono::year{2026} / 1 / 5} + std::chrono::hours{8};
+// After a restart the player has this long to collect the offline earnings.
+constexpr double kCollectSeconds = 120;
+// How often the watcher looks for agents the map has shown since.
+constexpr double kFindAgentsSeconds = 10;
+
+// The clock's time of a record's time; the first morning for a time the clock cannot hold
+// (a record that never stored one reads 0001-01-01).
+UtcTime utc_of(player::DateTime t) {
+  using Years = std::chrono::duration<std::int64_t, std::ratio<31'556'952>>;
+  const auto since = t - player::DateTime::from(kFirstMorning);
+  if (std::chrono::abs(since) > Years(200)) return kFirstMorning;
+  return kFirstMorning + std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
+}
+
+void add(MoneyLedger& to, const MoneyLedger& from) {
+  to.sales += from.sales;
+  to.rewards += from.rewards;
+  to.investment += from.investment;
+  to.offline += from.offline;
+  to.purchases += from.purchases;
+  to.sale_count += from.sale_count;
+  to.goods_sold += from.goods_sold;
+}
+
+std::optional<std::string> read_file(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return std::move(text).str();
+}
+
+bool write_file(const std::filesystem::path& file, const std::string& text, engine::Log& log,
+                const char* what) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) log.error("cannot write the {} {}", what, file.string());
+  return static_cast<bool>(out);
+}
+
+// One line on stderr that redraws itself, and only on a terminal: logs of scripts stay clean.
+class ProgressLine {
+ public:
+  explicit ProgressLine(double total_seconds)
+      : total_(total_seconds), shown_(::isatty(STDERR_FILENO) == 1) {}
+  ~ProgressLine() {
+    if (drawn_) std::fputc('\n', stderr);
+  }
+
+  void update(double played, double money) {
+    if (!shown_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (drawn_ && now - last_ < std::chrono::milliseconds(200)) return;
+    last_ = now;
+    drawn_ = true;
+    constexpr int kWidth = 30;
+    const double done = std::min(played / total_, 1.0);
+    const int filled = static_cast<int>(done * kWidth);
+    std::fprintf(stderr, "\rsimulate [%s%s] %6.1f/%.1f h  money %s ",
+                 std::string(filled, '#').c_str(), std::string(kWidth - filled, ' ').c_str(),
+                 played / 3600, total_ / 3600, GameGlobal::金币文本(money).c_str());
+    std::fflush(stderr);
+  }
+
+ private:
+  double total_;
+  bool shown_;
+  bool drawn_ = false;
+  std::chrono::steady_clock::time_point last_;
+};
+
+// The whole of one simulation: the runs of the game, the player and what was seen.
+class Simulation {
+ public:
+  explicit Simulation(const Options& options)
+      : options_(options),
+        player_(options.strategy == "idle" ? Strategy::idle : Strategy::greedy),
+        progress_(options.hours * 3600) {
+    game_ = options;
+    game_.data_dir.clear();  // preferences in memory only
+  }
+
+  // Runs the game from `record` (none: a new player) with the UTC clock at `utc` until `stop`;
+  // the quit sequence then stores the record. False when the scene did not load.
+  bool run(const std::optional<std::string>& record, UtcTime utc,
+           const std::function<bool(engine::Engine&)>& stop);
+
+  int finish_report();
+
+  double played() const { return played_; }
+  const std::optional<std::string>& stored() const { return stored_; }
+  UtcTime quit_at() const { return quit_at_; }
+  const MoneyLedger& ledger() const { return ledger_; }
+  void note_away(double minutes, double per_minute, double paid) {
+    away_ = Json{{"minutes", minutes},
+                 {"offline_per_minute", per_minute},
+                 {"counted_minutes", std::min<double>(minutes, GameGlobal::离线最大时长)},
+                 {"rate", options_.strategy == "idle" ? 1 : 2},
+                 {"paid", paid}};
+  }
+
+ private:
+  Json accounting() const;
+  Json waits() const;
+
+  Options options_;
+  Options game_;
+  AutoPlayer player_;
+  Timeline timeline_;
+  StationWatch stations_;
+  ProgressLine progress_;
+  MoneyLedger ledger_;
+  double played_ = 0;
+  std::optional<double> start_money_;
+  std::optional<std::string> stored_;
+  UtcTime quit_at_;
+  Json away_;
+};
+
+bool Simulation::run(const std::optional<std::string>& record, UtcTime utc,
+                     const std::function<bool(engine::Engine&)>& stop) {
+  // A start of the program: nothing of an earlier run of the game is left in the statics.
+  world::reset_game_statics();
+  Session session(game_);
+  engine::Engine& engine = session.engine();
+  if (record) engine.preferences().set(GameGlobal::kRecordKey, *record);
+  engine.clock().fix_utc(utc);
+  if (!session.start()) {
+    engine.log().error("no scene could be loaded from {}", options_.scene);
+    return false;
+  }
+  if (!start_money_) start_money_ = GameGlobal::当前角色.金币();
+  player_.restart();
+  stations_.find_agents(engine);
+  double next_find = kFindAgentsSeconds;
+  const auto dt = static_cast<float>(options_.dt);
+  while (!stop(engine)) {
+    session.step(dt);
+    played_ += options_.dt;
+    stations_.observe(dt);
+    player_.act(engine, played_);
+    timeline_.observe(played_, ledger_.sales + MoneyLedger::current().sales);
+    if (engine.time() >= next_find) {
+      stations_.find_agents(engine);
+      next_find += kFindAgentsSeconds;
+    }
+    progress_.update(played_, GameGlobal::当前角色.金币());
+  }
+  session.finish();
+  add(ledger_, MoneyLedger::current());
+  MoneyLedger::reset();
+  stored_ = engine.preferences().get(GameGlobal::kRecordKey);
+  quit_at_ = engine.utc_now();
+  return true;
+}
+
+Json Simulation::accounting() const {
+  const auto final_record = stored_ ? player::decode_record(*stored_, nullptr) : std::nullopt;
+  const double start = start_money_.value_or(0);
+  const double end = final_record ? final_record->金币() : 0;
+  const double gifts = ledger_.investment + ledger_.offline;
+  const double balance = ledger_.sales + ledger_.rewards + gifts - ledger_.purchases;
+  return {{"start_money", start},
+          {"end_money", end},
+          {"change", end - start},
+          {"sales", ledger_.sales},
+          {"sale_count", ledger_.sale_count},
+          {"goods_sold", ledger_.goods_sold},
+          {"rewards", ledger_.rewards},
+          {"gifts", gifts},
+          {"gifts_by_kind", {{"investment", ledger_.investment}, {"offline", ledger_.offline}}},
+          {"purchases", ledger_.purchases},
+          {"balance", balance},
+          {"unexplained", end - start - balance}};
+}
+
+// The waits between purchases: the first purchase, and the longest gap in the first day of play
+// and over the whole run.
+Json Simulation::waits() const {
+  constexpr double kDay = 24 * 3600;
+  double last = 0, longest = 0, longest_in_first_day = 0, longest_ends = 0;
+  for (const Purchase& p : player_.purchases()) {
+    const double gap = p.seconds - last;
+    if (gap > longest) {
+      longest = gap;
+      longest_ends = p.seconds;
+    }
+    if (p.seconds <= kDay) longest_in_first_day = std::max(longest_in_first_day, gap);
+    last = p.seconds;
+  }
+  const auto& purchases = player_.purchases();
+  return {{"first_purchase_seconds", purchases.empty() ? -1 : purchases.front().seconds},
+          {"longest_seconds", longest},
+          {"longest_ends_seconds", longest_ends},
+          {"longest_in_first_day_seconds", longest_in_first_day}};
+}
+
+int Simulation::finish_report() {
+  engine::Log log;
+  log.set_stderr_level(engine::LogLevel::error);
+  bool ok = true;
+  if (options_.plot)
+    ok = write_file(*options_.plot, money_chart_svg(timeline_.samples()), log, "chart") && ok;
+  if (!options_.report) return ok ? 0 : 1;
+
+  Json report;
+  report["strategy"] = options_.strategy;
+  report["hours"] = options_.hours;
+  report["dt"] = options_.dt;
+  report["seconds"] = played_;
+  Json samples = Json::array();
+  for (const Sample& s : timeline_.samples())
+    samples.push_back({{"minute", s.minute},
+                       {"money", s.money},
+                       {"income_per_minute", s.income_per_minute},
+                       {"offline_per_minute", s.offline_per_minute}});
+  report["samples"] = std::move(samples);
+  report["milestones"] = timeline_.milestones();
+  Json purchases = Json::array();
+  for (const Purchase& p : player_.purchases())
+    purchases.push_back({{"seconds", p.seconds},
+                         {"kind", p.kind},
+                         {"area", p.area},
+                         {"name", p.name},
+                         {"level", p.level},
+                         {"price", p.price}});
+  report["purchases"] = std::move(purchases);
+  report["waits"] = waits();
+  report["chain"] = stations_.report(played_);
+  report["accounting"] = accounting();
+  if (!away_.is_null()) report["away"] = away_;
+  report["misses"] = player_.misses();
+  Json record = stored_ ? Json::parse(*stored_, nullptr, false) : Json();
+  report["record"] = record.is_discarded() ? Json(*stored_) : std::move(record);
+  return write_file(*options_.report, report.dump(2) + "\n", log, "simulation report") && ok ? 0
+                                                                                             : 1;
+}
+
+}  // namespace
+
+std::optional<std::string> record_from_file_text(std::string_view text, std::string& error) {
+  std::string record(text);
+  const Json j = Json::parse(text, nullptr, false);
+  if (j.is_object() && j.contains("format")) {
+    SaveFileRead save = read_save_file(text);
+    if (!save.record) {
+      error = save.error;
+      return std::nullopt;
+    }
+    record = *save.record;
+  } else if (j.is_object() && j.contains(GameGlobal::kRecordKey)) {
+    if (!j[GameGlobal::kRecordKey].is_string()) {
+      error = "the stored record under " + std::string(GameGlobal::kRecordKey) + " is not a text";
+      return std::nullopt;
+    }
+    record = j[GameGlobal::kRecordKey].get<std::string>();
+  }
+  std::string reason;
+  if (!player::decode_record(record, &reason)) {
+    error = "not a player record (" + reason + ")";
+    return std::nullopt;
+  }
+  return record;
+}
+
+int run_simulate(const Options& options) {
+  std::optional<std::string> record;
+  UtcTime utc = kFirstMorning;
+  if (options.from) {
+    const auto text = read_file(*options.from);
+    std::string error = "cannot read it";
+    if (text) record = record_from_file_text(*text, error);
+    if (!record) {
+      std::fprintf(stderr, "cocoa-factory: --from %s: %s\n", options.from->string().c_str(),
+                   error.c_str());
+      return 2;
+    }
+    // The game goes on from the moment the record was last stored: no time away at the start.
+    utc = utc_of(player::decode_record(*record, nullptr)->离线时间);
+  }
+
+  Simulation simulation(options);
+  const double seconds = options.hours * 3600;
+  const double start = simulation.played();
+  if (!simulation.run(record, utc, [&](engine::Engine&) {
+        return simulation.played() - start >= seconds - 1e-9;
+      }))
+    return 1;
+
+  if (options.away_minutes) {
+    const double minutes = *options.away_minutes;
+    const UtcTime back = simulation.quit_at() + std::chrono::duration_cast<UtcTime::duration>(
+                                                    std::chrono::duration<double>(minutes * 60));
+    double per_minute = 0;
+    const double offline_before = simulation.ledger().offline;
+    if (!simulation.run(simulation.stored(), back, [&](engine::Engine& engine) {
+          if (engine.time() == 0) per_minute = GameGlobal::当前角色.离线1分钟收益();
+          return engine.time() >= kCollectSeconds ||
+                 (MoneyLedger::current().offline > 0 && engine.time() >= 1);
+        }))
+      return 1;
+    simulation.note_away(minutes, per_minute, simulation.ledger().offline - offline_before);
+  }
+  return simulation.finish_report();
+}
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+// The curve of a simulation as an SVG picture: money and income a minute over the hours of
+// play, on a logarithmic scale (the amounts grow by orders of magnitude).
+
+#include <string>
+#include <vector>
+
+#include "app/simulate_timeline.hpp"
+
+namespace app {
+
+std::string money_chart_svg(const std::vector<Sample>& samples);
+
+}  // namespace app

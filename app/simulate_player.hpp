@@ -1,0 +1,82 @@
+#pragma once
+// The automatic player of `simulate`. It plays only as a finger would: it presses the buttons
+// of the interface that are shown and taps the map's hot spots and unlock spots, one press a
+// frame. It enters, follows the tutorial, collects the offline earnings, and then, every few
+// game seconds, the greedy player claims a reached task, takes the investment and any boost
+// on offer, and buys the cheapest thing it can afford (an area level that is due comes first:
+// it costs nothing). The idle player only collects.
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.hpp"
+
+namespace app {
+
+enum class Strategy { greedy, idle };
+
+// Something to buy, read from the record and the tables.
+struct Offer {
+  enum class Kind { level, unlock, area, facility };
+  Kind kind = Kind::level;
+  std::string area;  // the area whose hot spot opens its panel; empty for a facility
+  std::string name;  // the technology, the area, or the facility's unlock spot
+  double price = 0;
+};
+
+// What the record and the tables offer now: each technology's next level below its cap, each
+// unlock the area allows, each area level that is due, and the next facility of each kind whose
+// spot is on the map.
+std::vector<Offer> current_offers(platform::engine::Engine& engine);
+// The greedy choice: a due area level, else the cheapest offer within the money.
+std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money);
+
+struct Purchase {
+  double seconds = 0;  // of play
+  std::string kind;    // level, unlock, facility
+  std::string area;
+  std::string name;
+  std::int32_t level = 0;  // reached by it
+  double price = 0;
+};
+
+class AutoPlayer {
+ public:
+  explicit AutoPlayer(Strategy strategy) : strategy_(strategy) {}
+
+  // After each frame, with the seconds played so far: at most one press.
+  void act(platform::engine::Engine& engine, double played);
+  // A new run of the game (after a restart): plans made for the old one are dropped.
+  void restart();
+
+  const std::vector<Purchase>& purchases() const { return purchases_; }
+  // Presses that found nothing shown to press, by name: a sign that the screen changed.
+  const std::map<std::string, int>& misses() const { return misses_; }
+
+ private:
+  struct Press {
+    // A finger on a scene object goes down in one frame and lifts in a later one (a hot spot
+    // times the press); on the interface a click is a press of its own.
+    enum class How { click, map_down, map_up };
+    How how = How::click;
+    std::string name;
+    std::optional<Offer> buys;
+  };
+
+  void decide(platform::engine::Engine& engine);
+  void plan_purchase(const Offer& offer);
+  void plan_tap(const std::string& object);
+  bool press(platform::engine::Engine& engine, const Press& p, double played);
+
+  Strategy strategy_;
+  std::deque<Press> plan_;
+  double next_decision_ = 0;
+  std::vector<Purchase> purchases_;
+  std::map<std::string, int> misses_;
+};
+
+}  // namespace app

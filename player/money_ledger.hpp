@@ -1,0 +1,23 @@
+#pragma once
+// Where the player's money came from and went, counted at each place that changes it. Nothing
+// in the game reads these; they are for whoever watches a run (the simulator's accounts).
+
+#include <cstdint>
+
+struct MoneyLedger {
+  double sales = 0;       // trucks at the delivery point
+  double rewards = 0;     // tasks claimed
+  double investment = 0;  // the investment taken
+  double offline = 0;     // earnings of the time away
+  double purchases = 0;   // technology levels, unlocks and facilities
+  std::int64_t sale_count = 0;
+  double goods_sold = 0;
+
+  // The one the game counts into.
+  static MoneyLedger& current() {
+    static MoneyLedger ledger;
+    return ledger;
+  }
+  // Back to zero; tests and each start of the game begin here.
+  static void reset() { current() = MoneyLedger{}; }
+};

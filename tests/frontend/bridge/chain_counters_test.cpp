@@ -1,0 +1,77 @@
+// The developer's overlay reads the goods chain as it stands: a new player's factory at the
+// start, and its sales after a while of play, which must be the money the record gained.
+
+#include "frontend/bridge/chain_counters.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <numeric>
+
+#include "app/session.hpp"
+#include "frontend/bridge/developer_overlay.hpp"
+#include "player/game_global.hpp"
+#include "world/game_components.hpp"
+
+namespace fs = std::filesystem;
+using frontend::bridge::read_chain_counters;
+
+namespace {
+
+TEST(ChainCounters, ANewPlayersFactoryAndItsFirstSales) {
+  world::reset_game_statics();
+  EXPECT_FALSE(read_chain_counters().world) << "no world owner, nothing to read";
+
+  const fs::path dir = fs::temp_directory_path() / ("cocoa-counters-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  app::Options o;
+  o.assets = COCOA_ASSETS;
+  o.data_dir = dir;
+  o.log_level = platform::engine::LogLevel::off;
+  {
+    app::Session session(o);
+    ASSERT_TRUE(session.start());
+    session.step(1.0f / 30);
+    auto n = read_chain_counters();
+    ASSERT_TRUE(n.world);
+    // The first plot's eight trees with both harvests, the pile a new game starts with.
+    EXPECT_EQ(n.cocoa_on_trees, 16);
+    EXPECT_EQ(n.collection_pile, 4);
+    EXPECT_EQ(n.sales, 0);
+
+    const double money = GameGlobal::当前角色.金币();
+    frontend::bridge::MoneyRate rate;
+    for (int i = 0; i < 240 * 30; ++i) {
+      session.step(1.0f / 30);
+      if (i % 30 == 0) rate.add(session.engine().time(), read_chain_counters().sales_money);
+    }
+    n = read_chain_counters();
+    EXPECT_GT(n.sales, 0);
+    EXPECT_DOUBLE_EQ(n.sales_money, GameGlobal::当前角色.金币() - money)
+        << "a new player's only income is the sales";
+    EXPECT_LT(n.cocoa_on_trees, 16);
+    EXPECT_GT(rate.per_minute(), 0.0);
+    EXPECT_LE(rate.per_minute(), n.sales_money);
+    session.finish();
+  }
+  world::reset_game_statics();
+  fs::remove_all(dir);
+}
+
+TEST(MoneyRate, MoneyAMinuteOverTheLastMinute) {
+  frontend::bridge::MoneyRate rate;
+  EXPECT_EQ(rate.per_minute(), 0.0);
+  rate.add(0, 0);
+  EXPECT_EQ(rate.per_minute(), 0.0) << "one sample is no rate";
+  // 10 a second for two minutes, then nothing for half a minute.
+  for (int t = 1; t <= 120; ++t) rate.add(t, 10.0 * t);
+  EXPECT_DOUBLE_EQ(rate.per_minute(), 600);
+  for (int t = 121; t <= 150; ++t) rate.add(t, 1200);
+  EXPECT_DOUBLE_EQ(rate.per_minute(), 300) << "half of the last minute sold nothing";
+  for (int t = 151; t <= 240; ++t) rate.add(t, 1200);
+  EXPECT_DOUBLE_EQ(rate.per_minute(), 0);
+}
+
+}  // namespace
