@@ -1,9 +1,12 @@
-// The engine's costs: a frame of many components, a named call against a direct call, a
-// preference write, and a log line that no sink keeps.
+// The engine's costs: a frame of many components; named calls (a call, a message, an upward
+// message, a delayed call, an animation event) against a direct call; a preference write; and
+// a log line that no sink keeps against one that a sink keeps.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <vector>
 
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/engine.hpp"
@@ -25,7 +28,8 @@ class Walker : public engine::Component {
 };
 
 struct World {
-  World() : e(engine::EngineConfig{std::filesystem::temp_directory_path(), {}, "bench"}) {
+  explicit World(std::filesystem::path assets = std::filesystem::temp_directory_path())
+      : e(engine::EngineConfig{std::move(assets), {}, "bench"}) {
     e.log().set_stderr_level(engine::LogLevel::off);
     e.registry().add<Walker>("Walker");
   }
@@ -68,6 +72,16 @@ void BM_NamedCall(benchmark::State& state) {
 }
 BENCHMARK(BM_NamedCall);
 
+void BM_MessageToOneObject(benchmark::State& state) {
+  World w;
+  auto* object = w.e.scene().create("w");
+  object->add<engine::Shape>();  // a component without the operation is passed over
+  object->add<Walker>();
+  static const engine::OpName bump("bump");
+  for (auto _ : state) w.e.send_message(*object, bump);
+}
+BENCHMARK(BM_MessageToOneObject);
+
 void BM_UpwardMessageThreeLevels(benchmark::State& state) {
   World w;
   auto* top = w.e.scene().create("top");
@@ -87,6 +101,43 @@ void BM_DelayedCallFire(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DelayedCallFire);
+
+// A frame of animators whose clip is shorter than a frame with an event at its start, so that
+// every frame fires at least one event per animator ("events" a frame). Against the same
+// animators with no event, the difference is the events' cost.
+void animators_frame(benchmark::State& state, const char* clip_events) {
+  const auto assets = std::filesystem::temp_directory_path() / "cocoa-bench-animator";
+  std::filesystem::create_directories(assets);
+  std::ofstream(assets / "clip.json")
+      << R"({"default": "a", "states": {"a": {"length": 0.02, "loop": true, "events": )"
+      << clip_events << "}}}";
+  World w(assets);
+  std::vector<Walker*> walkers;
+  for (int i = 0; i < 100; ++i) {
+    auto* object = w.e.scene().create_unplaced("a", nullptr, true);
+    walkers.push_back(object->add<Walker>());
+    walkers.back()->goal = glm::vec3(0);  // at its goal: its tick does nothing
+    object->add<engine::Animator>()->controller = "clip.json";
+    w.e.scene().place(*object);
+  }
+  w.e.step(1.0f / 30);
+  for (Walker* walker : walkers) walker->count = 0;
+  for (auto _ : state) w.e.step(1.0f / 30);
+  double fired = 0;
+  for (Walker* walker : walkers) fired += walker->count;
+  state.counters["events"] = fired / double(state.iterations());
+  std::filesystem::remove_all(assets);
+}
+
+void BM_AnimationEvent(benchmark::State& state) {
+  animators_frame(state, R"([{"time": 0, "op": "bump"}])");
+}
+BENCHMARK(BM_AnimationEvent);
+
+void BM_AnimatorWithoutEvent(benchmark::State& state) {
+  animators_frame(state, "[]");
+}
+BENCHMARK(BM_AnimatorWithoutEvent);
 
 void BM_PreferenceWrite(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "cocoa-bench-prefs";
@@ -108,5 +159,18 @@ void BM_LogLineNotWritten(benchmark::State& state) {
   for (auto _ : state) log.info("区域名称 {} 科技名 {}  等级 {}", "种植区", "采集速度", ++n);
 }
 BENCHMARK(BM_LogLineNotWritten);
+
+// The same line kept by the capture, the cheapest sink: what formatting a kept line costs.
+void BM_LogLineKept(benchmark::State& state) {
+  engine::Log log;
+  log.set_stderr_level(engine::LogLevel::off);
+  log.set_capture(engine::LogLevel::info);
+  int n = 0;
+  for (auto _ : state) {
+    log.info("区域名称 {} 科技名 {}  等级 {}", "种植区", "采集速度", ++n);
+    if (log.captured().size() >= 1024) log.clear_capture();
+  }
+}
+BENCHMARK(BM_LogLineKept);
 
 }  // namespace

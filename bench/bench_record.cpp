@@ -1,9 +1,15 @@
+// The saved record: encoding, decoding, a save through the preference store, and the read of a
+// technology value that the agents make on every step.
+
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <memory>
 #include <string>
 
 #include "data/config_parser.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/engine/preferences.hpp"
 #include "platform/engine/resources.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
@@ -49,6 +55,47 @@ void BM_DecodeRecord(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(player::decode_record(text, nullptr));
 }
 BENCHMARK(BM_DecodeRecord);
+
+// The main thread's share of a save: the record encoded and handed to the preference store,
+// whose worker thread writes the file. "SaveToDisk" waits for the file as well, for contrast.
+class SavingGame {
+ public:
+  SavingGame() : dir_(std::filesystem::temp_directory_path() / "cocoa-bench-save") {
+    std::filesystem::create_directories(dir_);
+    log_.set_stderr_level(platform::engine::LogLevel::off);
+    store_ = std::make_unique<platform::engine::PreferenceStore>(
+        platform::engine::preference_file_of(dir_), log_);
+    GameGlobal::当前角色 = shipped().record;
+    GameGlobal::bind(log_, *store_);
+  }
+  ~SavingGame() {
+    store_.reset();
+    GameGlobal::reset();
+    std::filesystem::remove_all(dir_);
+  }
+  platform::engine::PreferenceStore& store() { return *store_; }
+
+ private:
+  std::filesystem::path dir_;
+  platform::engine::Log log_;
+  std::unique_ptr<platform::engine::PreferenceStore> store_;
+};
+
+void BM_Save(benchmark::State& state) {
+  SavingGame game;
+  for (auto _ : state) GameGlobal::Save();
+  game.store().flush();
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveToDisk(benchmark::State& state) {
+  SavingGame game;
+  for (auto _ : state) {
+    GameGlobal::Save();
+    game.store().flush();
+  }
+}
+BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMicrosecond);
 
 // Read on every walking step: the forklift speed with its boost.
 void BM_TechnologyValueRead(benchmark::State& state) {

@@ -5,41 +5,20 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "app/session.hpp"
+#include "bench/full_factory.hpp"
 #include "frontend/bridge/frame_builder.hpp"
-#include "player/game_global.hpp"
 
 namespace {
 
 using frontend::bridge::FrameBuilder;
 
-struct FullFactory {
-  std::unique_ptr<app::Session> session;
-  platform::ui::Stage* stage = nullptr;
-
-  FullFactory() {
-    app::Options options;
-    options.assets = COCOA_ASSETS;
-    options.log_level = platform::engine::LogLevel::off;
-    session = std::make_unique<app::Session>(options);
-    session->start();
-    stage = session->engine().service<platform::ui::Stage>();
-    GameGlobal::当前角色.新手引导已完成 = true;
-    GameGlobal::当前角色.levelUptoMax();
-    if (stage) stage->click("点击进入游戏按钮");
-    for (int i = 0; i < 60 * 30; ++i) session->step(1.0f / 30);
-  }
-};
-
-FullFactory& factory() {
-  static FullFactory made;
+bench::FullFactory& factory() {
+  static bench::FullFactory made(60, bench::FullFactory::at_top);
   return made;
 }
 
 void BM_FrameValues(benchmark::State& state) {
-  FullFactory& f = factory();
+  bench::FullFactory& f = factory();
   FrameBuilder builder(f.session->engine(), f.stage);
   const auto viewport = frontend::DesignViewport::fit({1080, 2340});
   frontend::UiDrawList commands;
@@ -56,7 +35,7 @@ BENCHMARK(BM_FrameValues)->Unit(benchmark::kMicrosecond);
 
 // The game's own frame, for scale.
 void BM_GameFrame(benchmark::State& state) {
-  FullFactory& f = factory();
+  bench::FullFactory& f = factory();
   for (auto _ : state) f.session->step(1.0f / 60);
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);

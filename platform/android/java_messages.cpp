@@ -31,11 +31,12 @@ void JavaMessageQueue::push(JavaMessage message) {
 }
 
 void JavaMessageQueue::drain(const std::function<void(const JavaMessage&)>& deliver) {
+  // Called every frame: an empty queue costs no allocation (a deque allocates when made).
+  std::unique_lock lock(mutex_);
+  if (queued_.empty()) return;
   std::deque<JavaMessage> due;
-  {
-    std::lock_guard lock(mutex_);
-    due.swap(queued_);
-  }
+  due.swap(queued_);
+  lock.unlock();
   for (const JavaMessage& message : due) deliver(message);
 }
 

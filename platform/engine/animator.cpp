@@ -158,9 +158,17 @@ static glm::vec3 sample(const PositionTrack& track, float t) {
 }
 
 void Animator::apply_tracks() {
-  for (const auto& track : clip_->tracks)
-    if (SceneObject* target = object().descendant(track.path))
-      target->set_local_position(sample(track, time_));
+  const std::uint64_t version = object().scene().structure_version();
+  if (targets_clip_ != clip_ || targets_version_ != version) {
+    track_targets_.clear();
+    for (const auto& track : clip_->tracks)
+      track_targets_.emplace_back(object().descendant(track.path));
+    targets_clip_ = clip_;
+    targets_version_ = version;
+  }
+  for (std::size_t i = 0; i < clip_->tracks.size(); ++i)
+    if (SceneObject* target = track_targets_[i].get())
+      target->set_local_position(sample(clip_->tracks[i], time_));
 }
 
 }  // namespace platform::engine

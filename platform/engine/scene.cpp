@@ -29,6 +29,8 @@ SceneObject* Scene::create_unplaced(std::string name, SceneObject* parent, bool 
   else
     roots_.push_back(object);
   ++live_objects_;
+  ++objects_made_;
+  structure_changed();
   order_changed();
   return object;
 }
@@ -60,12 +62,18 @@ void Scene::update_active_flags(SceneObject& object, bool parent_active) {
     else
       on_deactivated(object);
   }
-  // The callbacks above may have changed the children or this object's flag again.
-  std::vector<SceneObject*> children = object.children_;
-  for (SceneObject* child : children) {
+  // The callbacks above may have changed the children or this object's flag again: walk a
+  // copy of the list, on a stack that every level of the walk shares (no allocation once it
+  // has grown).
+  const std::size_t begin = walk_stack_.size();
+  walk_stack_.insert(walk_stack_.end(), object.children_.begin(), object.children_.end());
+  const std::size_t end = walk_stack_.size();
+  for (std::size_t i = begin; i < end; ++i) {
+    SceneObject* child = walk_stack_[i];
     if (child->parent_ != &object) continue;
     update_active_flags(*child, object.active_);
   }
+  walk_stack_.resize(begin);
 }
 
 void Scene::create_component(Component& c) {
@@ -82,16 +90,19 @@ void Scene::queue_first_frame(Component& c) {
 
 void Scene::on_activated(SceneObject& object) {
   ObjectRef self(&object);
-  std::vector<Component*> components;
-  components.reserve(object.components_.size());
-  for (auto& c : object.components_) components.push_back(c.get());
-  for (Component* c : components) {
-    if (!self || !object.active_) return;
+  // A copy of the list, as above: the callbacks may add components.
+  const std::size_t begin = component_stack_.size();
+  for (auto& c : object.components_) component_stack_.push_back(c.get());
+  const std::size_t end = component_stack_.size();
+  for (std::size_t i = begin; i < end; ++i) {
+    Component* c = component_stack_[i];
+    if (!self || !object.active_) break;
     create_component(*c);
-    if (!self || !object.active_) return;
+    if (!self || !object.active_) break;
     c->on_became_active();
     queue_first_frame(*c);
   }
+  component_stack_.resize(begin);
 }
 
 void Scene::on_deactivated(SceneObject& object) {
@@ -103,6 +114,7 @@ void Scene::detach(SceneObject& object) {
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
   object.parent_ = nullptr;
+  structure_changed();
 }
 
 void Scene::destroy(SceneObject& object, double delay) {
@@ -130,6 +142,7 @@ void Scene::release(SceneObject& object) {
   ++slot.generation;
   free_slots_.push_back(object.index_);
   --live_objects_;
+  ++objects_destroyed_;
   slot.object.reset();
 }
 
@@ -174,28 +187,29 @@ SceneObject* Scene::find_path(std::string_view path) const {
   return nullptr;
 }
 
-void Scene::collect(SceneObject& object) {
+// The animator's class is told by its registered type, not by comparing type names.
+void Scene::collect(SceneObject& object, const ComponentType& animator) {
   if (!object.active_) return;
   for (auto& c : object.components_) {
     if (c->type_->ticks) tick_list_.push_back({c.get(), ObjectRef(&object)});
-    if (c->type_->cpp_type == typeid(Animator))
-      animator_list_.push_back({c.get(), ObjectRef(&object)});
+    if (c->type_ == &animator) animator_list_.push_back({c.get(), ObjectRef(&object)});
   }
-  for (SceneObject* child : object.children_) collect(*child);
+  for (SceneObject* child : object.children_) collect(*child, animator);
 }
 
 void Scene::rebuild_lists() {
   tick_list_.clear();
   animator_list_.clear();
-  for (SceneObject* root : roots_) collect(*root);
+  const ComponentType& animator = engine_.registry().type_of(typeid(Animator));
+  for (SceneObject* root : roots_) collect(*root, animator);
   tick_list_dirty_ = false;
 }
 
 void Scene::run_first_frames() {
   if (first_frame_queue_.empty()) return;
-  std::vector<Entry> queue;
-  queue.swap(first_frame_queue_);
-  for (const Entry& e : queue) {
+  // Components queued meanwhile wait for the next frame; both lists keep their room.
+  first_frame_batch_.swap(first_frame_queue_);
+  for (const Entry& e : first_frame_batch_) {
     if (!e.object) continue;
     Component* c = e.component;
     c->first_frame_queued_ = false;
@@ -204,6 +218,7 @@ void Scene::run_first_frames() {
     c->first_frame_done_ = true;
     c->on_first_frame();
   }
+  first_frame_batch_.clear();
 }
 
 void Scene::run_ticks() {
@@ -228,15 +243,22 @@ void Scene::run_animators(float dt) {
 }
 
 void Scene::run_due_destructions(double now) {
-  if (destructions_.empty()) return;
-  std::vector<PendingDestruction> due;
-  auto split =
-      std::stable_partition(destructions_.begin(), destructions_.end(),
-                            [now](const PendingDestruction& d) { return d.due > now + 1e-9; });
-  due.assign(split, destructions_.end());
-  destructions_.erase(split, destructions_.end());
-  for (auto& d : due)
+  // Most frames have destructions waiting and none due: they cost a look and no allocation.
+  auto is_due = [now](const PendingDestruction& d) { return d.due <= now + 1e-9; };
+  if (std::none_of(destructions_.begin(), destructions_.end(), is_due)) return;
+  // The due ones leave the list in the order they were asked for; the rest keep theirs.
+  due_destructions_.clear();
+  std::size_t kept = 0;
+  for (PendingDestruction& d : destructions_) {
+    if (is_due(d))
+      due_destructions_.push_back(d);
+    else
+      destructions_[kept++] = d;
+  }
+  destructions_.resize(kept);
+  for (auto& d : due_destructions_)
     if (SceneObject* o = d.object.get()) destroy_immediate(*o);
+  due_destructions_.clear();
 }
 
 void Scene::run_application_quit() {

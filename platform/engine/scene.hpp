@@ -45,6 +45,12 @@ class Scene {
   // "/a/b/c" from the roots, first match at each level, active or not.
   SceneObject* find_path(std::string_view path) const;
   std::size_t object_count() const { return live_objects_; }
+  // Objects made and destroyed since the scene began.
+  std::uint64_t objects_made() const { return objects_made_; }
+  std::uint64_t objects_destroyed() const { return objects_destroyed_; }
+  // Changes whenever an object is made, named, moved to another parent or destroyed: a path
+  // looked up while it stays the same still leads to the same object.
+  std::uint64_t structure_version() const { return structure_version_; }
 
   // Frame phases, called by the engine in its fixed order.
   void run_first_frames();
@@ -95,13 +101,17 @@ class Scene {
   void destroy_tree(SceneObject& object);
   void release(SceneObject& object);
   void order_changed() { tick_list_dirty_ = true; }
+  void structure_changed() { ++structure_version_; }
   void rebuild_lists();
-  void collect(SceneObject& object);
+  void collect(SceneObject& object, const ComponentType& animator);
 
   Engine& engine_;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
   std::size_t live_objects_ = 0;
+  std::uint64_t objects_made_ = 0;
+  std::uint64_t objects_destroyed_ = 0;
+  std::uint64_t structure_version_ = 1;
   std::vector<SceneObject*> roots_;
 
   struct Entry {
@@ -109,10 +119,15 @@ class Scene {
     ObjectRef object;  // read before the component: it may have been destroyed meanwhile
   };
   std::vector<Entry> first_frame_queue_;
+  std::vector<Entry> first_frame_batch_;
   std::vector<Entry> tick_list_;
   std::vector<Entry> animator_list_;
   bool tick_list_dirty_ = true;
   std::vector<PendingDestruction> destructions_;
+  std::vector<PendingDestruction> due_destructions_;
+  // Copies of child and component lists that activation walks over, shared by every level.
+  std::vector<SceneObject*> walk_stack_;
+  std::vector<Component*> component_stack_;
 };
 
 }  // namespace platform::engine

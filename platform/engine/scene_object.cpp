@@ -54,6 +54,11 @@ bool SceneObject::is_descendant_of(const SceneObject& ancestor) const {
   return false;
 }
 
+void SceneObject::set_name(std::string name) {
+  name_ = std::move(name);
+  scene_->structure_changed();
+}
+
 void SceneObject::set_parent(SceneObject* parent) {
   if (parent == parent_ || parent == this || (parent && parent->is_descendant_of(*this))) return;
   glm::vec3 world_position = position();

@@ -23,7 +23,7 @@ class SceneObject {
   SceneObject& operator=(const SceneObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  void set_name(std::string name);
   // "/root/child/grandchild", for messages.
   std::string path() const;
 

@@ -1,6 +1,8 @@
-// The animator: clip events, loops, disabling, position keys.
+// The animator: clip events, loops, disabling, position keys and the objects they move.
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "probe.hpp"
 
@@ -54,6 +56,40 @@ TEST(Animator, NonLoopingClipFiresItsEndEventOnceAndRestartsOnRequest) {
   b.animator->cross_fade("once", 0);  // a finished action restarts
   t.step(10, 0.1f);
   EXPECT_EQ(b.count("Box:ping@19"), 1u);
+}
+
+// A track moves the object that its path names at each frame, whatever changed in the tree
+// since the clip started: here the box has a second child named "Lid", which the path reaches
+// once the first is renamed, destroyed or moved out; the first stays where it was left.
+TEST(Animator, TrackFollowsItsPathThroughChangesOfTheTree) {
+  struct Case {
+    const char* name;
+    std::function<void(Scene&, SceneObject& first)> change;
+    bool first_remains;
+  };
+  const Case cases[] = {
+      {"renamed", [](Scene&, SceneObject& first) { first.set_name("Old lid"); }, true},
+      {"destroyed", [](Scene& scene, SceneObject& first) { scene.destroy_immediate(first); },
+       false},
+      {"moved out", [](Scene&, SceneObject& first) { first.set_parent(nullptr); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine t;
+    AnimatedBox b(t);
+    SceneObject* first = b.box->child("Lid");
+    SceneObject* second = t.engine.scene().create("Lid", b.box);
+    b.animator->cross_fade("once", 0);
+    t.step(2, 0.1f);
+    EXPECT_EQ(second->local_position(), glm::vec3(0));
+    c.change(t.engine.scene(), *first);
+    const glm::vec3 left_at = c.first_remains ? first->local_position() : glm::vec3();
+    t.step(2, 0.1f);  // 0.4 s into the clip: 8 of the 10 units
+    EXPECT_NEAR(second->local_position().y, 8, 1e-4);
+    if (c.first_remains) {
+      EXPECT_EQ(first->local_position(), left_at);
+    }
+  }
 }
 
 TEST(Animator, UnknownStateChangesNothing) {

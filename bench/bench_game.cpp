@@ -1,0 +1,86 @@
+// The whole game a frame: the full factory with every count at its top, the same tick as the
+// number of agents at work grows, a headless run's game seconds per wall second, and the
+// start of a run up to its first frame.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "bench/full_factory.hpp"
+
+namespace {
+
+using bench::FullFactory;
+
+constexpr double kPrimeSeconds = 180;
+
+void count_scene(benchmark::State& state, FullFactory& f) {
+  state.counters["objects"] = double(f.engine().scene().object_count());
+  state.counters["ticking"] = f.ticking();
+}
+
+// A window's frame (the HUD's frame hook included) of a factory that has run for some minutes.
+void BM_FullFactoryFrame(benchmark::State& state) {
+  FullFactory f(kPrimeSeconds, FullFactory::at_top);
+  for (auto _ : state) f.session->step(FullFactory::kWindowDt);
+  count_scene(state, f);
+}
+BENCHMARK(BM_FullFactoryFrame)->Unit(benchmark::kMicrosecond);
+
+// The argument is the level of every count technology (harvesters, forklifts, trucks), capped
+// at each one's top.
+void BM_FrameByCountLevel(benchmark::State& state) {
+  FullFactory f(kPrimeSeconds, FullFactory::counts_at(static_cast<int>(state.range(0))));
+  for (auto _ : state) f.session->step(FullFactory::kWindowDt);
+  count_scene(state, f);
+}
+BENCHMARK(BM_FrameByCountLevel)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(6)
+    ->Arg(9)
+    ->Arg(12)
+    ->Arg(16)
+    ->Unit(benchmark::kMicrosecond);
+
+// A minute of game time at the headless dt per iteration; "game_s" is game seconds per wall
+// second. Argument 0: a new player's run as the command line makes it; 1: every count at top.
+void BM_HeadlessMinute(benchmark::State& state) {
+  FullFactory f(kPrimeSeconds, state.range(0) ? FullFactory::Levels(FullFactory::at_top)
+                                              : FullFactory::Levels(FullFactory::new_player));
+  const app::Options options;
+  const auto dt = static_cast<float>(options.dt);
+  const int frames = static_cast<int>(60 / options.dt);
+  for (auto _ : state)
+    for (int i = 0; i < frames; ++i) f.session->step(dt);
+  state.counters["game_s"] =
+      benchmark::Counter(60.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+  count_scene(state, f);
+}
+BENCHMARK(BM_HeadlessMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// From nothing to the first frame: the engine, the tables, the scene, the UI package, and a
+// stored record of a player at the top read back.
+void BM_StartToFirstFrame(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / "cocoa-bench-start";
+  std::filesystem::remove_all(dir);
+  {
+    FullFactory stored(0, FullFactory::at_top);
+    stored.engine().preferences().flush();
+    std::filesystem::copy(stored.engine().preferences().file().parent_path(), dir);
+  }
+  for (auto _ : state) {
+    auto session = std::make_unique<app::Session>(FullFactory::options_of(dir));
+    session->start();
+    session->step(FullFactory::kWindowDt);
+    state.PauseTiming();  // the end of the run is no part of the start
+    session.reset();
+    world::reset_game_statics();
+    state.ResumeTiming();
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StartToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
