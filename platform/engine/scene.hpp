@@ -45,6 +45,13 @@ class Scene {
   // "/a/b/c" from the roots, first match at each level, active or not.
   SceneObject* find_path(std::string_view path) const;
   std::size_t object_count() const { return live_objects_; }
+  // What the scene's own lists hold, for checks that play does not make them grow.
+  struct Sizes {
+    std::size_t slots, ticking, animated, destructions;
+  };
+  Sizes sizes() const {
+    return {slots_.size(), tick_list_.size(), animator_list_.size(), destructions_.size()};
+  }
 
   // Frame phases, called by the engine in its fixed order.
   void run_first_frames();
