@@ -120,9 +120,9 @@ TEST_F(Save, ExportOfAnUnreadableRecordCarriesItsLastGoodCopyAndSaysSo) {
   EXPECT_FALSE(fs::exists(dir_ / "none.json"));
 }
 
-// The running game's next save would write over an import, so none is done while it runs; a
-// game that was killed holds nothing.
-TEST_F(Save, ImportIsRefusedWhileTheGameRunsOnTheFolderAndWorksOnceItIsGone) {
+// The running game's next save would write over an import, so none is done while it runs, and
+// a second game on the folder is warned; a game that was killed holds nothing.
+TEST_F(Save, WhileTheGameRunsOnTheFolderImportIsRefusedAndASecondGameWarnedNotOnceItIsGone) {
   const std::string imported = record_with_money(2468);
   store("from", {{"moppnlgd", imported}});
   const fs::path file = dir_ / "save.json";
@@ -141,11 +141,17 @@ TEST_F(Save, ImportIsRefusedWhileTheGameRunsOnTheFolderAndWorksOnceItIsGone) {
             std::string::npos)
       << r.output;
   EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+  const std::string warning = "another cocoa-factory (process " + std::to_string(game.pid()) +
+                              ") runs on " + data("to").string();
+  r = run_binary("run --headless --seconds 1 --data-dir " + data("to").string());
+  EXPECT_NE(r.output.find(warning), std::string::npos) << r.output;
 
   game.kill();
   r = save("import", file, "to");
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(stored("to")["moppnlgd"], imported);
+  r = run_binary("run --headless --seconds 1 --data-dir " + data("to").string());
+  EXPECT_EQ(r.output.find("another cocoa-factory"), std::string::npos) << r.output;
 }
 
 TEST_F(Save, ImportRefusesDamagedOrForeignFilesAndChangesNothing) {
