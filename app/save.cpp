@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/data_dir_lock.hpp"
 #include "app/save_file.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
@@ -66,12 +67,23 @@ int export_save(const Options& options, engine::Log& log) {
   const auto stored = preferences.get(GameGlobal::kRecordKey);
   if (!stored) return fail("no stored record to export in " + preference_file(options).string());
   std::string reason;
-  if (!player::decode_record(*stored, &reason))
-    return fail("the stored record in " + preference_file(options).string() + " cannot be read (" +
-                reason + "); nothing exported");
+  std::string exported = *stored;
+  std::string note;
+  if (!player::decode_record(*stored, &reason)) {
+    // What the next start would play on: the copy written with every store.
+    const auto last_good = preferences.get(GameGlobal::kLastGoodRecordKey);
+    if (!last_good || !player::decode_record(*last_good, nullptr))
+      return fail("the stored record in " + preference_file(options).string() +
+                  " cannot be read (" + reason + ") and there is no readable " +
+                  std::string(GameGlobal::kLastGoodRecordKey) + "; nothing exported");
+    exported = *last_good;
+    note = " (the stored record cannot be read: " + reason + "; this is its last good copy, " +
+           std::string(GameGlobal::kLastGoodRecordKey) + ")";
+  }
   std::string error;
-  if (!write_file(options.save_file, make_save_file(*stored), error)) return fail(error);
-  std::printf("exported the stored record to %s\n", options.save_file.string().c_str());
+  if (!write_file(options.save_file, make_save_file(exported), error)) return fail(error);
+  std::printf("exported the stored record to %s%s\n", options.save_file.string().c_str(),
+              note.c_str());
   return 0;
 }
 
@@ -84,6 +96,12 @@ int import_save(const Options& options, engine::Log& log) {
 
   std::error_code ec;
   fs::create_directories(options.data_dir, ec);
+  // Held to the end, so that a game started meanwhile is warned.
+  const DataDirLock lock(options.data_dir);
+  if (lock.busy())
+    return fail("the game is running on " + options.data_dir.string() +
+                (lock.holder() ? " (process " + std::to_string(*lock.holder()) + ")" : "") +
+                " and would save over the import; close it and import again; nothing changed");
   engine::PreferenceStore preferences(preference_file(options), log);
   log.clear_capture();  // what opening the store reported (a file set aside) is not a failure
   std::string kept;

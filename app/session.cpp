@@ -15,11 +15,16 @@ namespace engine = platform::engine;
 Session::Session(const Options& options) : options_(options) {
   std::error_code ec;
   std::filesystem::create_directories(options_.data_dir, ec);
+  if (!options_.data_dir.empty()) lock_ = std::make_unique<DataDirLock>(options_.data_dir);
   engine_ = std::make_unique<engine::Engine>(
       engine::EngineConfig{options_.assets, options_.data_dir, COCOA_VERSION, options_.dev});
   auto& log = engine_->log();
   log.set_stderr_level(options_.log_level);
   if (options_.log_file) log.open_file(*options_.log_file, engine::LogLevel::info);
+  if (lock_ && lock_->busy())
+    log.warning("another cocoa-factory ({}) runs on {}: each run's saves write over the other's",
+                lock_->holder() ? "process " + std::to_string(*lock_->holder()) : "a process",
+                options_.data_dir.string());
   register_game(*engine_);
   // A script's click is a finger's tap on the screen: pressed, released, lifted.
   if (auto* stage = engine_->service<platform::ui::Stage>())

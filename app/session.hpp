@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/data_dir_lock.hpp"
 #include "app/options.hpp"
 #include "app/script.hpp"
 #include "platform/engine/engine.hpp"
@@ -38,6 +39,8 @@ class Session {
   void run_action(const ScriptAction& action);
 
   Options options_;
+  // Held while the engine lives, so that its last save is written under the lock.
+  std::unique_ptr<DataDirLock> lock_;
   std::unique_ptr<platform::engine::Engine> engine_;
   std::optional<Script> script_;
   std::size_t next_action_ = 0;

@@ -148,12 +148,16 @@ void PreferenceStore::flush() {
 
 void PreferenceStore::report_write_errors() {
   std::string error;
+  bool recovered = false;
   {
     std::lock_guard lock(mutex_);
-    if (pending_error_.empty()) return;
     error.swap(pending_error_);
+    std::swap(recovered, pending_recovery_);
   }
-  log_.error("cannot save preferences to {}: {}; the values stay in memory", file_.string(), error);
+  if (!error.empty())
+    log_.error("cannot save preferences to {}: {}; the values stay in memory", file_.string(),
+               error);
+  if (recovered) log_.warning("preferences are saved to {} again", file_.string());
 }
 
 static bool write_all(int fd, const std::string& text) {
@@ -218,7 +222,9 @@ void PreferenceStore::writer_loop() {
     std::string error;
     bool ok = write_snapshot(json.dump(), error);
     lock.lock();
-    if (!ok && !failing) pending_error_ = error;  // reported once until a write succeeds again
+    // Reported once until a write succeeds again, and that once too.
+    if (!ok && !failing) pending_error_ = error;
+    if (ok && failing) pending_recovery_ = true;
     failing = !ok;
     written_version_ = version;
     written_.notify_all();

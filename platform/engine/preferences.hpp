@@ -63,7 +63,7 @@ class PreferenceStore {
   std::uint64_t written_version_ = 0;
   bool stopping_ = false;
   std::string pending_error_;
-  bool error_reported_ = false;
+  bool pending_recovery_ = false;
   std::thread writer_;
 };
 

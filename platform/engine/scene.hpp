@@ -51,6 +51,13 @@ class Scene {
   // Changes whenever an object is made, named, moved to another parent or destroyed: a path
   // looked up while it stays the same still leads to the same object.
   std::uint64_t structure_version() const { return structure_version_; }
+  // What the scene's own lists hold, for checks that play does not make them grow.
+  struct Sizes {
+    std::size_t slots, ticking, animated, destructions;
+  };
+  Sizes sizes() const {
+    return {slots_.size(), tick_list_.size(), animator_list_.size(), destructions_.size()};
+  }
 
   // Frame phases, called by the engine in its fixed order.
   void run_first_frames();

@@ -166,8 +166,10 @@ bool Stage::click(std::string_view name) {
 }
 
 void Stage::click_chain(Component& target) {
-  if (Button* b = nearest_button(&target); b && sound_ && !b->sound().empty())
+  if (Button* b = nearest_button(&target); b && sound_ && !b->sound().empty()) {
+    if (sounds_.size() == kMostPendingSounds) sounds_.erase(sounds_.begin());
     sounds_.push_back(b->sound());
+  }
   std::vector<Component*> chain;
   for (Component* c = &target; c; c = c->parent()) chain.push_back(c);
   {

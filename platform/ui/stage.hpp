@@ -70,8 +70,11 @@ class Stage {
 
   void set_sound_enabled(bool on) { sound_ = on; }
   bool sound_enabled() const { return sound_; }
-  // The interface sounds asked for since the last call, for the front end to play.
+  // The interface sounds asked for since the last call, for the front end to play. Only the
+  // latest kMostPendingSounds are kept: where nobody takes them (a headless run) the queue
+  // would grow with every click.
   std::vector<std::string> take_sounds();
+  static constexpr std::size_t kMostPendingSounds = 16;
 
   // What to draw for the main view, back to front.
   std::vector<DrawItem> draw_list() const;

@@ -9,13 +9,13 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-
 #include <string>
-#include "tests/app/run_binary.hpp"
 
 #include "app/save_file.hpp"
 #include "player/player_data.hpp"
 #include "player/record_json.hpp"
+#include "tests/app/run_binary.hpp"
+#include "tests/support/child_process.hpp"
 
 namespace fs = std::filesystem;
 using test::run_binary;
@@ -100,6 +100,58 @@ TEST_F(Save, ExportRefusesAFolderWithoutAReadableRecord) {
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
     EXPECT_FALSE(fs::exists(file)) << name;
   }
+}
+
+// What the next start would play on is what an export carries: the last good copy when the
+// stored text does not decode.
+TEST_F(Save, ExportOfAnUnreadableRecordCarriesItsLastGoodCopyAndSaysSo) {
+  const std::string good = record_with_money(4321);
+  store("from", {{"moppnlgd", "{\"金币\": "}, {"moppnlgd.last_good", good}});
+  const fs::path file = dir_ / "rescued.json";
+  auto r = save("export", file, "from");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("last good copy, moppnlgd.last_good"), std::string::npos) << r.output;
+  EXPECT_EQ(nlohmann::json::parse(read(file))["record"], good);
+
+  store("from", {{"moppnlgd", "{\"金币\": "}, {"moppnlgd.last_good", "[1]"}});
+  r = save("export", dir_ / "none.json", "from");
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("no readable moppnlgd.last_good"), std::string::npos) << r.output;
+  EXPECT_FALSE(fs::exists(dir_ / "none.json"));
+}
+
+// The running game's next save would write over an import, so none is done while it runs, and
+// a second game on the folder is warned; a game that was killed holds nothing.
+TEST_F(Save, WhileTheGameRunsOnTheFolderImportIsRefusedAndASecondGameWarnedNotOnceItIsGone) {
+  const std::string imported = record_with_money(2468);
+  store("from", {{"moppnlgd", imported}});
+  const fs::path file = dir_ / "save.json";
+  ASSERT_EQ(save("export", file, "from").code, 0);
+
+  test::ChildProcess game(COCOA_BINARY, {"run", "--headless", "--seconds", "100000", "--log-level",
+                                         "info", "--data-dir", data("to").string()});
+  std::string line;
+  while (game.read_line(line) && line.find("存在qiaokeli") == std::string::npos) {
+  }
+  ASSERT_NE(line.find("存在qiaokeli"), std::string::npos) << "the game did not start";
+  auto r = save("import", file, "to");
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("the game is running on " + data("to").string() + " (process " +
+                          std::to_string(game.pid()) + ")"),
+            std::string::npos)
+      << r.output;
+  EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
+  const std::string warning = "another cocoa-factory (process " + std::to_string(game.pid()) +
+                              ") runs on " + data("to").string();
+  r = run_binary("run --headless --seconds 1 --data-dir " + data("to").string());
+  EXPECT_NE(r.output.find(warning), std::string::npos) << r.output;
+
+  game.kill();
+  r = save("import", file, "to");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(stored("to")["moppnlgd"], imported);
+  r = run_binary("run --headless --seconds 1 --data-dir " + data("to").string());
+  EXPECT_EQ(r.output.find("another cocoa-factory"), std::string::npos) << r.output;
 }
 
 TEST_F(Save, ImportRefusesDamagedOrForeignFilesAndChangesNothing) {

@@ -164,6 +164,15 @@ TEST_F(StageTest, InterfaceSoundsPlayOnlyWhileSwitchedOn) {
   EXPECT_TRUE(stage_->take_sounds().empty());
 }
 
+// A headless run has nobody to take the sounds: clicking on for hours keeps only the latest.
+TEST_F(StageTest, SoundsNobodyTakesStopAtTheLatestFew) {
+  for (std::size_t i = 0; i < 10 * Stage::kMostPendingSounds; ++i) {
+    stage_->click("设置按钮");
+    stage_->click("设置完成按钮");
+  }
+  EXPECT_EQ(stage_->take_sounds(), std::vector<std::string>(Stage::kMostPendingSounds, "click"));
+}
+
 TEST_F(StageTest, PressingATechnologyItemSelectsItInItsList) {
   c2().set_selected(5);
   main().controller("c4")->set_selected(2);

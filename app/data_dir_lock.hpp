@@ -1,0 +1,33 @@
+#pragma once
+// The lock of a data folder: a running game holds it, so that `save import` can refuse to put
+// in a record that the game's next save would write over. It is the kernel's lock on
+// "cocoa-factory.lock" (flock), so a game that dies in any way, SIGKILL too, leaves the folder
+// free; the file holds the holder's process id for the message.
+
+#include <filesystem>
+#include <optional>
+
+namespace app {
+
+class DataDirLock {
+ public:
+  // Takes the folder's lock when no other process holds it; the folder must exist.
+  explicit DataDirLock(const std::filesystem::path& data_dir);
+  ~DataDirLock();
+  DataDirLock(const DataDirLock&) = delete;
+  DataDirLock& operator=(const DataDirLock&) = delete;
+
+  bool held() const { return held_; }
+  // Another process holds it.
+  bool busy() const { return busy_; }
+  // The process id that the other holder wrote, when it could be read.
+  std::optional<long> holder() const { return holder_; }
+
+ private:
+  int fd_ = -1;
+  bool held_ = false;
+  bool busy_ = false;
+  std::optional<long> holder_;
+};
+
+}  // namespace app
