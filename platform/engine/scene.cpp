@@ -62,15 +62,15 @@ void Scene::update_active_flags(SceneObject& object, bool parent_active) {
     else
       on_deactivated(object);
   }
-  // The callbacks above may have changed the children or this object's flag again: walk a
-  // copy of the list, on a stack that every level of the walk shares (no allocation once it
-  // has grown).
+  // The callbacks above may have changed the children or this object's flag again, or freed a
+  // child: walk a copy of the list by handles, on a stack that every level of the walk shares (no
+  // allocation once it has grown).
   const std::size_t begin = walk_stack_.size();
-  walk_stack_.insert(walk_stack_.end(), object.children_.begin(), object.children_.end());
+  for (SceneObject* child : object.children_) walk_stack_.emplace_back(child);
   const std::size_t end = walk_stack_.size();
   for (std::size_t i = begin; i < end; ++i) {
-    SceneObject* child = walk_stack_[i];
-    if (child->parent_ != &object) continue;
+    SceneObject* child = walk_stack_[i].get();
+    if (!child || child->parent_ != &object) continue;
     update_active_flags(*child, object.active_);
   }
   walk_stack_.resize(begin);

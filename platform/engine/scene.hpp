@@ -133,7 +133,7 @@ class Scene {
   std::vector<PendingDestruction> destructions_;
   std::vector<PendingDestruction> due_destructions_;
   // Copies of child and component lists that activation walks over, shared by every level.
-  std::vector<SceneObject*> walk_stack_;
+  std::vector<ObjectRef> walk_stack_;
   std::vector<Component*> component_stack_;
 };
 

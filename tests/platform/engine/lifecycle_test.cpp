@@ -69,6 +69,27 @@ TEST(Lifecycle, ObjectMadeDuringAFrameGetsItsFirstFrameOnTheNextOne) {
   EXPECT_EQ(take_journal(), (std::vector<std::string>{"child:first"}));
 }
 
+TEST(Lifecycle, SiblingFreedWhileItsParentBecomesActiveIsSkipped) {
+  TestEngine t;
+  // The first child, on becoming active, frees the sibling after it at once.
+  struct Culler : Component {
+    void on_became_active() override {
+      if (SceneObject* doomed = object().parent()->child("doomed"))
+        engine().scene().destroy_immediate(*doomed);
+    }
+  };
+  t.engine.registry().add<Culler>("Culler");
+  SceneObject* parent = t.engine.scene().create("parent", nullptr, false);
+  t.engine.scene().create("culler", parent)->add<Culler>();
+  spawn_probe(t.engine, "doomed", parent);
+  spawn_probe(t.engine, "kept", parent);
+  take_journal();
+  parent->set_active(true);
+  // The doomed probe was never active, so it was never created: nothing of it shows.
+  EXPECT_EQ(take_journal(), (std::vector<std::string>{"kept:created", "kept:active"}));
+  EXPECT_EQ(parent->children().size(), 2u);
+}
+
 TEST(Lifecycle, FrameOrderIsFirstFramesTicksCallsAnimatorsDestructions) {
   TestEngine t;
   struct Phases : Component {
