@@ -1,8 +1,8 @@
 #include "app/run_report.hpp"
 
-#include <fstream>
 #include <map>
 
+#include "app/text_file.hpp"
 #include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
 
@@ -61,14 +61,10 @@ bool RunReport::write(const std::filesystem::path& file, platform::engine::Log& 
   Json ordered;
   for (const char* key : {"seconds", "record", "controllers", "visible", "active"})
     if (json_.contains(key)) ordered[key] = json_[key];
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << ordered.dump(2) << '\n';
-  out.close();
-  if (!out) {
-    log.error("cannot write the run report {}", file.string());
-    return false;
-  }
-  return true;
+  std::string error;
+  if (write_text_file(file, ordered.dump(2) + "\n", error)) return true;
+  log.error("{}", error);
+  return false;
 }
 
 }  // namespace app

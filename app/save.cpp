@@ -1,11 +1,10 @@
 #include "app/save.hpp"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "app/data_dir_lock.hpp"
 #include "app/save_file.hpp"
+#include "app/text_file.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
 #include "player/game_global.hpp"
@@ -29,37 +28,6 @@ fs::path preference_file(const Options& options) {
   return options.data_dir / "prefs.json";
 }
 
-std::optional<std::string> read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
-}
-
-// Written beside the target and renamed over it, so that no half-written save file is left.
-bool write_file(const fs::path& path, const std::string& text, std::string& error) {
-  const fs::path temporary = path.string() + ".partial";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      error = "cannot write " + temporary.string();
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    error = "cannot write " + path.string() + " (" + ec.message() + ")";
-    return false;
-  }
-  return true;
-}
-
 int export_save(const Options& options, engine::Log& log) {
   if (!fs::exists(preference_file(options)))
     return fail("no stored record to export in " + options.data_dir.string());
@@ -81,14 +49,14 @@ int export_save(const Options& options, engine::Log& log) {
            std::string(GameGlobal::kLastGoodRecordKey) + ")";
   }
   std::string error;
-  if (!write_file(options.save_file, make_save_file(exported), error)) return fail(error);
+  if (!write_text_file(options.save_file, make_save_file(exported), error)) return fail(error);
   std::printf("exported the stored record to %s%s\n", options.save_file.string().c_str(),
               note.c_str());
   return 0;
 }
 
 int import_save(const Options& options, engine::Log& log) {
-  const auto text = read_file(options.save_file);
+  const auto text = read_text_file(options.save_file);
   if (!text) return fail("cannot read " + options.save_file.string());
   const auto save = read_save_file(*text);
   if (!save.record)

@@ -1,11 +1,10 @@
 #include "app/session.hpp"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "app/game_setup.hpp"
 #include "app/run_report.hpp"
+#include "app/text_file.hpp"
 #include "platform/ui/stage.hpp"
 
 namespace app {
@@ -49,14 +48,12 @@ void Session::set_script(Script script) {
 }
 
 bool Session::load_script(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  const auto text = read_text_file(file);
+  if (!text) {
     engine_->log().error("cannot read script {}", file.string());
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  set_script(parse_script(file.string(), text.str()));
+  set_script(parse_script(file.string(), *text));
   return true;
 }
 

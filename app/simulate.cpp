@@ -4,10 +4,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/save_file.hpp"
 #include "app/session.hpp"
@@ -15,6 +13,7 @@
 #include "app/simulate_player.hpp"
 #include "app/simulate_stations.hpp"
 #include "app/simulate_timeline.hpp"
+#include "app/text_file.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/record_json.hpp"
@@ -55,21 +54,11 @@ void add(MoneyLedger& to, const MoneyLedger& from) {
   to.goods_sold += from.goods_sold;
 }
 
-std::optional<std::string> read_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
-}
-
-bool write_file(const std::filesystem::path& file, const std::string& text, engine::Log& log,
-                const char* what) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) log.error("cannot write the {} {}", what, file.string());
-  return static_cast<bool>(out);
+bool write_file(const std::filesystem::path& file, const std::string& text, engine::Log& log) {
+  std::string error;
+  if (write_text_file(file, text, error)) return true;
+  log.error("{}", error);
+  return false;
 }
 
 // One line on stderr that redraws itself, and only on a terminal: logs of scripts stay clean.
@@ -234,7 +223,7 @@ int Simulation::finish_report() {
   log.set_stderr_level(engine::LogLevel::error);
   bool ok = true;
   if (options_.plot)
-    ok = write_file(*options_.plot, money_chart_svg(timeline_.samples()), log, "chart") && ok;
+    ok = write_file(*options_.plot, money_chart_svg(timeline_.samples()), log) && ok;
   if (!options_.report) return ok ? 0 : 1;
 
   Json report;
@@ -266,8 +255,7 @@ int Simulation::finish_report() {
   report["misses"] = player_.misses();
   Json record = stored_ ? Json::parse(*stored_, nullptr, false) : Json();
   report["record"] = record.is_discarded() ? Json(*stored_) : std::move(record);
-  return write_file(*options_.report, report.dump(2) + "\n", log, "simulation report") && ok ? 0
-                                                                                             : 1;
+  return write_file(*options_.report, report.dump(2) + "\n", log) && ok ? 0 : 1;
 }
 
 }  // namespace
@@ -301,7 +289,7 @@ int run_simulate(const Options& options) {
   std::optional<std::string> record;
   UtcTime utc = kFirstMorning;
   if (options.from) {
-    const auto text = read_file(*options.from);
+    const auto text = read_text_file(*options.from);
     std::string error = "cannot read it";
     if (text) record = record_from_file_text(*text, error);
     if (!record) {
