@@ -125,8 +125,6 @@ platform::engine::SceneObject* 货车交付点::spawn(const platform::engine::Te
 
 void 货车交付点::交付完成(std::int64_t 金币) {
   有人交付 = false;
-  ++sales_;
-  sales_money_ += static_cast<double>(金币);
   spawn(结算特效);
   if (auto* made = spawn(加钱特效)) {
     if (auto* effect = made->get<::加钱特效>())

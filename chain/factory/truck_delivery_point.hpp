@@ -30,9 +30,6 @@ class 货车交付点 : public platform::engine::Component {
   void 货车去交付(货车& 货车);
   // The sale is done: the next truck may be called; the effects show the money.
   void 交付完成(std::int64_t 金币);
-  // The sales of this run so far, for the developer's tools.
-  std::int64_t sales() const { return sales_; }
-  double sales_money() const { return sales_money_; }
   // The tutorial's truck appears in place 0.
   void 假动画();
   // Lets the first regular truck waiting in place 0 through; no game code calls it.
@@ -54,6 +51,4 @@ class 货车交付点 : public platform::engine::Component {
   // The truck that held place 0 when the tutorial's truck took it; it gets the place back
   // once the tutorial's truck has gone through.
   platform::engine::Ref<货车> 让位货车;
-  std::int64_t sales_ = 0;
-  double sales_money_ = 0;
 };

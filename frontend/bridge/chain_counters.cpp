@@ -5,6 +5,7 @@
 
 #include "chain/factory/truck.hpp"
 #include "chain/raw/forklift.hpp"
+#include "player/money_ledger.hpp"
 #include "world/game_init.hpp"
 
 namespace frontend::bridge {
@@ -51,11 +52,10 @@ ChainCounters read_chain_counters() {
     if (const auto* t = active_component<货车>(truck)) n.on_trucks += t->当前货物量;
   if (const auto* queue = active(world->_货车装货队列管理))
     n.trucks_in_loading_queue = int(queue->当前货车队列.size());
-  if (const auto* point = world->_货车交付点.get()) {
+  if (const auto* point = world->_货车交付点.get())
     n.trucks_in_delivery_queue = int(point->当前货车队列.size());
-    n.sales = point->sales();
-    n.sales_money = point->sales_money();
-  }
+  n.sales = MoneyLedger::current().sale_count;
+  n.sales_money = MoneyLedger::current().sales;
   return n;
 }
 
