@@ -22,7 +22,8 @@ class Walker : public engine::Component {
     glm::vec3 p = object().position();
     if (glm::distance(p, goal) >= 1) object().translate_world(glm::vec3(0, 0, 1) * frame_time());
   }
-  void bump() { benchmark::DoNotOptimize(++count); }
+  // Out of line, so that a direct call is a real call, as a named call's final step is.
+  [[gnu::noinline]] void bump() { benchmark::DoNotOptimize(++count); }
   glm::vec3 goal{0, 0, 1e9f};
   int count = 0;
 };
@@ -95,12 +96,24 @@ BENCHMARK(BM_UpwardMessageThreeLevels);
 void BM_DelayedCallFire(benchmark::State& state) {
   World w;
   auto* walker = w.e.scene().create("w")->add<Walker>();
+  static const engine::OpName bump("bump");
+  for (auto _ : state) {
+    walker->invoke(bump, 0);
+    w.e.scheduler().run_due(w.e.time());
+  }
+}
+BENCHMARK(BM_DelayedCallFire);
+
+// The same with the name given as text, as most of the game's calls give it.
+void BM_DelayedCallByText(benchmark::State& state) {
+  World w;
+  auto* walker = w.e.scene().create("w")->add<Walker>();
   for (auto _ : state) {
     walker->invoke("bump", 0);
     w.e.scheduler().run_due(w.e.time());
   }
 }
-BENCHMARK(BM_DelayedCallFire);
+BENCHMARK(BM_DelayedCallByText);
 
 // A frame of animators whose clip is shorter than a frame with an event at its start, so that
 // every frame fires at least one event per animator ("events" a frame). Against the same

@@ -10,10 +10,14 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 }
 
-void Scheduler::push(Timer timer) {
-  timer.sequence = next_sequence_++;
-  heap_.push_back(timer);
-  std::push_heap(heap_.begin(), heap_.end(), later);
+void Scheduler::push(double due, std::uint32_t timer) {
+  heap_.push_back({due, next_sequence_++, timer});
+  std::push_heap(heap_.begin(), heap_.end(), Later{});
+}
+
+void Scheduler::release(std::uint32_t timer) {
+  timers_[timer].component = nullptr;
+  free_timers_.push_back(timer);
 }
 
 void Scheduler::schedule(Component& component, OpId op, double delay, double period) {
@@ -23,49 +27,63 @@ void Scheduler::schedule(Component& component, OpId op, double delay, double per
     engine_.report_wrong_argument(component.type(), op, ArgKind::none);
     return;
   }
-  push({engine_.time() + delay, 0, ObjectRef(&component.object()), &component, binding, period,
-        false});
+  std::uint32_t timer;
+  if (free_timers_.empty()) {
+    timer = static_cast<std::uint32_t>(timers_.size());
+    timers_.emplace_back();
+  } else {
+    timer = free_timers_.back();
+    free_timers_.pop_back();
+  }
+  timers_[timer] = {ObjectRef(&component.object()), &component, binding, period, false};
+  push(engine_.time() + delay, timer);
 }
 
 void Scheduler::cancel(const Component& component) {
-  for (Timer& t : heap_)
+  for (Timer& t : timers_)
     if (t.component == &component) t.cancelled = true;
-  for (std::size_t i = firing_index_; i < firing_.size(); ++i)
-    if (firing_[i].component == &component) firing_[i].cancelled = true;
 }
 
 void Scheduler::cancel(const Component& component, OpId op) {
-  for (Timer& t : heap_)
+  for (Timer& t : timers_)
     if (t.component == &component && t.op->id == op) t.cancelled = true;
-  for (std::size_t i = firing_index_; i < firing_.size(); ++i)
-    if (firing_[i].component == &component && firing_[i].op->id == op) firing_[i].cancelled = true;
 }
 
 std::size_t Scheduler::pending() const {
-  return static_cast<std::size_t>(
-      std::count_if(heap_.begin(), heap_.end(), [](const Timer& t) { return !t.cancelled; }));
+  return static_cast<std::size_t>(std::count_if(
+      timers_.begin(), timers_.end(), [](const Timer& t) { return t.component && !t.cancelled; }));
 }
 
 void Scheduler::run_due(double now) {
-  firing_.clear();
-  while (!heap_.empty() && heap_.front().due <= now + kTimeEpsilon) {
-    std::pop_heap(heap_.begin(), heap_.end(), later);
-    firing_.push_back(heap_.back());
-    heap_.pop_back();
-  }
+  // Calls made from here on (repeats included) wait for the next frame: they are set aside.
+  const std::uint64_t made_before = next_sequence_;
   static const Arg none;
-  for (firing_index_ = 0; firing_index_ < firing_.size(); ++firing_index_) {
-    // Cancellation while firing marks the entry in firing_, so read it through the index.
-    if (firing_[firing_index_].cancelled || !firing_[firing_index_].object) continue;
-    Timer timer = firing_[firing_index_];
-    timer.op->call(*timer.component, none);
-    if (timer.period > 0 && !firing_[firing_index_].cancelled && timer.object) {
-      timer.due += timer.period;
-      push(timer);
+  while (!heap_.empty() && heap_.front().due <= now + kTimeEpsilon) {
+    std::pop_heap(heap_.begin(), heap_.end(), Later{});
+    const Key key = heap_.back();
+    heap_.pop_back();
+    if (key.sequence >= made_before) {
+      waiting_.push_back(key);
+      continue;
     }
+    // Read through the index each time: a call may cancel others or make new ones.
+    if (timers_[key.timer].cancelled || !timers_[key.timer].object) {
+      release(key.timer);
+      continue;
+    }
+    const Timer& timer = timers_[key.timer];
+    timer.op->call(*timer.component, none);
+    const Timer& after = timers_[key.timer];
+    if (after.period > 0 && !after.cancelled && after.object)
+      push(key.due + after.period, key.timer);
+    else
+      release(key.timer);
   }
-  firing_.clear();
-  firing_index_ = 0;
+  for (const Key& key : waiting_) {
+    heap_.push_back(key);
+    std::push_heap(heap_.begin(), heap_.end(), Later{});
+  }
+  waiting_.clear();
 }
 
 }  // namespace platform::engine

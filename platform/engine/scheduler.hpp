@@ -24,24 +24,34 @@ class Scheduler {
   std::size_t pending() const;
 
  private:
+  // What a call does, kept in place while its key moves through the heap.
   struct Timer {
-    double due;
-    std::uint64_t sequence;
     ObjectRef object;
     Component* component;
     const OpBinding* op;
     double period;
     bool cancelled;
   };
-  static bool later(const Timer& a, const Timer& b) {
-    return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
-  }
-  void push(Timer timer);
+  // The heap holds small keys only: moving them is what a fire costs.
+  struct Key {
+    double due;
+    std::uint64_t sequence;
+    std::uint32_t timer;
+  };
+  // The heap's order, as a type so that the heap's code compares inline.
+  struct Later {
+    bool operator()(const Key& a, const Key& b) const {
+      return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
+    }
+  };
+  void push(double due, std::uint32_t timer);
+  void release(std::uint32_t timer);
 
   Engine& engine_;
-  std::vector<Timer> heap_;
-  std::vector<Timer> firing_;
-  std::size_t firing_index_ = 0;
+  std::vector<Timer> timers_;
+  std::vector<std::uint32_t> free_timers_;
+  std::vector<Key> heap_;
+  std::vector<Key> waiting_;  // made while the due calls ran
   std::uint64_t next_sequence_ = 0;
 };
 
