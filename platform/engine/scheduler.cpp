@@ -11,7 +11,12 @@ namespace {
 constexpr double kTimeEpsilon = 1e-9;
 }
 
-Scheduler::Scheduler(Engine& engine) : engine_(engine) {}
+// Room for what a busy factory keeps waiting, so that its frames need not grow the lists.
+Scheduler::Scheduler(Engine& engine) : engine_(engine) {
+  timers_.reserve(512);
+  far_.reserve(256);
+  incoming_.reserve(256);
+}
 
 std::uint64_t Scheduler::slot_of(double due) {
   return static_cast<std::uint64_t>(std::max(0.0, due) * kSlotsPerSecond);
