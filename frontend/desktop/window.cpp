@@ -7,6 +7,11 @@
 
 namespace frontend {
 
+struct Window::Native {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+};
+
 namespace {
 
 void set_context_attributes(bool es, int msaa_samples) {
@@ -26,7 +31,9 @@ void set_context_attributes(bool es, int msaa_samples) {
 
 }  // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()) {
+  SDL_Window*& window = native_->window;
+  SDL_GLContext& context = native_->context;
   // Windows scales unaware programs up blurrily; elsewhere ALLOW_HIGHDPI below does it.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -37,15 +44,15 @@ Window::Window(const WindowOptions& options) {
   // Multisampling first, then without it: some drivers refuse the sampled formats.
   for (int samples : {options.msaa_samples, 0}) {
     set_context_attributes(options.opengl_es, samples);
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
-    if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
-    if (context_ != nullptr) break;
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    window_ = nullptr;
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
+    if (window != nullptr) context = SDL_GL_CreateContext(window);
+    if (context != nullptr) break;
+    if (window != nullptr) SDL_DestroyWindow(window);
+    window = nullptr;
     if (samples == 0) break;
   }
-  if (context_ == nullptr) {
+  if (context == nullptr) {
     const std::string reason = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(
@@ -58,28 +65,28 @@ Window::Window(const WindowOptions& options) {
   gl_.es = options.opengl_es;
   std::string error;
   if (!gl_.load(&error)) {
-    SDL_GL_DeleteContext(context_);
-    SDL_DestroyWindow(window_);
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(error);
   }
 }
 
 Window::~Window() {
-  SDL_GL_DeleteContext(context_);
-  SDL_DestroyWindow(window_);
+  SDL_GL_DeleteContext(native_->context);
+  SDL_DestroyWindow(native_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 Window::size() const {
   glm::ivec2 size;
-  SDL_GetWindowSize(window_, &size.x, &size.y);
+  SDL_GetWindowSize(native_->window, &size.x, &size.y);
   return size;
 }
 
 glm::ivec2 Window::drawable_size() const {
   glm::ivec2 size;
-  SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  SDL_GL_GetDrawableSize(native_->window, &size.x, &size.y);
   return size;
 }
 
@@ -95,11 +102,11 @@ std::string Window::renderer_name() const {
 }
 
 void Window::make_current() {
-  SDL_GL_MakeCurrent(window_, context_);
+  SDL_GL_MakeCurrent(native_->window, native_->context);
 }
 
 void Window::swap() {
-  SDL_GL_SwapWindow(window_);
+  SDL_GL_SwapWindow(native_->window);
 }
 
 void Window::present() {
