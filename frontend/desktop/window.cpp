@@ -64,7 +64,7 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
   gl_.es = options.opengl_es;
   std::string error;
-  if (!gl_.load(&error)) {
+  if (!gl_.load(&SDL_GL_GetProcAddress, &error)) {
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -88,17 +88,6 @@ glm::ivec2 Window::drawable_size() const {
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(native_->window, &size.x, &size.y);
   return size;
-}
-
-glm::vec2 Window::pixel_ratio() const {
-  const glm::ivec2 points = size();
-  if (points.x <= 0 || points.y <= 0) return glm::vec2(1.0f);
-  return glm::vec2(drawable_size()) / glm::vec2(points);
-}
-
-std::string Window::renderer_name() const {
-  const auto* name = gl_.GetString(GL_RENDERER);
-  return name ? reinterpret_cast<const char*>(name) : "unknown";
 }
 
 void Window::make_current() {
