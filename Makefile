@@ -2,10 +2,15 @@
 JOBS ?= $(shell nproc)
 RUN_ARGS ?= play
 
-.PHONY: run test fuzz deps build-release build-debug bench check
+.PHONY: run test fuzz deps build-game build-release build-debug bench check
 
 deps:
 	@bash scripts/install-deps
+
+# The game alone: no test or benchmark is built before it starts.
+build-game: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target cocoa-factory
 
 build-release: deps
 	cmake --preset release
@@ -15,7 +20,7 @@ build-debug: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
-run: build-release
+run: build-game
 	./build/release/cocoa-factory $(RUN_ARGS)
 
 test: build-debug
@@ -25,7 +30,7 @@ test: build-debug
 fuzz: deps
 	bash scripts/run-fuzzers
 
-check: build-release
+check: build-game
 	./build/release/cocoa-factory check
 
 bench: build-release
