@@ -17,12 +17,14 @@
 #include "frontend/image.hpp"
 #include "frontend/mixer.hpp"
 #include "frontend/renderer.hpp"
+#include "platform/engine/files.hpp"
 
 namespace app {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+namespace engine = platform::engine;
 
 float milliseconds(Clock::duration d) {
   return std::chrono::duration<float, std::milli>(d).count();
@@ -155,12 +157,13 @@ int run_play(const Options& options) {
     const auto drawn = Clock::now();
     ++frame;
     if (fixed && frame >= fixed_frames) {
-      try {
-        frontend::write_png(renderer->read_pixels(), *options.screenshot);
+      const std::string png = frontend::encode_png(renderer->read_pixels());
+      std::string error = "cannot make the picture of the last frame";
+      if (!png.empty() && engine::write_whole_file(*options.screenshot, png, error)) {
         log.info("screenshot of {} game seconds written to {}", session.engine().time(),
                  options.screenshot->string());
-      } catch (const std::runtime_error& error) {
-        log.error("{}", error.what());
+      } else {
+        log.error("{}", error);
         exit_code = 1;
       }
       break;
