@@ -1,13 +1,14 @@
 #include "app/options.hpp"
 
-#include <charconv>
 #include <cstdlib>
 
+#include "platform/text/number_text.hpp"
 #include "scenery/area_hot_spot.hpp"
 
 namespace app {
 
 namespace fs = std::filesystem;
+using platform::text::parse_number;
 
 std::string usage() {
   return "usage: cocoa-factory [play [--battery] [--screenshot FILE [--seconds N]] [--script FILE] "
@@ -28,12 +29,6 @@ fs::path default_data_dir() {
   if (const char* home = std::getenv("HOME"); home && *home)
     return fs::path(home) / ".local" / "share" / "cocoa-factory";
   return fs::current_path() / "cocoa-factory-data";
-}
-
-static bool parse_number(const std::string& text, double& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
 }
 
 ParseResult parse_options(const std::vector<std::string>& args) {
