@@ -171,6 +171,9 @@ class GameInit : public platform::engine::Component {
   void install_ui_strings();
   void load_record();
   void shut_down();
+
+  // The quit and the destruction after it both save; the log tells of the exit save once.
+  bool exit_save_logged_ = false;
 };
 
 template <class Visitor>
