@@ -1,20 +1,14 @@
 #include "app/options.hpp"
 
-#include <charconv>
-
 #include "app/help.hpp"
 #include "app/locations.hpp"
+#include "platform/text/number_text.hpp"
 #include "scenery/area_hot_spot.hpp"
 
 namespace app {
 
 namespace fs = std::filesystem;
-
-static bool parse_number(const std::string& text, double& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
-}
+using platform::text::parse_number;
 
 ParseResult parse_options(const std::vector<std::string>& args) {
   ParseResult result;

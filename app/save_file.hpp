@@ -14,6 +14,9 @@ namespace app {
 // CRC-32 (IEEE 802.3, the zip and PNG one).
 std::uint32_t crc32(std::string_view bytes);
 
+// A save file longer than this is refused unread (a record is a few KiB).
+inline constexpr std::size_t kMaxSaveFileBytes = 1u << 20;
+
 std::string make_save_file(std::string_view record_text);
 
 struct SaveFileRead {

@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   if (options.assets.empty()) options.assets = COCOA_ASSETS;
   app::Session session(options);
   auto& preferences = session.engine().preferences();
-  const std::string aside = preferences.set_aside() ? "1" : "0";
+  const std::string aside = preferences.set_aside().empty() ? "0" : "1";
   std::optional<std::string> last = preferences.get(GameGlobal::kRecordKey);
   if (!last) {
     say("start none");
