@@ -1,8 +1,9 @@
 # The two commands of the README; everything else is CMake.
 JOBS ?= $(shell nproc)
 RUN_ARGS ?= play
+PREFIX ?= /usr/local
 
-.PHONY: run test fuzz deps build-game build-release build-debug bench check
+.PHONY: run test fuzz deps build-game build-release build-debug bench check install package
 
 deps:
 	@bash scripts/install-deps
@@ -32,6 +33,13 @@ fuzz: deps
 
 check: build-game
 	./build/release/cocoa-factory check
+
+# DESTDIR is honoured too, for staged installs.
+install: build-game
+	cmake --install build/release --prefix $(PREFIX)
+
+package: build-game
+	cd build/release && cpack -G DEB
 
 bench: build-release
 	bash scripts/run-benchmarks

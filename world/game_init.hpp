@@ -177,6 +177,8 @@ class GameInit : public platform::engine::Component {
   void shut_down();
 
   std::optional<std::string> stored_record_;
+  // The quit and the destruction after it both save; the log tells of the exit save once.
+  bool exit_save_logged_ = false;
 };
 
 template <class Visitor>

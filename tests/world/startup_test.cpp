@@ -140,8 +140,8 @@ TEST_F(Startup, QuitAndDestructionEachCollectTheOfflineEarningsStampAndSave) {
   boot();
   std::vector<int> rates;
   GameInit::collect_offline_earnings = [&](int rate) {
-    // Each sequence asks the main screen first, before its own log line.
-    EXPECT_EQ(engine().log().captured_count("退出游戏保存数据"), rates.size());
+    // The first sequence asks the main screen before its log line; the second adds none.
+    EXPECT_EQ(engine().log().captured_count("退出游戏保存数据"), rates.empty() ? 0u : 1u);
     rates.push_back(rate);
   };
   for (int i = 0; i < 4; ++i) engine().step(0.125f);  // shorter than the first save
@@ -149,7 +149,9 @@ TEST_F(Startup, QuitAndDestructionEachCollectTheOfflineEarningsStampAndSave) {
 
   EXPECT_THAT(rates, testing::ElementsAre(1, 1));
   EXPECT_EQ(saves(), 2u);
-  EXPECT_EQ(engine().log().captured_count("离线时间  2026-03-01T09:00:00.5Z"), 2u);
+  // The exit save is told once, though both sequences save.
+  EXPECT_EQ(engine().log().captured_count("退出游戏保存数据"), 1u);
+  EXPECT_EQ(engine().log().captured_count("离线时间  2026-03-01T09:00:00.5Z"), 1u);
   EXPECT_EQ(stored_record().离线时间, at(kStart + std::chrono::milliseconds(500)));
 }
 
