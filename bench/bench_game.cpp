@@ -95,21 +95,33 @@ BENCHMARK(BM_FrameByCountLevel)
     ->Arg(16)
     ->Unit(benchmark::kMicrosecond);
 
-// A minute of game time at the headless dt per iteration; "game_s" is game seconds per wall
-// second. Argument 0: a new player's run as the command line makes it; 1: every count at top.
-void BM_HeadlessMinute(benchmark::State& state) {
-  FullFactory f(kPrimeSeconds, state.range(0) ? FullFactory::Levels(FullFactory::at_top)
-                                              : FullFactory::Levels(FullFactory::new_player));
-  const app::Options options;
-  const auto dt = static_cast<float>(options.dt);
-  const int frames = static_cast<int>(60 / options.dt);
+// A minute of game time per iteration at a fixed dt; "game_s" is game seconds per wall second,
+// the save worker's disk writes included (run it on one core with taskset to see them share it).
+void run_minutes(benchmark::State& state, const FullFactory::Levels& levels, double dt) {
+  FullFactory f(kPrimeSeconds, levels);
+  const int frames = static_cast<int>(60 / dt);
   for (auto _ : state)
-    for (int i = 0; i < frames; ++i) f.session->step(dt);
+    for (int i = 0; i < frames; ++i) f.session->step(static_cast<float>(dt));
   state.counters["game_s"] =
       benchmark::Counter(60.0 * double(state.iterations()), benchmark::Counter::kIsRate);
   count_scene(state, f);
 }
-BENCHMARK(BM_HeadlessMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// At the headless dt. Argument 0: a new player's run as the command line makes it; 1: every
+// count at top.
+void BM_HeadlessMinute(benchmark::State& state) {
+  run_minutes(state,
+              state.range(0) ? FullFactory::Levels(FullFactory::at_top)
+                             : FullFactory::Levels(FullFactory::new_player),
+              app::Options().dt);
+}
+BENCHMARK(BM_HeadlessMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// At simulate's dt, every count at top.
+void BM_SimulateMinute(benchmark::State& state) {
+  run_minutes(state, FullFactory::at_top, app::kSimulateDt);
+}
+BENCHMARK(BM_SimulateMinute)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // From nothing to the first frame: the engine, the tables, the scene, the UI package, and a
 // stored record of a player at the top read back.
