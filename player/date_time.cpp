@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace player {
 
@@ -74,19 +75,26 @@ DateTime DateTime::from(std::chrono::system_clock::time_point time) {
 }
 
 std::string DateTime::to_iso_text() const {
+  std::string text;
+  append_iso_text(text);
+  return text;
+}
+
+void DateTime::append_iso_text(std::string& out) const {
   const Civil date = civil_from_days(ticks_ / kTicksPerDay - kDaysBeforeUnixEpoch);
   const std::int64_t in_day = ticks_ % kTicksPerDay;
   const std::int64_t seconds = in_day / kTicksPerSecond;
-  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", date.year, date.month,
-                                 date.day, seconds / 3600, seconds / 60 % 60, seconds % 60);
-  if (const std::int64_t fraction = in_day % kTicksPerSecond; fraction != 0) {
-    std::string digits = fmt::format("{:07}", fraction);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    text += '.';
-    text += digits;
+  fmt::format_to(std::back_inserter(out), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", date.year,
+                 date.month, date.day, seconds / 3600, seconds / 60 % 60, seconds % 60);
+  if (std::int64_t fraction = in_day % kTicksPerSecond; fraction != 0) {
+    int digits = 7;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --digits;
+    }
+    fmt::format_to(std::back_inserter(out), ".{:0{}}", fraction, digits);
   }
-  if (kind_ == Kind::utc) text += 'Z';
-  return text;
+  if (kind_ == Kind::utc) out += 'Z';
 }
 
 std::optional<DateTime> DateTime::parse_iso_text(std::string_view text) {

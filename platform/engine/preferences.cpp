@@ -168,14 +168,14 @@ std::optional<std::string> PreferenceStore::get(std::string_view key) const {
   return it->second;
 }
 
-void PreferenceStore::set(std::string_view key, std::string value) {
+void PreferenceStore::set(std::string_view key, std::string_view value) {
   {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end())
-      values_.emplace(std::string(key), std::move(value));
+      values_.emplace(std::string(key), std::string(value));
     else
-      it->second = std::move(value);
+      it->second.assign(value);
     ++version_;
   }
   wake_.notify_one();
