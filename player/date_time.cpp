@@ -1,9 +1,7 @@
 #include "player/date_time.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 namespace player {
 
@@ -80,21 +78,39 @@ std::string DateTime::to_iso_text() const {
   return text;
 }
 
+// Digit by digit: written at every save.
 void DateTime::append_iso_text(std::string& out) const {
   const Civil date = civil_from_days(ticks_ / kTicksPerDay - kDaysBeforeUnixEpoch);
   const std::int64_t in_day = ticks_ % kTicksPerDay;
   const std::int64_t seconds = in_day / kTicksPerSecond;
-  fmt::format_to(std::back_inserter(out), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", date.year,
-                 date.month, date.day, seconds / 3600, seconds / 60 % 60, seconds % 60);
+  std::array<char, 32> text;
+  char* at = text.data();
+  const auto digits = [&at](std::int64_t value, int count) {
+    for (int i = count - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+    at += count;
+  };
+  digits(date.year, 4);  // 1 to 9999: the ticks are held to that range
+  *at++ = '-';
+  digits(date.month, 2);
+  *at++ = '-';
+  digits(date.day, 2);
+  *at++ = 'T';
+  digits(seconds / 3600, 2);
+  *at++ = ':';
+  digits(seconds / 60 % 60, 2);
+  *at++ = ':';
+  digits(seconds % 60, 2);
   if (std::int64_t fraction = in_day % kTicksPerSecond; fraction != 0) {
-    int digits = 7;
+    int count = 7;
     while (fraction % 10 == 0) {
       fraction /= 10;
-      --digits;
+      --count;
     }
-    fmt::format_to(std::back_inserter(out), ".{:0{}}", fraction, digits);
+    *at++ = '.';
+    digits(fraction, count);
   }
-  if (kind_ == Kind::utc) out += 'Z';
+  if (kind_ == Kind::utc) *at++ = 'Z';
+  out.append(text.data(), static_cast<std::size_t>(at - text.data()));
 }
 
 std::optional<DateTime> DateTime::parse_iso_text(std::string_view text) {

@@ -62,6 +62,7 @@ void Scene::update_active_flags(SceneObject& object, bool parent_active) {
   bool now_active = parent_active && object.active_self_;
   if (now_active != object.active_) {
     object.active_ = now_active;
+    ++activity_changes_;
     queue_list_checks(object);
     if (now_active)
       on_activated(object);
