@@ -4,8 +4,7 @@
 
 namespace chain {
 
-Tree* TreeSearch::first(platform::engine::Engine& engine, const Trees& first,
-                        const Trees& second) {
+Tree* TreeSearch::first(platform::engine::Engine& engine, const Trees& first, const Trees& second) {
   const auto& scene = engine.scene();
   const Moment now{&engine,
                    engine.clock().frames(),

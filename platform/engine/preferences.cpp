@@ -10,6 +10,7 @@
 
 #include "platform/engine/files.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/json/json.hpp"
 #include "platform/json/limits.hpp"
 
 namespace platform::engine {
@@ -129,6 +130,20 @@ void PreferenceStore::load() {
     return;
   }
   if (!missing) keep_aside(backup, "preference backup", why);
+}
+
+// Written member by member (a record is some kilobytes of text to escape), as the codec would
+// write the object; text that is not UTF-8 is replaced rather than thrown on this thread.
+std::string PreferenceStore::text() const {
+  std::string out = "{";
+  for (const auto& [key, value] : values_) {
+    if (out.size() > 1) out += ',';
+    json::append_string(out, key);
+    out += ':';
+    json::append_string(out, value);
+  }
+  out += '}';
+  return out;
 }
 
 bool PreferenceStore::has(std::string_view key) const {
@@ -269,13 +284,10 @@ void PreferenceStore::writer_loop() {
     wake_.wait_until(lock, last_write_ + kWriteSpacing,
                      [this] { return stopping_ || flushing_ > 0; });
     std::uint64_t version = version_;
-    nlohmann::json json = nlohmann::json::object();
-    for (const auto& [key, value] : values_) json[key] = value;
+    const std::string snapshot = text();
     lock.unlock();
     std::string error;
-    // Text that is not UTF-8 is replaced rather than thrown on this thread.
-    bool ok =
-        write_snapshot(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), error);
+    bool ok = write_snapshot(snapshot, error);
     lock.lock();
     // Reported once until a write succeeds again, and that once too.
     if (!ok && !failing) pending_error_ = error;

@@ -70,6 +70,8 @@ class PreferenceStore {
  private:
   void load();
   void keep_aside(const std::filesystem::path& path, std::string_view what, const std::string& why);
+  // The values as the file's text: one JSON object of strings.
+  std::string text() const;
   void writer_loop();
   bool write_snapshot(const std::string& text, std::string& error);
   void report_write_errors();

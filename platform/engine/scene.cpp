@@ -35,10 +35,12 @@ void Scene::append(SceneObject& object, SceneObject* parent) {
   object.parent_ = parent;
   object.depth_ = parent ? parent->depth_ + 1 : 0;
   object.sibling_key_ = next_sibling_key_++;
-  if (parent)
+  if (parent) {
     parent->children_.push_back(&object);
-  else
+    parent->children_dirty_ = false;  // the newcomer's values may be worked out already
+  } else {
     roots_.push_back(&object);
+  }
 }
 
 void Scene::mark_awake(SceneObject& object) {

@@ -21,7 +21,8 @@ Scheduler::Scheduler(Engine& engine) : engine_(engine) {
 
 std::uint64_t Scheduler::slot_of(double due) {
   // Through a signed conversion, which is one instruction where an unsigned one is several.
-  return static_cast<std::uint64_t>(static_cast<std::int64_t>(std::max(0.0, due) * kSlotsPerSecond));
+  return static_cast<std::uint64_t>(
+      static_cast<std::int64_t>(std::max(0.0, due) * kSlotsPerSecond));
 }
 
 void Scheduler::release(std::uint32_t timer) {
@@ -75,8 +76,8 @@ void Scheduler::schedule(Component& component, OpId op, double delay, double per
   } else {
     free_ = timers_[timer].next;
   }
-  timers_[timer] = {due, next_sequence_++, kNone, ObjectRef(&component.object()), &component,
-                    binding, period, false};
+  timers_[timer] = {due,        next_sequence_++, kNone,  ObjectRef(&component.object()),
+                    &component, binding,          period, false};
   // Repeating calls a component makes one after another with the same times would fire one
   // after another at every turn: they follow the first on its turns instead of waiting apart.
   if (period > 0 && group_ != kNone) {
@@ -188,7 +189,8 @@ void Scheduler::run_due(double now) {
   group_ = kNone;
   for (std::uint64_t slot = cursor_; slot <= last; ++slot) {
     // Nothing on the wheel: straight to the slot of the next far call.
-    if (on_wheel_ == 0 && !far_.empty()) slot = std::max(slot, std::min(last, slot_of(far_.front().due)));
+    if (on_wheel_ == 0 && !far_.empty())
+      slot = std::max(slot, std::min(last, slot_of(far_.front().due)));
     cursor_ = slot;
     while (!far_.empty() && slot_of(far_.front().due) < cursor_ + kSlots) {
       std::pop_heap(far_.begin(), far_.end(), Later{});
