@@ -3,7 +3,8 @@ sixteen harvesters, the collection pile with its loader and the harvest hand-ove
 
 Plot 2 sits where the camera looks when it opens (935, 605), plots 3 and 4 side by side at
 (540, 1880) and (1030, 1880); plot 1 is the first thing the planting-area camera (935, 0)
-shows. Harvesters 1-8 work plots 1 and 2, 9-16 plots 3 and 4.
+shows. Harvesters 1-8 work plots 1 and 2, 9-16 plots 3 and 4; the world owner's list holds them
+in the order they are hired.
 
 The collection pile sits between plots 1 and 2, so that a harvester's round trip is about 600
 units; each plot lists its trees nearest to the pile first, since harvesters take the first
@@ -26,6 +27,16 @@ LOADER = (580, 0, 380)
 HANDOVER_PLACES = [(600, 640), (660, 640)]  # x, first z of each list
 
 HARVESTER_COLOURS = ["#4a90d9", "#3b7dc4"]
+HIRING_ORDER = [1, 2, 9, 10, 3, 11, 12, 4, 13, 14, 5, 15, 16, 6, 7, 8]
+
+
+def progress_panel(t):
+    """The harvest bar over the crown: the tree turns the holder to the camera and fills the
+    panel's bar, which it shows only while a harvest runs."""
+    holder = t.add(Part("进度条", (0, 190, 0)))
+    place = holder.add(Part("位置"))
+    place.add(Part("面板", active=False, components=[component("UIPanel", view="采树进度条")]))
+    return "进度条/位置/面板"
 
 
 def tree(name, x, z):
@@ -40,7 +51,8 @@ def tree(name, x, z):
         looks[look] = part
     looks["满状态"].add(Part("可可果", (24, 70, 30), components=[shape("sphere", (22, 30, 22), POD)]))
     looks["半状态"].add(Part("可可果", (-20, 68, 26), components=[shape("sphere", (18, 26, 18), POD)]))
-    t.components.append(component("Tree", **{look: part.name for look, part in looks.items()}))
+    t.components.append(component("Tree", **{look: part.name for look, part in looks.items()},
+                                  curUIPanel=progress_panel(t)))
     return t
 
 
@@ -83,16 +95,22 @@ def build(refs):
 
     harvesters = []
     group = area.add(Obj("采树工"))
+    rests = area.add(Obj("休息点"))
     for number in range(1, 17):
         if number <= 8:  # south of plot 1
-            pos = (760 + 55 * (number - 1), 0, -150)
+            pos = (700 + 60 * (number - 1), 0, -150)
         else:  # south of plots 3 and 4
             pos = (420 + 80 * (number - 9), 0, 1620)
+        # Each waits on its own spot while no tree is ready, where it also starts.
+        rest = rests.add(Obj(f"休息点{number}", pos, components=[
+            shape("cylinder", (34, 2, 34), SPOT, (0, 1, 0))]))
         h = group.add(figure(f"采树工{number}", pos, HARVESTER_COLOURS[number % 2], [
-            component("采树工", 序号=number), mover(), animator("Animations/采树工")],
-            hat="#f5deb3"))
+            component("采树工", 序号=number, 休息点=rest.path), mover(),
+            animator("Animations/采树工")], hat="#f5deb3"))
         h.add(Part("筐", (0, 30, -18), active=True, components=[shape("box", (22, 18, 10), CARGO)]))
         harvesters.append(h)
-    refs.fields["采树工列表"] = paths(harvesters)
+    # The world shows the first harvesters of the list: those of plots 1 and 2 first, then from
+    # the third on mostly those of the far plots 3 and 4, which open from planting level 3.
+    refs.fields["采树工列表"] = paths(harvesters[number - 1] for number in HIRING_ORDER)
     refs.characters.extend(paths(harvesters))
     return [area]
