@@ -93,31 +93,31 @@ def between(first, last, levels):
 # trees they find ripe, both against the forklifts, and all of them reach the pile loader's pace
 # (about 8.5 boxes a minute, set by its loading round) only at the top. Growth comes from what a
 # box makes (the forklift load), the sale price and milk chocolate.
-tech("采集速度", [3 * a for a in range(1, 11)], lambda L: round(between(10, 6, 30)(L) / 7, 3),
+tech("采集速度", [3 * a for a in range(1, 11)], lambda L: round(between(10.5, 7.5, 30)(L) / 7, 3),
      geo(40, 1.30), lambda L, v: "Harvest time %.1fs" % (v * 7))
 # Harvesters 1 and 2 work plots 1 and 2; from area level 3 the map's list brings those of plots 3
 # and 4 (numbered 9 and up), who walk much farther.
-tech("人工数量", [1, 2, 4, 5, 6, 7, 8, 9, 10, 10], lambda L: L,
+tech("人工数量", [1, 2, 4, 4, 6, 6, 8, 8, 9, 10], lambda L: L,
      geo(120, 2.6), lambda L, v: plural(v, "harvester") + " at work")
 tech("叉车容量", [3 * a for a in range(1, 11)], lambda L: 6 * L,
      geo(70, 1.30), lambda L, v: "Each box makes %d chocolates" % v)
-tech("叉车数量", [1, 2, 3, 3, 4, 4, 5, 5, 5, 6], lambda L: L,
+tech("叉车数量", [1, 2, 3, 3, 4, 4, 5, 5, 6, 6], lambda L: L,
      geo(150, 3.4), lambda L, v: plural(v, "forklift") + " at work")
-tech("生长时间", list(range(1, 11)), lambda L: round(between(300, 100, 10)(L)),
+tech("生长时间", list(range(1, 11)), lambda L: round(between(300, 140, 10)(L)),
      geo(50, 2.2), lambda L, v: "Bare trees regrow in %gs" % v)
 # The truck load counts only in the offline earnings, which the game works out from the
 # capacities (a tenth of a third of their sum, at the sale price): these values make a minute
 # away pay about half a minute of sales at every stage (docs/balance.md).
 tech("货车容量", [2 * a for a in range(1, 11)], lambda L: round_money(125 * L ** 1.28),
      geo(60, 1.45), lambda L, v: "While you are away, each truck counts for %d chocolates" % v)
-tech("货车数量", [1, 2, 2, 3, 3, 4, 4, 5, 5, 6], lambda L: L,
+tech("货车数量", [1, 2, 2, 3, 4, 4, 5, 5, 6, 6], lambda L: L,
      geo(400, 3.8), lambda L, v: plural(v, "truck") + " on the road")
-tech("生产线1", [3 * a for a in range(1, 11)], lambda L: 12 + 8 * (L - 1),
+tech("生产线1", [3 * a for a in range(1, 11)], lambda L: 14 + 9 * (L - 1),
      geo(50, 1.30), lambda L, v: "Line 1 stores %d chocolates" % v)
-tech("生产线2", [0, 0] + [3 * (a - 2) for a in range(3, 11)], lambda L: 50 + 8 * (L - 1),
+tech("生产线2", [0, 0] + [3 * (a - 2) for a in range(3, 11)], lambda L: 56 + 9 * (L - 1),
      geo(4000, 1.27), lambda L, v: "Line 2 stores %d chocolates" % v,
      unlock=3, unlock_cost=3000, locked_desc="Open production line 2 for more warehouse room")
-tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 120 + 8 * (L - 1),
+tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 130 + 9 * (L - 1),
      geo(200000, 1.18), lambda L, v: "Line 3 stores %d chocolates" % v,
      unlock=6, unlock_cost=250000,
      locked_desc="Open production line 3 for even more warehouse room")
@@ -126,7 +126,7 @@ tech("搅拌机", [0] * 3 + [1] * 7, lambda L: L,
      unlock=4, unlock_cost=20000, locked_desc="Build the mixer beside the milk line")
 tech("商品售价", [3 * a for a in range(1, 11)], lambda L: round(5 * PRICE_GROWTH ** (L - 1), 1),
      geo(80, 1.33), lambda L, v: "Each chocolate sells for %g" % v)
-tech("工人移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(6, 9, 20)(L), 2),
+tech("工人移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(6, 8.5, 20)(L), 2),
      geo(60, 1.55), lambda L, v: "Harvesters walk at speed %g" % v)
 tech("叉车移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(10, 14, 20)(L), 2),
      geo(90, 1.55), lambda L, v: "Forklifts drive at speed %g" % v)

@@ -21,7 +21,7 @@ PATCHES = [
 ]
 COLOURS = {"种植区": "#8cc63f", "生产区": CONCRETE, "管理区": FLOOR}
 LABELS = [
-    ("Planting Area", (700, 2, -330)),  # west of the milk farm's lock sign
+    ("Planting Area", (935, 2, -250)),  # between the harvesters' spots and the milk farm
     ("Production Area", (-880, 2, 480)),  # clear of the drying yard
     ("Management Area", (-1040, 2, -950)),
     ("Drying Yard", (-320, 2, 80)),

@@ -8,7 +8,8 @@ in the order they are hired.
 
 The collection pile sits between plots 1 and 2, so that a harvester's round trip is about 600
 units; each plot lists its trees nearest to the pile first, since harvesters take the first
-harvestable tree of their lists. Harvesters 1-8 wait in a row south of plot 1.
+harvestable tree of their lists. While no tree is ripe a harvester waits on its own rest spot,
+where it also starts: 1-8 in a row south of plot 1, 9-16 south of plots 3 and 4.
 """
 
 from mapkit import (CARGO, CROWN, CROWN_HALF, FLASH, LOCK, PLOT, POD, SPOT, TRUNK, Obj, Part,
@@ -86,11 +87,10 @@ def build(refs):
     refs.fields["_堆放点上货工"] = loader.path
     refs.characters.append(loader.path)
 
-    # The hand-over places beside the pile; no worker uses them.
+    # The hand-over places beside the pile: no worker uses them, so nothing marks them.
     for n, (x, z) in enumerate(HANDOVER_PLACES, start=1):
         places = [area.add(Obj(f"采集交货等待区{n}_{i + 1}", (x, 0, z - 60 * i), components=[
-            component("采集交货等待区"), shape("cylinder", (30, 2, 30), SPOT, (0, 1, 0))]))
-            for i in range(3)]
+            component("采集交货等待区")])) for i in range(3)]
         refs.fields[f"采集交货等待区列表_{n}"] = paths(places)
 
     harvesters = []
