@@ -1,8 +1,9 @@
 #include "app/script.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
+
+#include "platform/text/number_text.hpp"
 
 namespace app {
 
@@ -38,8 +39,7 @@ Script parse_script(std::string_view file, std::string_view text) {
     std::string_view rest =
         space == std::string_view::npos ? std::string_view() : trim(line.substr(space));
     double at = 0;
-    auto [ptr, ec] = std::from_chars(when.data(), when.data() + when.size(), at);
-    if (ec != std::errc() || ptr != when.data() + when.size() || at < 0) {
+    if (!platform::text::parse_number(when, at) || at < 0) {
       error("expected \"<seconds> <action> <name>\", got \"" + std::string(line) + "\"");
       continue;
     }

@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "frontend/bridge/chain_counters.hpp"
-#include "frontend/imgui_layer.hpp"
+#include "frontend/desktop/imgui_layer.hpp"
 #include "platform/engine/engine.hpp"
 
 union SDL_Event;

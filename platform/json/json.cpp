@@ -1,17 +1,16 @@
 #include "platform/json/json.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "platform/text/number_text.hpp"
 
 namespace platform::json {
 
 double widen_shortest(float value) {
   if (!std::isfinite(value)) return value;
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
   double wide = value;
-  std::from_chars(text, written.ptr, wide);
+  text::parse_number(text::shortest_text(value), wide);
   return wide;
 }
 
@@ -19,7 +18,11 @@ std::string dump(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<Json> parse(std::string_view text, std::string* error) {
+std::optional<Json> parse(std::string_view text, std::string* error, const Limits& limits) {
+  if (auto beyond = check_limits(text, limits)) {
+    if (error) *error = *beyond;
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::exception& failure) {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/kesto_hw_sdk_android.hpp"
 #include "sdk/kesto_hw_sdk_local.hpp"
 #include "sdk/publisher_sdk.hpp"
 #include "tests/sdk/sdk_test_support.hpp"
@@ -133,13 +132,28 @@ TEST_F(ThirdSDKTest, LogsTheCallbackWithEveryValueButEventRetAndMsgMasked) {
   }
 }
 
-TEST_F(ThirdSDKTest, DeeplyNestedCallbackIsMaskedWholeBelowADepth) {
-  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  callback(R"({"event":2,"data":{"ret":1,"deep":)" + deep + "}}");
-  ASSERT_GE(scene_.log().captured().size(), 2u);
-  const std::string& shown = scene_.log().captured()[1].text;
-  EXPECT_NE(shown.find(R"("ret":1,"deep":[[)"), std::string::npos) << shown.substr(0, 80);
-  EXPECT_LT(shown.size(), 200u);
+// An answer that is not read can hold a token anywhere: what is logged of it is its length and
+// the kind of fault, no byte of its text, whatever the parser would have quoted.
+TEST_F(ThirdSDKTest, ACallbackThatIsNotReadIsLoggedByItsLengthAndFaultOnly) {
+  const std::string secret = "tk-5e3a";
+  const std::string deep = std::string(10000, '[') + secret + std::string(10000, ']');
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"event":0,"token":")" + secret, "not JSON (a syntax error at byte"},
+      {R"({"event":0,"token":)" + secret + "}", "not JSON (a syntax error at byte"},
+      {R"({"event":0,"data":{"ret":1e999,"token":")" + secret + R"("}})", "a number too large"},
+      {R"({"event":2,"data":{"ret":1,"deep":)" + deep + "}}",
+       "beyond the limits of an answer at line 1 column"},
+      {R"({"token":")" + secret + std::string(70000, 'x') + R"("})", "more than the 65536 read"},
+  };
+  for (const auto& [data, fault] : cases) {
+    callback(data);
+    const auto& lines = scene_.log().captured();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().text.find(std::to_string(data.size()) + " bytes"), std::string::npos)
+        << lines.back().text;
+    EXPECT_NE(lines.back().text.find(fault), std::string::npos) << lines.back().text;
+    for (const auto& line : lines) EXPECT_EQ(line.text.find("tk-"), std::string::npos) << line.text;
+  }
 }
 
 TEST_F(ThirdSDKTest, FailingSdkIsLoggedAndStopsTheOperation) {
@@ -199,11 +213,22 @@ TEST(PublisherSdk, SettingPicksTheLocalSdkUnlessAskedForTheJvm) {
   KestoHwSDK& local = publisher_sdk(nullptr, log);
   EXPECT_NE(dynamic_cast<KestoHwSDKLocal*>(&local), nullptr);
   EXPECT_EQ(&publisher_sdk("local", log), &local);
-  EXPECT_EQ(&publisher_sdk("jvm", log), &KestoHwSDKAndroid::Instance());
   EXPECT_TRUE(log.captured().empty());
   EXPECT_EQ(&publisher_sdk("java", log), &local);
   ASSERT_EQ(log.captured().size(), 1u);
   EXPECT_NE(log.captured()[0].text.find("COCOA_SDK_BRIDGE"), std::string::npos);
 }
+
+#ifndef COCOA_JVM_BRIDGE
+// The JVM's own pick is tested beside the bridge, in the program that has one.
+TEST(PublisherSdk, WithoutAJavaBridgeTheJvmSettingGivesTheLocalSdk) {
+  platform::engine::Log log;
+  log.set_stderr_level(LogLevel::off);
+  log.set_capture(LogLevel::info);
+  EXPECT_EQ(&publisher_sdk("jvm", log), &publisher_sdk(nullptr, log));
+  ASSERT_EQ(log.captured().size(), 1u);
+  EXPECT_NE(log.captured()[0].text.find("no Java bridge"), std::string::npos);
+}
+#endif
 
 }  // namespace
