@@ -289,10 +289,12 @@ def write_tasks(path, reached):
         f.write("//Tasks in the order they are offered. targetIndex is the technology's place in "
                 "its area's list on the main screen.\n")
         f.write("//Written by tools/balance_tables.py.\n")
+        reward = 50
         for task_id, (name, level) in enumerate(sorted(MILESTONES, key=lambda m: reached[m][0]), 1):
             area = AREA_OF[name]
             area_index, title = TITLES[area]
-            reward = max(50, round_money(reached[(name, level)][1] * REWARD_SECONDS))
+            # A later task never pays less than the one before it.
+            reward = max(reward, round_money(reached[(name, level)][1] * REWARD_SECONDS))
             f.write("\t".join(map(str, [
                 task_id, area, title, area_index, "%s Lv.%d" % (DISPLAY[name], level),
                 "Raise %s in the %s to level %d" % (DISPLAY[name], title, level), name,

@@ -33,18 +33,21 @@ HIRING_ORDER = [1, 2, 9, 10, 3, 11, 12, 4, 13, 14, 5, 15, 16, 6, 7, 8]
 
 def progress_panel(t):
     """The harvest bar over the crown: the tree turns the holder to the camera and fills the
-    panel's bar, which it shows only while a harvest runs."""
+    panel's bar, which it shows only while a harvest runs. The panel starts shown, so that its
+    view is made with the scene rather than at a tree's first harvest; the tree hides it."""
     holder = t.add(Part("进度条", (0, 190, 0)))
     place = holder.add(Part("位置"))
-    place.add(Part("面板", active=False, components=[component("UIPanel", view="采树进度条")]))
+    place.add(Part("面板", components=[component("UIPanel", view="采树进度条")]))
     return "进度条/位置/面板"
 
 
 def tree(name, x, z):
     t = Obj(name, (x, 0, z), components=[shape("cylinder", (16, 60, 16), TRUNK, (0, 30, 0))])
     looks = {}
-    for look, size, colour, active in (("满状态", 90, CROWN, True), ("半状态", 70, CROWN_HALF, False),
-                                       ("空状态", 50, TRUNK, False), ("duang状态", 110, FLASH, False)):
+    # The three looks start shown, so that their animators are made with the scene rather than
+    # when a tree first goes bare; the tree shows the one that matches on its first frame.
+    for look, size, colour, active in (("满状态", 90, CROWN, True), ("半状态", 70, CROWN_HALF, True),
+                                       ("空状态", 50, TRUNK, True), ("duang状态", 110, FLASH, False)):
         kind = "cone" if look == "空状态" else "sphere"
         part = t.add(Part(look, active=active, components=[
             shape(kind, (size, size, size), colour, (0, 60 + size / 2, 0)),
