@@ -1,11 +1,17 @@
 # The two commands of the README; everything else is CMake.
 JOBS ?= $(shell nproc)
 RUN_ARGS ?= play
+PREFIX ?= /usr/local
 
-.PHONY: run test fuzz deps build-release build-debug bench check
+.PHONY: run test fuzz deps build-game build-release build-debug bench check install package
 
 deps:
 	@bash scripts/install-deps
+
+# The game alone: no test or benchmark is built before it starts.
+build-game: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target cocoa-factory
 
 build-release: deps
 	cmake --preset release
@@ -15,7 +21,7 @@ build-debug: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
-run: build-release
+run: build-game
 	./build/release/cocoa-factory $(RUN_ARGS)
 
 test: build-debug
@@ -25,8 +31,15 @@ test: build-debug
 fuzz: deps
 	bash scripts/run-fuzzers
 
-check: build-release
+check: build-game
 	./build/release/cocoa-factory check
+
+# DESTDIR is honoured too, for staged installs.
+install: build-game
+	cmake --install build/release --prefix $(PREFIX)
+
+package: build-game
+	cd build/release && cpack -G DEB
 
 bench: build-release
 	bash scripts/run-benchmarks

@@ -8,12 +8,20 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/engine/files.hpp"
+
 namespace app {
 
 DataDirLock::DataDirLock(const std::filesystem::path& data_dir) {
   const auto file = data_dir / "cocoa-factory.lock";
-  fd_ = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0) return;  // a folder that cannot be written: nothing to guard
+  auto own = platform::engine::open_own_file(file, O_RDWR | O_CREAT);
+  fd_ = own.fd;
+  if (fd_ < 0) {
+    // A folder that cannot be written has nothing to guard; a lock file that is not ours is
+    // neither written nor trusted.
+    if (own.not_ours) refused_ = std::move(own.error);
+    return;
+  }
   if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
     held_ = true;
     const std::string pid = std::to_string(::getpid()) + "\n";

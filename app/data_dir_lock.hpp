@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace app {
 
@@ -22,12 +23,16 @@ class DataDirLock {
   bool busy() const { return busy_; }
   // The process id that the other holder wrote, when it could be read.
   std::optional<long> holder() const { return holder_; }
+  // Why the lock file was not used, when something other than a file of the game's own is in
+  // its place (a link, a FIFO, a file with a second name); empty otherwise.
+  const std::string& refused() const { return refused_; }
 
  private:
   int fd_ = -1;
   bool held_ = false;
   bool busy_ = false;
   std::optional<long> holder_;
+  std::string refused_;
 };
 
 }  // namespace app

@@ -4,23 +4,29 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
 #include "app/session.hpp"
 #include "frontend/audio_device.hpp"
+#include "frontend/bridge/developer_overlay.hpp"
 #include "frontend/bridge/game_view.hpp"
 #include "frontend/bridge/sound_director.hpp"
+#include "frontend/desktop/sdl_input.hpp"
 #include "frontend/frame_clock.hpp"
 #include "frontend/image.hpp"
 #include "frontend/mixer.hpp"
 #include "frontend/renderer.hpp"
+#include "platform/engine/files.hpp"
 
 namespace app {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+namespace engine = platform::engine;
 
 float milliseconds(Clock::duration d) {
   return std::chrono::duration<float, std::milli>(d).count();
@@ -57,9 +63,30 @@ WindowRequest window_request(const SDL_Event& e) {
   }
 }
 
+bool set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Without a display SDL falls back to a window nobody sees, and the game would run unseen
+// until killed. A screenshot run needs none: it draws offscreen unless told otherwise.
+bool choose_video_driver(const Options& options) {
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+  if (!options.screenshot) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  return true;
+}
+
 }  // namespace
 
 int run_play(const Options& options) {
+  if (!choose_video_driver(options)) {
+    std::fputs("cocoa-factory: no display for the game's window (DISPLAY and WAYLAND_DISPLAY "
+               "are unset): play from a desktop session, take a picture with --screenshot FILE, "
+               "or name a video driver in SDL_VIDEODRIVER\n",
+               stderr);
+    return 1;
+  }
   Session session(options);
   auto& log = session.engine().log();
   if (options.script && !session.load_script(*options.script)) return 2;
@@ -87,7 +114,11 @@ int run_play(const Options& options) {
   frontend::Mixer mixer;
   frontend::AudioDevice audio(mixer);
   if (!audio.is_open()) log.warning("{}; the game plays silent", audio.error());
-  frontend::bridge::GameView view(session.engine(), *renderer, options.dev);
+  frontend::bridge::GameView view(session.engine(), *renderer);
+  std::unique_ptr<frontend::bridge::DeveloperOverlay> overlay;
+  if (options.dev)
+    overlay =
+        std::make_unique<frontend::bridge::DeveloperOverlay>(session.engine(), renderer->window());
   frontend::bridge::SoundDirector sound(session.engine(), mixer);
 
   const long long fixed_frames =
@@ -112,7 +143,9 @@ int run_play(const Options& options) {
         away = false;
         break;
       case WindowRequest::none:
-        if (!fixed) view.handle(event);
+        // The overlay takes the presses that land on it; the game gets the rest.
+        if (fixed || (overlay && overlay->handle(event))) break;
+        if (const auto input = frontend::input_of(event)) view.handle(*input);
         break;
     }
   };
@@ -138,18 +171,22 @@ int run_play(const Options& options) {
     session.step(fixed ? float(options.dt) : clock.tick(start));
     const auto stepped = Clock::now();
     view.build();
+    if (overlay)
+      overlay->build(view.scene().view().instances.size(), view.interface_commands().size());
     const auto built = Clock::now();
     sound.update();
     view.draw();
+    if (overlay) overlay->draw();
     const auto drawn = Clock::now();
     ++frame;
     if (fixed && frame >= fixed_frames) {
-      try {
-        frontend::write_png(renderer->read_pixels(), *options.screenshot);
+      const std::string png = frontend::encode_png(renderer->read_pixels());
+      std::string error = "cannot make the picture of the last frame";
+      if (!png.empty() && engine::write_whole_file(*options.screenshot, png, error)) {
         log.info("screenshot of {} game seconds written to {}", session.engine().time(),
                  options.screenshot->string());
-      } catch (const std::runtime_error& error) {
-        log.error("{}", error.what());
+      } else {
+        log.error("{}", error);
         exit_code = 1;
       }
       break;
@@ -166,7 +203,7 @@ int run_play(const Options& options) {
     times.draw_ms = milliseconds(drawn - built);
     times.frame_ms = interval * 1000.0f;
     if (interval > 0) times.frames_per_second += 0.1f * (1.0f / interval - times.frames_per_second);
-    view.set_frame_times(times);
+    if (overlay) overlay->set_frame_times(times);
     if (!fixed && options.seconds > 0 && session.engine().time() >= options.seconds - 1e-9) break;
   }
   if (quit && fixed) {

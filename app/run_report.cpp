@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/text_file.hpp"
+#include "platform/engine/files.hpp"
 #include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
 
@@ -62,7 +62,7 @@ bool RunReport::write(const std::filesystem::path& file, platform::engine::Log& 
   for (const char* key : {"seconds", "record", "controllers", "visible", "active"})
     if (json_.contains(key)) ordered[key] = json_[key];
   std::string error;
-  if (write_text_file(file, ordered.dump(2) + "\n", error)) return true;
+  if (platform::engine::write_whole_file(file, ordered.dump(2) + "\n", error)) return true;
   log.error("{}", error);
   return false;
 }

@@ -4,11 +4,14 @@
 
 #include "app/data_dir_lock.hpp"
 #include "app/save_file.hpp"
-#include "app/text_file.hpp"
+#include "data/config_parser.hpp"
+#include "platform/engine/files.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
+#include "platform/engine/resources.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
+#include "player/record_review.hpp"
 
 namespace app {
 
@@ -18,6 +21,8 @@ namespace engine = platform::engine;
 namespace {
 
 constexpr std::string_view kBackupPrefix = "moppnlgd.before_import.";
+// The records that imports replaced, the latest kept; older ones are dropped.
+constexpr std::size_t kKeptBackups = 5;
 
 int fail(const std::string& message) {
   std::fprintf(stderr, "cocoa-factory: %s\n", message.c_str());
@@ -25,40 +30,57 @@ int fail(const std::string& message) {
 }
 
 fs::path preference_file(const Options& options) {
-  return options.data_dir / "prefs.json";
+  return engine::preference_file_of(options.data_dir);
 }
 
-int export_save(const Options& options, engine::Log& log) {
-  if (!fs::exists(preference_file(options)))
-    return fail("no stored record to export in " + options.data_dir.string());
-  engine::PreferenceStore preferences(preference_file(options), log);
-  const auto stored = preferences.get(GameGlobal::kRecordKey);
-  if (!stored) return fail("no stored record to export in " + preference_file(options).string());
+// Read as it is on disk, beside a game that may be running on the folder: nothing is written,
+// moved or locked.
+int export_save(const Options& options) {
+  const auto snapshot = engine::read_preference_snapshot(preference_file(options));
+  if (snapshot.source.empty())
+    return fail(snapshot.problems.empty()
+                    ? "no stored record to export in " + options.data_dir.string()
+                    : snapshot.problems.front() + "; nothing exported");
+  const auto value = [&](std::string_view key) -> std::optional<std::string> {
+    const auto it = snapshot.values.find(key);
+    return it == snapshot.values.end() ? std::nullopt : std::optional(it->second);
+  };
+  const auto stored = value(GameGlobal::kRecordKey);
+  if (!stored) return fail("no stored record to export in " + snapshot.source.string());
   std::string reason;
   std::string exported = *stored;
-  std::string note;
-  if (!player::decode_record(*stored, &reason)) {
+  // A save caught between its two renames, or a file damaged since, leaves the backup.
+  std::string note =
+      snapshot.source == preference_file(options)
+          ? ""
+          : " (read from " + snapshot.source.string() + ": " +
+                (snapshot.problems.empty() ? preference_file(options).string() + " is missing"
+                                           : snapshot.problems.front()) +
+                ")";
+  if (auto read = player::read_stored_record(*stored); !read.record) {
+    reason = read.error;
     // What the next start would play on: the copy written with every store.
-    const auto last_good = preferences.get(GameGlobal::kLastGoodRecordKey);
-    if (!last_good || !player::decode_record(*last_good, nullptr))
-      return fail("the stored record in " + preference_file(options).string() +
-                  " cannot be read (" + reason + ") and there is no readable " +
+    const auto last_good = value(GameGlobal::kLastGoodRecordKey);
+    if (!last_good || !player::read_stored_record(*last_good).record)
+      return fail("the stored record in " + snapshot.source.string() + " cannot be read (" +
+                  reason + ") and there is no readable " +
                   std::string(GameGlobal::kLastGoodRecordKey) + "; nothing exported");
     exported = *last_good;
-    note = " (the stored record cannot be read: " + reason + "; this is its last good copy, " +
-           std::string(GameGlobal::kLastGoodRecordKey) + ")";
+    note += " (the stored record cannot be read: " + reason + "; this is its last good copy, " +
+            std::string(GameGlobal::kLastGoodRecordKey) + ")";
   }
   std::string error;
-  if (!write_text_file(options.save_file, make_save_file(exported), error)) return fail(error);
+  if (!engine::write_whole_file(options.save_file, make_save_file(exported), error))
+    return fail(error);
   std::printf("exported the stored record to %s%s\n", options.save_file.string().c_str(),
               note.c_str());
   return 0;
 }
 
 int import_save(const Options& options, engine::Log& log) {
-  const auto text = read_text_file(options.save_file);
-  if (!text) return fail("cannot read " + options.save_file.string());
-  const auto save = read_save_file(*text);
+  const auto read = engine::read_whole_file(options.save_file, kMaxSaveFileBytes);
+  if (!read.text) return fail("cannot read " + read.error + "; nothing changed");
+  const auto save = read_save_file(*read.text);
   if (!save.record)
     return fail(options.save_file.string() + ": " + save.error + "; nothing changed");
 
@@ -70,6 +92,9 @@ int import_save(const Options& options, engine::Log& log) {
     return fail("the game is running on " + options.data_dir.string() +
                 (lock.holder() ? " (process " + std::to_string(*lock.holder()) + ")" : "") +
                 " and would save over the import; close it and import again; nothing changed");
+  if (!lock.refused().empty())
+    return fail("cannot tell whether a game runs on " + options.data_dir.string() + ": " +
+                lock.refused() + "; nothing changed");
   engine::PreferenceStore preferences(preference_file(options), log);
   log.clear_capture();  // what opening the store reported (a file set aside) is not a failure
   std::string kept;
@@ -78,14 +103,24 @@ int import_save(const Options& options, engine::Log& log) {
     kept = preferences.unused_key(kBackupPrefix);
     preferences.set(kept, *current);
   }
-  preferences.set(GameGlobal::kRecordKey, *save.record);
-  preferences.set(GameGlobal::kLastGoodRecordKey, *save.record);
+  // A sound record goes in as it is, byte for byte; one that needs putting right goes in put right.
+  const std::string record =
+      save.repairs.empty()
+          ? *save.record
+          : player::encode_record(*player::read_stored_record(*save.record).record);
+  preferences.set(GameGlobal::kRecordKey, record);
+  preferences.set(GameGlobal::kLastGoodRecordKey, record);
+  auto backups = preferences.numbered_keys(kBackupPrefix);
+  for (std::size_t i = 0; i + kKeptBackups < backups.size(); ++i) preferences.remove(backups[i]);
   preferences.flush();
   // The store writes a whole new file or none, so a failed write leaves the old one in place.
   if (!log.captured().empty())
     return fail("cannot save into " + preference_file(options).string() + "; nothing changed");
-  std::printf("imported %s%s\n", options.save_file.string().c_str(),
-              kept.empty() ? "" : ("; the previous record is kept under " + kept).c_str());
+  std::string repairs;
+  for (const auto& repair : save.repairs) repairs += "; put right: " + repair;
+  std::printf("imported %s%s%s\n", options.save_file.string().c_str(),
+              kept.empty() ? "" : ("; the previous record is kept under " + kept).c_str(),
+              repairs.c_str());
   return 0;
 }
 
@@ -95,7 +130,10 @@ int run_save(const Options& options) {
   engine::Log log;
   log.set_stderr_level(engine::LogLevel::error);
   log.set_capture(engine::LogLevel::error);
-  return options.save_action == "export" ? export_save(options, log) : import_save(options, log);
+  // A record is checked against the game's tables (levels within their range, task ids known).
+  ConfigParser::LoadAll(engine::ResourceStore(options.assets, log), log);
+  log.clear_capture();
+  return options.save_action == "export" ? export_save(options) : import_save(options, log);
 }
 
 }  // namespace app

@@ -1,8 +1,9 @@
 #include "app/script.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <sstream>
+
+#include "platform/text/number_text.hpp"
 
 namespace app {
 
@@ -15,8 +16,7 @@ static std::string_view trim(std::string_view s) {
 
 // A whole number of seconds, or a decimal one; never negative.
 static bool parse_seconds(std::string_view text, double& out) {
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return !text.empty() && ec == std::errc() && ptr == text.data() + text.size() && out >= 0;
+  return platform::text::parse_number(text, out) && out >= 0;
 }
 
 Script parse_script(std::string_view file, std::string_view text) {

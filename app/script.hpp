@@ -3,6 +3,7 @@
 // "<seconds> click <name>", "<seconds> tap <object name>", "<seconds> press <object name>
 // <seconds held>" or "<seconds> key <key>"; "#" starts a comment.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ struct Script {
   std::vector<ScriptAction> actions;  // by time, ties in file order
   std::vector<std::string> errors;    // "file:line: ..." for lines that are not actions
 };
+
+// A script longer than this is refused (a day of play at a click a second is a few hundred KiB).
+inline constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
 
 Script parse_script(std::string_view file, std::string_view text);
 

@@ -4,7 +4,7 @@
 
 #include "app/game_setup.hpp"
 #include "app/run_report.hpp"
-#include "app/text_file.hpp"
+#include "platform/engine/files.hpp"
 #include "platform/ui/stage.hpp"
 
 namespace app {
@@ -19,7 +19,10 @@ Session::Session(const Options& options) : options_(options) {
       engine::EngineConfig{options_.assets, options_.data_dir, COCOA_VERSION, options_.dev});
   auto& log = engine_->log();
   log.set_stderr_level(options_.log_level);
-  if (options_.log_file) log.open_file(*options_.log_file, engine::LogLevel::info);
+  if (options_.log_file && options_.log_level != engine::LogLevel::off)
+    log.open_file(*options_.log_file, options_.log_level);
+  if (lock_ && !lock_->refused().empty())
+    log.warning("the data folder is not locked: {}", lock_->refused());
   if (lock_ && lock_->busy())
     log.warning("another cocoa-factory ({}) runs on {}: each run's saves write over the other's",
                 lock_->holder() ? "process " + std::to_string(*lock_->holder()) : "a process",
@@ -48,12 +51,12 @@ void Session::set_script(Script script) {
 }
 
 bool Session::load_script(const std::filesystem::path& file) {
-  const auto text = read_text_file(file);
-  if (!text) {
-    engine_->log().error("cannot read script {}", file.string());
+  const auto read = engine::read_whole_file(file, kMaxScriptBytes);
+  if (!read.text) {
+    engine_->log().error("cannot read script {}", read.error);
     return false;
   }
-  set_script(parse_script(file.string(), *text));
+  set_script(parse_script(file.string(), *read.text));
   return true;
 }
 

@@ -13,7 +13,8 @@
 #include "app/simulate_player.hpp"
 #include "app/simulate_stations.hpp"
 #include "app/simulate_timeline.hpp"
-#include "app/text_file.hpp"
+#include "platform/engine/files.hpp"
+#include "platform/engine/preferences.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/record_json.hpp"
@@ -56,7 +57,7 @@ void add(MoneyLedger& to, const MoneyLedger& from) {
 
 bool write_file(const std::filesystem::path& file, const std::string& text, engine::Log& log) {
   std::string error;
-  if (write_text_file(file, text, error)) return true;
+  if (engine::write_whole_file(file, text, error)) return true;
   log.error("{}", error);
   return false;
 }
@@ -289,9 +290,11 @@ int run_simulate(const Options& options) {
   std::optional<std::string> record;
   UtcTime utc = kFirstMorning;
   if (options.from) {
-    const auto text = read_text_file(*options.from);
-    std::string error = "cannot read it";
-    if (text) record = record_from_file_text(*text, error);
+    // A save file, a preference file or a bare record.
+    const auto read =
+        engine::read_whole_file(*options.from, engine::PreferenceStore::kMaxFileBytes);
+    std::string error = "cannot read it (" + read.reason + ")";
+    if (read.text) record = record_from_file_text(*read.text, error);
     if (!record) {
       std::fprintf(stderr, "cocoa-factory: --from %s: %s\n", options.from->string().c_str(),
                    error.c_str());

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <type_traits>
 
 #include "data/config_parser_manager.hpp"
+#include "platform/text/number_text.hpp"
 
 namespace Common {
 
@@ -27,9 +27,13 @@ T parse_number(const std::string& token, std::string_view kind) {
   std::string_view text = trim(token);
   if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   T value{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  bool ok = !text.empty() && error == std::errc() && end == text.data() + text.size();
-  if constexpr (std::is_floating_point_v<T>) ok = ok && std::isfinite(value);
+  bool ok = false;
+  if constexpr (std::is_floating_point_v<T>) {
+    ok = platform::text::parse_number(text, value);
+  } else {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    ok = !text.empty() && error == std::errc() && end == text.data() + text.size();
+  }
   if (!ok) throw RowError(fmt::format("\"{}\" is not a {}", token, kind));
   return value;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The sound output: SDL's default device, fed by a Mixer on SDL's audio thread. Where there is
-// no device (a server, a test) the game runs silent and says why once.
+// The sound output, fed by a Mixer: SDL's default device on SDL's audio thread (desktop), or
+// the page's Web Audio (web). Where there is no device (a server, a test) the game runs silent
+// and says why once.
 
 #include <cstdint>
 #include <string>

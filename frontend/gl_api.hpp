@@ -1,5 +1,5 @@
 #pragma once
-// The OpenGL entry points the front end uses, loaded through SDL from the current context.
+// The OpenGL entry points the front end uses, loaded from the current context.
 // The list is the OpenGL ES 3.0 API (declared by the ES 3.0 header without prototypes), all of
 // which a desktop 3.3 core context also provides, so the same table serves both.
 
@@ -83,8 +83,10 @@ struct GlApi {
   COCOA_GL_FUNCTIONS(COCOA_GL_MEMBER)
 #undef COCOA_GL_MEMBER
 
-  // Fills the table from the current context; on failure *error names the first missing entry.
-  bool load(std::string* error);
+  // Fills the table from the current context through the platform's look-up of an entry by
+  // its name; on failure *error names the first missing entry.
+  using ProcLookup = void* (*)(const char* name);
+  bool load(ProcLookup lookup, std::string* error);
 };
 
 }  // namespace frontend

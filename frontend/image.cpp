@@ -48,6 +48,19 @@ void write_png(const Image& image, const std::filesystem::path& path) {
   }
 }
 
+std::string encode_png(const Image& image) {
+  std::string bytes;
+  if (image.empty()) return bytes;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+  };
+  if (stbi_write_png_to_func(append, &bytes, image.width, image.height, 4, image.rgba.data(),
+                             image.width * 4) == 0)
+    bytes.clear();
+  return bytes;
+}
+
 Image read_png(const std::filesystem::path& path) {
   int width = 0, height = 0, channels = 0;
   std::unique_ptr<stbi_uc, void (*)(void*)> pixels(

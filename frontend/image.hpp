@@ -31,6 +31,8 @@ Image read_framebuffer(const GlApi& gl, int width, int height);
 
 // Throws std::runtime_error naming the file when it cannot be written or read.
 void write_png(const Image& image, const std::filesystem::path& path);
+// The PNG file's bytes; empty for an empty image.
+std::string encode_png(const Image& image);
 Image read_png(const std::filesystem::path& path);
 
 // How many pixels differ by more than `tolerance` in some channel; images of different sizes

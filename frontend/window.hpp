@@ -1,16 +1,16 @@
 #pragma once
-// The desktop window and its OpenGL context: portrait, resizable, high-DPI aware, with a 3.3
-// core context or an ES 3.0 one. It runs on any SDL video driver, the offscreen one included
-// (EGL with Mesa's software renderer, no display at all).
+// The window the game draws in and its OpenGL context. On the desktop (frontend/desktop) an
+// SDL window: portrait, resizable, high-DPI aware, with a 3.3 core context or an ES 3.0 one,
+// on any SDL video driver, the offscreen one included (EGL with Mesa's software renderer, no
+// display at all). In a browser (frontend/web) the page's canvas with a WebGL2 context.
 
 #include <glm/vec2.hpp>
 
+#include <memory>
 #include <string>
 
 #include "frontend/frame_pacer.hpp"
 #include "frontend/gl_api.hpp"
-
-struct SDL_Window;
 
 namespace frontend {
 
@@ -21,19 +21,20 @@ struct WindowOptions {
   bool hidden = false;
   bool vsync = true;
   int msaa_samples = 4;    // 0 turns multisampling off; dropped quietly when the driver lacks it
-  bool opengl_es = false;  // what phones have; the desktop's drivers offer it too
+  bool opengl_es = false;  // what phones have; the desktop's drivers offer it too; a browser's
+                           // WebGL2 is always it
 };
 
 class Window {
  public:
-  // Throws std::runtime_error with SDL's reason when no window or context can be made.
+  // Throws std::runtime_error with the platform's reason when no window or context can be
+  // made.
   explicit Window(const WindowOptions& options = {});
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   const GlApi& gl() const { return gl_; }
-  SDL_Window* sdl_window() const { return window_; }
 
   // Size of the window in screen points (what pointer events use) and of its framebuffer in
   // pixels (what rendering uses).
@@ -49,14 +50,15 @@ class Window {
   void make_current();
 
   FramePacer& pacer() { return pacer_; }
-  // Shows the frame, then waits as the frame-rate cap asks.
+  // Shows the frame, then waits as the frame-rate cap asks. (A browser shows the frame when
+  // the animation frame's callback returns and paces the frames itself.)
   void present();
   // Shows the frame at once, for runs that go as fast as they can.
   void swap();
 
  private:
-  SDL_Window* window_ = nullptr;
-  void* context_ = nullptr;
+  struct Native;  // the platform's window and context
+  std::unique_ptr<Native> native_;
   GlApi gl_;
   FramePacer pacer_;
 };

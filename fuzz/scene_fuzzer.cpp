@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_support.hpp"
-#include "platform/android/java_messages.hpp"
+#include "platform/android/java_message_queue.hpp"
 #include "platform/engine/engine.hpp"
 #include "sdk/kesto_hw_sdk_local.hpp"
 #include "sdk/publisher_sdk.hpp"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/android/java_messages.hpp"
+#include "platform/android/java_message_queue.hpp"
 #include "sdk/kesto_hw_sdk.hpp"
 
 class KestoHwSDKLocal : public KestoHwSDK {

@@ -2,9 +2,12 @@
 
 #include <string_view>
 
-#include "sdk/kesto_hw_sdk_android.hpp"
 #include "sdk/kesto_hw_sdk_local.hpp"
 #include "sdk/third_sdk.hpp"
+// A desktop build made without a JDK has no Java bridge; Android always has one.
+#if defined(COCOA_JVM_BRIDGE) || defined(__ANDROID__)
+#include "sdk/android/kesto_hw_sdk_android.hpp"
+#endif
 
 using platform::android::JavaMessage;
 
@@ -15,7 +18,15 @@ KestoHwSDK& publisher_sdk([[maybe_unused]] const char* setting,
 #else
   static KestoHwSDKLocal local(platform::android::java_messages());
   std::string_view value = setting ? setting : "";
+#ifdef COCOA_JVM_BRIDGE
   if (value == "jvm") return KestoHwSDKAndroid::Instance();
+#else
+  if (value == "jvm") {
+    log.error("COCOA_SDK_BRIDGE: this build has no Java bridge (it was built without a JDK); "
+              "using the local SDK");
+    return local;
+  }
+#endif
   if (!value.empty() && value != "local")
     log.error("COCOA_SDK_BRIDGE: unknown value \"{}\" (local or jvm); using the local SDK", value);
   return local;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "frontend/bridge/chain_counters.hpp"
-#include "frontend/imgui_layer.hpp"
+#include "frontend/desktop/imgui_layer.hpp"
 #include "platform/engine/engine.hpp"
 #include "player/money_rate.hpp"
 

@@ -1,40 +1,11 @@
 #pragma once
-// Messages from the Java side to scene objects: the SDK answers on threads of its own by
-// calling GameMessages.send(objName, method, data); each call is queued here and the game
-// delivers the queue on its main thread once per frame.
+// The Java side's way into java_messages(): the native method of GameMessages.
 
 #include <jni.h>
 
-#include <deque>
-#include <functional>
-#include <mutex>
-#include <string>
+#include "platform/android/java_message_queue.hpp"
 
 namespace platform::android {
-
-struct JavaMessage {
-  std::string object_name;
-  std::string method;
-  std::string data;
-
-  bool operator==(const JavaMessage&) const = default;
-};
-
-class JavaMessageQueue {
- public:
-  // From any thread.
-  void push(JavaMessage message);
-  // Delivers, in arrival order, the messages queued before this call; those that arrive
-  // meanwhile (an answer sent while delivering, for one) wait for the next drain.
-  void drain(const std::function<void(const JavaMessage&)>& deliver);
-
- private:
-  std::mutex mutex_;
-  std::deque<JavaMessage> queued_;
-};
-
-// The queue that the Java side feeds; there is one per process, as there is one VM.
-JavaMessageQueue& java_messages();
 
 // The Java class whose native `send` feeds java_messages().
 inline constexpr const char* kJavaMessagesClass = "com/cocoafactory/platform/GameMessages";

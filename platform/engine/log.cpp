@@ -1,6 +1,12 @@
 #include "platform/engine/log.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <system_error>
+
+#include "platform/engine/files.hpp"
 
 namespace platform::engine {
 
@@ -47,17 +53,21 @@ bool Log::open_file(const std::filesystem::path& path, LogLevel level, std::uint
   close_file();
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  file_ = std::fopen(path.c_str(), "ab");
+  const OwnFile own = open_own_file(path, O_WRONLY | O_APPEND | O_CREAT);
+  const int fd = own.fd;
+  file_ = fd >= 0 ? ::fdopen(fd, "ab") : nullptr;
   if (!file_) {
-    std::fprintf(stderr, "error: cannot open log file %s\n", path.c_str());
+    if (fd >= 0) ::close(fd);
+    const std::string why = own.error.empty() ? path.string() + ": " + last_error() : own.error;
+    std::fprintf(stderr, "error: cannot open the log file: %s\n", why.c_str());
     update_lowest();
     return false;
   }
   file_path_ = path;
   file_level_ = level;
   file_max_bytes_ = max_bytes;
-  file_bytes_ = std::filesystem::file_size(path, ec);
-  if (ec) file_bytes_ = 0;
+  struct stat st;
+  file_bytes_ = ::fstat(fd, &st) == 0 ? static_cast<std::uintmax_t>(st.st_size) : 0;
   update_lowest();
   return true;
 }
@@ -68,15 +78,34 @@ void Log::close_file() {
   update_lowest();
 }
 
+// Only the file this log opened is rotated, and only over a regular file or a free name; when
+// the path holds something else now, the log reopens it as at the start, which refuses what is
+// not a regular file.
 void Log::rotate_file() {
+  struct stat ours, there, old_there;
+  const bool still_ours = ::fstat(::fileno(file_), &ours) == 0 &&
+                          ::lstat(file_path_.c_str(), &there) == 0 && S_ISREG(there.st_mode) &&
+                          there.st_dev == ours.st_dev && there.st_ino == ours.st_ino;
   std::fclose(file_);
-  std::error_code ec;
+  file_ = nullptr;
   auto old = file_path_;
   old += ".1";
-  std::filesystem::rename(file_path_, old, ec);
-  file_ = std::fopen(file_path_.c_str(), "wb");
-  file_bytes_ = 0;
-  if (!file_) update_lowest();
+  const bool old_free = ::lstat(old.c_str(), &old_there) != 0 || S_ISREG(old_there.st_mode);
+  if (still_ours && !old_free) {
+    std::fprintf(stderr,
+                 "error: log file %s not rotated: %s is not a regular file; the log file stops\n",
+                 file_path_.c_str(), old.c_str());
+    update_lowest();
+    return;
+  }
+  if (still_ours && ::rename(file_path_.c_str(), old.c_str()) != 0) {
+    std::fprintf(stderr, "error: log file %s not rotated: %s; the log file stops\n",
+                 file_path_.c_str(), last_error().c_str());
+    update_lowest();
+    return;
+  }
+  const auto path = file_path_;
+  open_file(path, file_level_, file_max_bytes_);
 }
 
 void Log::write(LogLevel level, std::string_view text) {

@@ -3,17 +3,81 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <charconv>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/engine/files.hpp"
 #include "platform/engine/log.hpp"
 
 namespace platform::engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+fs::path backup_of(const fs::path& file) {
+  fs::path backup = file;
+  backup += ".bak";
+  return backup;
+}
+
+// The values of one file; nullopt with the reason, or with `missing` set when nothing is there.
+std::optional<PreferenceValues> read_values(const fs::path& path, bool& missing, std::string& why) {
+  // Not followed: a link here is none of the game's files, and the next save would replace it.
+  auto read = read_whole_file(path, PreferenceStore::kMaxFileBytes, Links::refuse);
+  missing = read.missing;
+  if (!read.text) {
+    why = read.error;
+    return std::nullopt;
+  }
+  const auto json = nlohmann::json::parse(*read.text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    why = "not a JSON object of strings";
+    return std::nullopt;
+  }
+  PreferenceValues values;
+  for (const auto& [key, value] : json.items()) {
+    if (!value.is_string()) {
+      why = "the value of a key is not a string";
+      return std::nullopt;
+    }
+    values.emplace(key, value.get<std::string>());
+  }
+  return values;
+}
+
+// The n of "<prefix><n>", when the key is one.
+std::optional<unsigned long> number_of(std::string_view key, std::string_view prefix) {
+  if (!key.starts_with(prefix) || key.size() == prefix.size()) return std::nullopt;
+  const auto digits = key.substr(prefix.size());
+  unsigned long n = 0;
+  const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+  return n;
+}
+
+}  // namespace
+
+fs::path preference_file_of(const fs::path& data_dir) {
+  return data_dir / "prefs.json";
+}
+
+PreferenceSnapshot read_preference_snapshot(const fs::path& file) {
+  PreferenceSnapshot snapshot;
+  for (const fs::path& path : {file, backup_of(file)}) {
+    bool missing = false;
+    std::string why;
+    if (auto values = read_values(path, missing, why)) {
+      snapshot.values = std::move(*values);
+      snapshot.source = path;
+      return snapshot;
+    }
+    if (!missing) snapshot.problems.push_back(path.string() + " cannot be read (" + why + ")");
+  }
+  return snapshot;
+}
 
 PreferenceStore::PreferenceStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
   if (file_.empty()) return;
@@ -32,62 +96,32 @@ PreferenceStore::~PreferenceStore() {
   writer_.join();
 }
 
-bool PreferenceStore::read_file(const fs::path& path,
-                                std::map<std::string, std::string, std::less<>>& out,
-                                std::string& error) const {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "cannot open";
-    return false;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  auto json = nlohmann::json::parse(text.str(), nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    error = "not a JSON object of strings";
-    return false;
-  }
-  std::map<std::string, std::string, std::less<>> values;
-  for (auto& [key, value] : json.items()) {
-    if (!value.is_string()) {
-      error = "value of \"" + key + "\" is not a string";
-      return false;
-    }
-    values.emplace(key, value.get<std::string>());
-  }
-  out = std::move(values);
-  return true;
+// Kept for inspection under a name of its own; otherwise the next save would replace it.
+void PreferenceStore::keep_aside(const fs::path& path, std::string_view what,
+                                 const std::string& why) {
+  std::string error;
+  const auto aside = move_aside(path, ".unreadable-", error);
+  if (aside) set_aside_.push_back(*aside);
+  log_.error("{} {} is unreadable ({}); {}", what, path.string(), why,
+             aside ? "kept as " + aside->string() : error);
 }
 
 void PreferenceStore::load() {
-  std::error_code ec;
-  fs::path backup = file_;
-  backup += ".bak";
-  bool main_exists = fs::exists(file_, ec);
-  std::string error;
-  if (main_exists && read_file(file_, values_, error)) return;
-  if (main_exists) {
-    // Keep the unreadable file for inspection; pick a name that is not taken.
-    for (int n = 1;; ++n) {
-      fs::path aside = file_;
-      aside += ".unreadable-" + std::to_string(n);
-      if (fs::exists(aside, ec)) continue;
-      fs::rename(file_, aside, ec);
-      if (!ec) set_aside_ = aside;
-      break;
-    }
-    log_.error("preference file {} is unreadable ({}); kept as {}", file_.string(), error,
-               set_aside_ ? set_aside_->string() : std::string("(could not move it)"));
+  bool missing = false;
+  std::string why;
+  if (auto values = read_values(file_, missing, why)) {
+    values_ = std::move(*values);
+    return;
   }
-  if (fs::exists(backup, ec)) {
-    std::string backup_error;
-    if (read_file(backup, values_, backup_error)) {
-      log_.warning("preferences restored from {}", backup.string());
-      ++version_;  // write them back to the main file
-      return;
-    }
-    log_.error("preference backup {} is unreadable too ({})", backup.string(), backup_error);
+  if (!missing) keep_aside(file_, "preference file", why);
+  const fs::path backup = backup_of(file_);
+  if (auto values = read_values(backup, missing, why)) {
+    values_ = std::move(*values);
+    log_.warning("preferences restored from {}", backup.string());
+    ++version_;  // write them back to the main file
+    return;
   }
+  if (!missing) keep_aside(backup, "preference backup", why);
 }
 
 bool PreferenceStore::has(std::string_view key) const {
@@ -95,15 +129,29 @@ bool PreferenceStore::has(std::string_view key) const {
   return values_.find(key) != values_.end();
 }
 
-std::filesystem::path preference_file_of(const std::filesystem::path& data_dir) {
-  return data_dir / "prefs.json";
+std::vector<std::string> PreferenceStore::numbered_keys(std::string_view prefix) const {
+  std::vector<std::pair<unsigned long, std::string>> found;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto it = values_.lower_bound(prefix);
+         it != values_.end() && it->first.starts_with(prefix); ++it)
+      if (const auto n = number_of(it->first, prefix)) found.emplace_back(*n, it->first);
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> keys;
+  for (auto& [n, key] : found) keys.push_back(std::move(key));
+  return keys;
 }
 
 std::string PreferenceStore::unused_key(std::string_view prefix) const {
-  for (int n = 0;; ++n) {
-    std::string key = std::string(prefix) + std::to_string(n);
-    if (!has(key)) return key;
+  unsigned long next = 0;
+  {
+    std::lock_guard lock(mutex_);
+    for (auto it = values_.lower_bound(prefix);
+         it != values_.end() && it->first.starts_with(prefix); ++it)
+      if (const auto n = number_of(it->first, prefix)) next = std::max(next, *n + 1);
   }
+  return std::string(prefix) + std::to_string(next);
 }
 
 std::optional<std::string> PreferenceStore::get(std::string_view key) const {
@@ -160,52 +208,43 @@ void PreferenceStore::report_write_errors() {
   if (recovered) log_.warning("preferences are saved to {} again", file_.string());
 }
 
-static bool write_all(int fd, const std::string& text) {
-  const char* data = text.data();
-  std::size_t left = text.size();
-  while (left > 0) {
-    ssize_t n = ::write(fd, data, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    data += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 bool PreferenceStore::write_snapshot(const std::string& text, std::string& error) {
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
+  // Something other than a file of ours in the file's place is neither replaced nor kept as
+  // the backup: the values stay in memory until it is gone.
+  for (const fs::path& path : {file_, backup_of(file_)}) {
+    if (const std::string kind = unusual_file_kind(path); !kind.empty()) {
+      error = path.string() + " is " + kind + ", not a file this game made";
+      return false;
+    }
+  }
   fs::path temp = file_;
   temp += ".tmp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
+  const int fd = create_new_file(temp, error);
+  if (fd < 0) return false;
   bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-  if (!ok) error = std::strerror(errno);
-  ::close(fd);
+  if (!ok) error = last_error();
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = last_error();
+  }
   if (!ok) {
-    fs::remove(temp, ec);
+    ::unlink(temp.c_str());
     return false;
   }
   // The previous file becomes the backup; a crash between the two renames leaves the backup.
-  fs::path backup = file_;
-  backup += ".bak";
-  if (fs::exists(file_, ec)) fs::rename(file_, backup, ec);
-  if (::rename(temp.c_str(), file_.c_str()) != 0) {
-    error = std::strerror(errno);
+  if (::rename(file_.c_str(), backup_of(file_).c_str()) != 0 && errno != ENOENT) {
+    error = "cannot keep the backup " + backup_of(file_).string() + ": " + last_error();
+    ::unlink(temp.c_str());
     return false;
   }
-  int dir =
-      ::open(file_.has_parent_path() ? file_.parent_path().c_str() : ".", O_RDONLY | O_DIRECTORY);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+  if (::rename(temp.c_str(), file_.c_str()) != 0) {
+    error = last_error();
+    ::unlink(temp.c_str());
+    return false;
   }
+  sync_folder(file_.has_parent_path() ? file_.parent_path() : fs::path("."));
   return true;
 }
 
@@ -220,7 +259,9 @@ void PreferenceStore::writer_loop() {
     for (const auto& [key, value] : values_) json[key] = value;
     lock.unlock();
     std::string error;
-    bool ok = write_snapshot(json.dump(), error);
+    // Text that is not UTF-8 is replaced rather than thrown on this thread.
+    bool ok =
+        write_snapshot(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), error);
     lock.lock();
     // Reported once until a write succeeds again, and that once too.
     if (!ok && !failing) pending_error_ = error;

@@ -2,7 +2,8 @@
 // The preference store: string values by key, kept in memory and persisted to one JSON file
 // (an object of key to string). Writes happen on a worker thread: the newest value always wins,
 // a write never leaves a torn file (new file, flush, rename; the previous file is kept as
-// "<file>.bak"), and flush() waits until the disk holds the newest values.
+// "<file>.bak"), and flush() waits until the disk holds the newest values. The store writes
+// only files it made: never through a symbolic link, never into a FIFO or a device.
 
 #include <condition_variable>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace platform::engine {
 
@@ -21,8 +23,22 @@ class Log;
 // The preference file of a data folder.
 std::filesystem::path preference_file_of(const std::filesystem::path& data_dir);
 
+using PreferenceValues = std::map<std::string, std::string, std::less<>>;
+
+// The values of a preference file as they are on disk, read without changing anything: the
+// file, else its backup (a save caught between its two renames leaves only the backup).
+struct PreferenceSnapshot {
+  PreferenceValues values;
+  std::filesystem::path source;       // the file read; empty when neither could be read
+  std::vector<std::string> problems;  // one line for each file there that could not be read
+};
+PreferenceSnapshot read_preference_snapshot(const std::filesystem::path& file);
+
 class PreferenceStore {
  public:
+  // A preference file larger than this is not read (the game's own stay far below).
+  static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
   // An empty path keeps the values in memory only.
   PreferenceStore(std::filesystem::path file, Log& log);
   ~PreferenceStore();
@@ -30,8 +46,11 @@ class PreferenceStore {
   PreferenceStore& operator=(const PreferenceStore&) = delete;
 
   bool has(std::string_view key) const;
-  // The first key "<prefix><n>" (n = 0, 1, ...) that holds nothing, for values kept for good.
+  // "<prefix><n>" with n one more than the highest such key held (0 when none): a key never
+  // used while the later ones remain, for values kept for good.
   std::string unused_key(std::string_view prefix) const;
+  // The keys "<prefix><n>", lowest n first.
+  std::vector<std::string> numbered_keys(std::string_view prefix) const;
   std::optional<std::string> get(std::string_view key) const;
   void set(std::string_view key, std::string value);
   void remove(std::string_view key);
@@ -41,24 +60,23 @@ class PreferenceStore {
 
   const std::filesystem::path& file() const { return file_; }
   // Files that could not be read at start-up were moved here (never overwritten).
-  const std::optional<std::filesystem::path>& set_aside() const { return set_aside_; }
+  const std::vector<std::filesystem::path>& set_aside() const { return set_aside_; }
 
  private:
   void load();
-  bool read_file(const std::filesystem::path& path,
-                 std::map<std::string, std::string, std::less<>>& out, std::string& error) const;
+  void keep_aside(const std::filesystem::path& path, std::string_view what, const std::string& why);
   void writer_loop();
   bool write_snapshot(const std::string& text, std::string& error);
   void report_write_errors();
 
   std::filesystem::path file_;
   Log& log_;
-  std::optional<std::filesystem::path> set_aside_;
+  std::vector<std::filesystem::path> set_aside_;
 
   mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable written_;
-  std::map<std::string, std::string, std::less<>> values_;
+  PreferenceValues values_;
   std::uint64_t version_ = 0;
   std::uint64_t written_version_ = 0;
   bool stopping_ = false;

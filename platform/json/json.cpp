@@ -1,17 +1,16 @@
 #include "platform/json/json.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
+
+#include "platform/text/number_text.hpp"
 
 namespace platform::json {
 
 double widen_shortest(float value) {
   if (!std::isfinite(value)) return value;
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
   double wide = value;
-  std::from_chars(text, written.ptr, wide);
+  text::parse_number(text::shortest_text(value), wide);
   return wide;
 }
 

@@ -156,8 +156,12 @@ void Stage::pointer_up(Vec2 at) {
   if (hit(at, false) == pressed) click_chain(*pressed);
 }
 
+Component* Stage::shown(std::string_view name) {
+  return find_shown(*main_->root, name);
+}
+
 bool Stage::click(std::string_view name) {
-  Component* target = find_shown(*main_->root, name);
+  Component* target = shown(name);
   if (!target) return false;
   set_pointer(target->absolute_rect().centre());
   if (Button* b = nearest_button(target)) b->fire_click(true, false);

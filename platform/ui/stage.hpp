@@ -64,6 +64,8 @@ class Stage {
   // component and each ancestor get the click, each its own action first).
   void pointer_down(Vec2 at);
   void pointer_up(Vec2 at);
+  // The first shown component of that name in the main view, or nullptr.
+  Component* shown(std::string_view name);
   // Presses the first shown component of that name in the main view as a finger would: the
   // pointer goes over it, then it is clicked. False for a name not shown.
   bool click(std::string_view name);

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/files.hpp"
+
 namespace test {
 
 struct Outcome {
@@ -25,15 +27,6 @@ inline Outcome run_binary(const std::string& args) {
   int status = ::pclose(pipe);
   r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return r;
-}
-
-// "<temp>/<prefix>-<pid>-<test name>", emptied.
-inline std::filesystem::path fresh_test_folder(const std::string& prefix) {
-  auto dir = std::filesystem::temp_directory_path() /
-             (prefix + "-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  std::filesystem::remove_all(dir);
-  return dir;
 }
 
 }  // namespace test

@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 #include "app/save_file.hpp"
@@ -21,13 +22,6 @@ namespace fs = std::filesystem;
 using test::run_binary;
 
 namespace {
-
-std::string read(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string record_with_money(double money) {
   PlayerData record;
@@ -50,7 +44,7 @@ class Save : public ::testing::Test {
     std::ofstream(data(name) / "prefs.json") << values.dump();
   }
   nlohmann::json stored(const char* name) const {
-    return nlohmann::json::parse(read(data(name) / "prefs.json"));
+    return nlohmann::json::parse(test::file_text(data(name) / "prefs.json"));
   }
   test::Outcome save(const std::string& action, const fs::path& file, const char* name) const {
     return run_binary("save " + action + " " + file.string() + " --data-dir " +
@@ -66,7 +60,7 @@ TEST_F(Save, ExportedRecordImportsIntoAnotherFolderAndEachImportKeepsTheOneItRep
   const fs::path file = dir_ / "my save.json";
   auto r = run_binary("save export '" + file.string() + "' --data-dir " + data("from").string());
   ASSERT_EQ(r.code, 0) << r.output;
-  const auto envelope = nlohmann::json::parse(read(file));
+  const auto envelope = nlohmann::json::parse(test::file_text(file));
   EXPECT_EQ(envelope["format"], "cocoa-factory-save");
   EXPECT_EQ(envelope["version"], 1);
   EXPECT_EQ(envelope["record"], first);
@@ -111,7 +105,7 @@ TEST_F(Save, ExportOfAnUnreadableRecordCarriesItsLastGoodCopyAndSaysSo) {
   auto r = save("export", file, "from");
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("last good copy, moppnlgd.last_good"), std::string::npos) << r.output;
-  EXPECT_EQ(nlohmann::json::parse(read(file))["record"], good);
+  EXPECT_EQ(nlohmann::json::parse(test::file_text(file))["record"], good);
 
   store("from", {{"moppnlgd", "{\"金币\": "}, {"moppnlgd.last_good", "[1]"}});
   r = save("export", dir_ / "none.json", "from");
@@ -183,10 +177,14 @@ TEST_F(Save, ImportRefusesDamagedOrForeignFilesAndChangesNothing) {
        envelope("cocoa-factory-save", 1, undecodable,
                 fmt::format("{:08x}", app::crc32(undecodable))),
        "cannot be read"},
+      {"makes no sense",
+       envelope("cocoa-factory-save", 1, R"({"金币":-5.0})",
+                fmt::format("{:08x}", app::crc32(R"({"金币":-5.0})"))),
+       "makes no sense: its money (-5)"},
   };
   for (const auto& c : cases) {
     store("to", {{"moppnlgd", current}});
-    const auto before = read(data("to") / "prefs.json");
+    const auto before = test::file_text(data("to") / "prefs.json");
     const auto file = dir_ / "in.json";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << c.text;
     auto r = save("import", file, "to");
@@ -194,13 +192,154 @@ TEST_F(Save, ImportRefusesDamagedOrForeignFilesAndChangesNothing) {
     EXPECT_EQ(r.output.rfind("cocoa-factory: " + file.string() + ": ", 0), 0u) << r.output;
     EXPECT_NE(r.output.find(c.message), std::string::npos) << c.name << ": " << r.output;
     EXPECT_EQ(r.output.find('\n'), r.output.size() - 1) << r.output;
-    EXPECT_EQ(read(data("to") / "prefs.json"), before) << c.name;
+    EXPECT_EQ(test::file_text(data("to") / "prefs.json"), before) << c.name;
     EXPECT_EQ(std::distance(fs::directory_iterator(data("to")), fs::directory_iterator{}), 1)
         << c.name << ": the folder gained files";
   }
   auto r = save("import", dir_ / "missing.json", "to");
   EXPECT_EQ(r.code, 1) << r.output;
   EXPECT_NE(r.output.find("cannot read"), std::string::npos) << r.output;
+}
+
+// An export may run beside a game that saves several times a second: it reads what is on disk
+// and writes nothing in the folder, even when a file there cannot be read.
+TEST_F(Save, ExportChangesNothingInTheFolderAndReadsTheBackupOfADamagedFile) {
+  const std::string good = record_with_money(2020);
+  store("from", {{"moppnlgd", "{}"}});
+  std::ofstream(data("from") / "prefs.json.bak") << nlohmann::json{{"moppnlgd", good}}.dump();
+  std::ofstream(data("from") / "prefs.json", std::ios::trunc) << "{\"moppnlgd\": \"tor";
+  auto listing = [&] {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(data("from")))
+      names.push_back(e.path().filename().string() + " " + test::file_text(e.path()));
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  const auto before = listing();
+  auto r = save("export", dir_ / "out.json", "from");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("read from " + (data("from") / "prefs.json.bak").string()),
+            std::string::npos)
+      << r.output;
+  EXPECT_EQ(nlohmann::json::parse(test::file_text(dir_ / "out.json"))["record"], good);
+  EXPECT_EQ(listing(), before);
+}
+
+// What a command writes goes to a new name or over a regular file; a link, a FIFO or a device
+// in its place is refused and left as it is.
+TEST_F(Save, ExportRefusesAnOutputPathThatIsNotARegularFile) {
+  store("from", {{"moppnlgd", record_with_money(1)}});
+  std::ofstream(dir_ / "victim") << "precious";
+  fs::create_symlink(dir_ / "victim", dir_ / "link.json");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.json").c_str(), 0644), 0);
+  for (const char* name : {"link.json", "fifo.json"}) {
+    auto r = save("export", dir_ / name, "from");
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find("the game writes a regular file or a new name"), std::string::npos)
+        << r.output;
+  }
+  EXPECT_EQ(test::file_text(dir_ / "victim"), "precious");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.json"));
+  EXPECT_TRUE(fs::is_fifo(dir_ / "fifo.json"));
+}
+
+TEST_F(Save, ImportRefusesAFifoADirectoryAndAnOversizedFileWithoutWaiting) {
+  const std::string current = record_with_money(5);
+  store("to", {{"moppnlgd", current}});
+  const auto before = test::file_text(data("to") / "prefs.json");
+  ASSERT_EQ(::mkfifo((dir_ / "fifo.json").c_str(), 0644), 0);  // no writer: an open would block
+  fs::create_directory(dir_ / "folder.json");
+  std::ofstream(dir_ / "huge.json") << std::string(app::kMaxSaveFileBytes + 1, ' ');
+  const std::pair<const char*, const char*> cases[] = {
+      {"fifo.json", "a FIFO, not a regular file"},
+      {"folder.json", "a directory, not a regular file"},
+      {"huge.json", "more than the 1048576 this game reads"},
+  };
+  for (const auto& [name, message] : cases) {
+    auto r = save("import", dir_ / name, "to");
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find(message), std::string::npos) << r.output;
+    EXPECT_EQ(test::file_text(data("to") / "prefs.json"), before) << name;
+  }
+}
+
+// Imports keep what they replace, the latest few: a folder imported into every day does not
+// grow for good.
+TEST_F(Save, ImportsKeepTheLatestFiveRecordsTheyReplaced) {
+  store("to", {{"moppnlgd", record_with_money(0)}});
+  for (int i = 1; i <= 7; ++i) {
+    store("from", {{"moppnlgd", record_with_money(i)}});
+    ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
+    auto r = save("import", dir_ / "save.json", "to");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_NE(r.output.find("moppnlgd.before_import." + std::to_string(i - 1)), std::string::npos)
+        << r.output;
+  }
+  const auto values = stored("to");
+  std::vector<std::string> kept;
+  for (const auto& [key, value] : values.items())
+    if (key.starts_with("moppnlgd.before_import.")) kept.push_back(key);
+  EXPECT_EQ(kept, (std::vector<std::string>{"moppnlgd.before_import.2", "moppnlgd.before_import.3",
+                                            "moppnlgd.before_import.4", "moppnlgd.before_import.5",
+                                            "moppnlgd.before_import.6"}));
+  EXPECT_EQ(values["moppnlgd.before_import.6"], record_with_money(6));
+}
+
+// A lock file that is a link or a FIFO is not the game's: an import cannot tell whether a game
+// runs, so it changes nothing; a game started there plays on with a warning, and neither
+// writes through the link.
+TEST_F(Save, ALockFileThatIsNotTheGamesOwnStopsAnImport) {
+  store("from", {{"moppnlgd", record_with_money(3)}});
+  ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
+  store("to", {{"moppnlgd", record_with_money(4)}});
+  std::ofstream(dir_ / "victim") << "precious";
+  fs::create_symlink(dir_ / "victim", data("to") / "cocoa-factory.lock");
+  const auto before = test::file_text(data("to") / "prefs.json");
+  auto r = save("import", dir_ / "save.json", "to");
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("cannot tell whether a game runs"), std::string::npos) << r.output;
+  EXPECT_EQ(test::file_text(data("to") / "prefs.json"), before);
+  r = run_binary("run --headless --seconds 1 --data-dir " + data("to").string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("the data folder is not locked"), std::string::npos) << r.output;
+  EXPECT_EQ(test::file_text(dir_ / "victim"), "precious");
+}
+
+// A checksum proves the text came through whole, not that it is a record: "{}" goes in as a new
+// player's technologies, said on the line, and a level above the tables' top comes down to it.
+TEST_F(Save, ImportPutsRightWhatARecordLacksAndSaysSo) {
+  store("from", {{"moppnlgd", "{}"}});
+  ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
+  auto r = save("import", dir_ / "save.json", "to");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("put right: it lacked the technology \"种植区\""), std::string::npos)
+      << r.output;
+  auto imported = player::decode_record(stored("to")["moppnlgd"].get<std::string>(), nullptr);
+  ASSERT_TRUE(imported);
+  PlayerData fresh;
+  fresh.Init();
+  EXPECT_EQ(imported->科技数据, fresh.科技数据);
+  EXPECT_EQ(stored("to")["moppnlgd.last_good"], stored("to")["moppnlgd"]);
+
+  // A sound record goes in byte for byte.
+  const std::string sound = record_with_money(31);
+  store("from", {{"moppnlgd", sound}});
+  ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
+  r = save("import", dir_ / "save.json", "to");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output.find("put right"), std::string::npos) << r.output;
+  EXPECT_EQ(stored("to")["moppnlgd"], sound);
+}
+
+// What the next start would play on: a stored record that makes no sense is passed over for
+// its last good copy.
+TEST_F(Save, ExportOfARecordThatMakesNoSenseCarriesItsLastGoodCopy) {
+  const std::string good = record_with_money(88);
+  store("from", {{"moppnlgd", R"({"金币":-1.0})"}, {"moppnlgd.last_good", good}});
+  auto r = save("export", dir_ / "out.json", "from");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("makes no sense"), std::string::npos) << r.output;
+  EXPECT_EQ(nlohmann::json::parse(test::file_text(dir_ / "out.json"))["record"], good);
 }
 
 TEST_F(Save, ImportIntoAFolderThatCannotBeWrittenFails) {

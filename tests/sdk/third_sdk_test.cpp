@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "sdk/kesto_hw_sdk_android.hpp"
 #include "sdk/kesto_hw_sdk_local.hpp"
 #include "sdk/publisher_sdk.hpp"
 #include "tests/sdk/sdk_test_support.hpp"
@@ -199,11 +198,22 @@ TEST(PublisherSdk, SettingPicksTheLocalSdkUnlessAskedForTheJvm) {
   KestoHwSDK& local = publisher_sdk(nullptr, log);
   EXPECT_NE(dynamic_cast<KestoHwSDKLocal*>(&local), nullptr);
   EXPECT_EQ(&publisher_sdk("local", log), &local);
-  EXPECT_EQ(&publisher_sdk("jvm", log), &KestoHwSDKAndroid::Instance());
   EXPECT_TRUE(log.captured().empty());
   EXPECT_EQ(&publisher_sdk("java", log), &local);
   ASSERT_EQ(log.captured().size(), 1u);
   EXPECT_NE(log.captured()[0].text.find("COCOA_SDK_BRIDGE"), std::string::npos);
 }
+
+#ifndef COCOA_JVM_BRIDGE
+// The JVM's own pick is tested beside the bridge, in the program that has one.
+TEST(PublisherSdk, WithoutAJavaBridgeTheJvmSettingGivesTheLocalSdk) {
+  platform::engine::Log log;
+  log.set_stderr_level(LogLevel::off);
+  log.set_capture(LogLevel::info);
+  EXPECT_EQ(&publisher_sdk("jvm", log), &publisher_sdk(nullptr, log));
+  ASSERT_EQ(log.captured().size(), 1u);
+  EXPECT_NE(log.captured()[0].text.find("no Java bridge"), std::string::npos);
+}
+#endif
 
 }  // namespace

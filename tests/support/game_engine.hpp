@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/android/java_messages.hpp"
+#include "platform/android/java_message_queue.hpp"
 #include "platform/engine/engine.hpp"
 #include "sdk/kesto_hw_sdk_local.hpp"
 

@@ -1,6 +1,5 @@
-// The window's view of a running engine: what one frame draws, and the window's events as the
-// player's input. Drawn on SDL's offscreen driver; skipped with the reason where no OpenGL
-// context can be made at all.
+// The window's view of a running engine: what one frame draws, and the player's input. Drawn on
+// SDL's offscreen driver; skipped with the reason where no OpenGL context can be made at all.
 
 #include "frontend/bridge/game_view.hpp"
 
@@ -11,9 +10,11 @@
 
 #include <stdexcept>
 
+#include "frontend/bridge/developer_overlay.hpp"
 #include "tests/frontend/bridge/window_fixture.hpp"
 #include "tests/frontend/hidden_window.hpp"
 
+using frontend::InputEvent;
 using frontend::bridge::GameView;
 using testing::ElementsAre;
 
@@ -45,20 +46,8 @@ class GameViewTest : public window_test::WindowScene {
     view_->draw();
     return renderer_->read_pixels();
   }
-  static SDL_Event mouse(Uint32 type, glm::vec2 at) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = int(at.x);
-    e.button.y = int(at.y);
-    return e;
-  }
-  static SDL_Event motion(glm::vec2 at) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = int(at.x);
-    e.motion.y = int(at.y);
-    return e;
+  static InputEvent pointer(InputEvent::Kind kind, glm::vec2 at) {
+    return InputEvent{kind, at, 0.0f, {}};
   }
   glm::vec2 point_of_design(glm::vec2 design) {
     return view_->pointer().viewport().to_pixels(design) / renderer_->window().pixel_ratio();
@@ -113,95 +102,85 @@ TEST_F(GameViewTest, AWorldPanelStandsOnItsObjectUnderTheScreen) {
   EXPECT_EQ(view_->interface_commands().size(), with_bar - 2);
 }
 
-TEST_F(GameViewTest, TheMouseIsTheFinger) {
+TEST_F(GameViewTest, TheFingerPressesButtonsAndTapsTheScene) {
   frame();
   const glm::vec2 button = point_of_design({375, 1350});
-  view_->handle(mouse(SDL_MOUSEBUTTONDOWN, button));
-  view_->handle(mouse(SDL_MOUSEBUTTONUP, button));
+  view_->handle(pointer(InputEvent::Kind::press, button));
+  view_->handle(pointer(InputEvent::Kind::release, button));
   EXPECT_EQ(clicks_, 1);
 
   const glm::vec2 at = on_screen(view_->scene().view(), {0, 100, -100}, {width, height});
-  view_->handle(mouse(SDL_MOUSEBUTTONDOWN, at));
-  view_->handle(mouse(SDL_MOUSEBUTTONUP, at));
+  view_->handle(pointer(InputEvent::Kind::press, at));
+  view_->handle(pointer(InputEvent::Kind::release, at));
   EXPECT_THAT(shed().events, ElementsAre("down", "up", "click"));
 
-  // Another button presses nothing.
-  SDL_Event right = mouse(SDL_MOUSEBUTTONDOWN, at);
-  right.button.button = SDL_BUTTON_RIGHT;
-  view_->handle(right);
+  // A press that the window takes away clicks nothing.
+  view_->handle(pointer(InputEvent::Kind::press, at));
+  view_->handle(InputEvent{InputEvent::Kind::cancel, {}, 0.0f, {}});
   EXPECT_FALSE(view_->pointer().pressing());
+  EXPECT_THAT(shed().events, ElementsAre("down", "up", "click", "down", "up"));
 }
 
-TEST_F(GameViewTest, KeysReachTheEngineByTheirLowerCaseNames) {
-  struct Case {
-    SDL_Keycode key;
-    const char* name;
-  };
-  for (const Case& c : {Case{SDLK_a, "a"}, {SDLK_ESCAPE, "escape"}, {SDLK_SPACE, "space"}}) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = c.key;
-    view_->handle(e);
-    EXPECT_TRUE(engine_->input().key_went_down(c.name)) << c.name;
-  }
-  engine_->step(1.0f / 30);
-  SDL_Event held{};
-  held.type = SDL_KEYDOWN;
-  held.key.keysym.sym = SDLK_a;
-  held.key.repeat = 1;  // the key held down: it went down only once
-  view_->handle(held);
-  EXPECT_FALSE(engine_->input().key_went_down("a"));
-}
+TEST_F(GameViewTest, KeysReachTheEngineAndTheWheelAndAPinchZoom) {
+  view_->handle(InputEvent{InputEvent::Kind::key, {}, 0.0f, "a"});
+  EXPECT_TRUE(engine_->input().key_went_down("a"));
 
-TEST_F(GameViewTest, TheWheelZooms) {
   frame();
-  SDL_Event wheel{};
-  wheel.type = SDL_MOUSEWHEEL;
-  wheel.wheel.preciseY = 2;
-  view_->handle(wheel);
+  view_->handle(InputEvent{InputEvent::Kind::wheel, {}, 2.0f, {}});
   EXPECT_NEAR(engine_->main_camera()->orthographic_size, 1200 / (1.15f * 1.15f), 0.01f);
+  view_->handle(InputEvent{InputEvent::Kind::pinch, {}, 0.5f, {}});
+  EXPECT_NEAR(engine_->main_camera()->orthographic_size, 2 * 1200 / (1.15f * 1.15f), 0.01f);
 }
 
-TEST_F(GameViewTest, TheDeveloperOverlayIsDrawnOnlyWhenAskedForAndTakesItsOwnPresses) {
-  EXPECT_EQ(view_->developer_overlay(), nullptr);
+TEST_F(GameViewTest, TheDeveloperOverlayDrawsOverTheFrameAndTakesItsOwnPresses) {
   const frontend::Image plain = frame();
 
-  GameView dev(*engine_, *renderer_, true);
-  ASSERT_NE(dev.developer_overlay(), nullptr);
+  frontend::bridge::DeveloperOverlay overlay(*engine_, renderer_->window());
   const auto dev_frame = [&] {
-    dev.build();
-    dev.draw();
+    view_->build();
+    overlay.build(view_->scene().view().instances.size(), view_->interface_commands().size());
+    view_->draw();
+    overlay.draw();
     return renderer_->read_pixels();
   };
   // A window that sizes itself is laid out on its first frame and shown from the second.
   dev_frame();
   const frontend::Image with = dev_frame();
-  EXPECT_GT(dev.developer_overlay()->vertex_count(), 0);
+  EXPECT_GT(overlay.vertex_count(), 0);
   EXPECT_GT(frontend::count_differing_pixels(plain, with, 8), std::size_t(width * height / 20));
   EXPECT_EQ(with.pixel(width / 2, 10), plain.pixel(width / 2, 10)) << "the top bar is clear";
   EXPECT_EQ(frontend::count_differing_pixels(plain, frame(), 0), 0u) << "the plain view again";
 
-  // The pointer over the overlay is the overlay's: the game under it sees no press, whether
-  // the mouse hovered there first or a finger lands on it at once.
+  // The pointer over the overlay is the overlay's, whether the mouse hovered there first or a
+  // finger lands on it at once; away from it the game's.
+  const auto mouse = [](Uint32 type, glm::vec2 at) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = int(at.x);
+    e.button.y = int(at.y);
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = int(at.x);
+      e.motion.y = int(at.y);
+    }
+    return e;
+  };
   const glm::vec2 over(40, 0.1f * height + 40);
   for (bool hovered : {false, true}) {
     SCOPED_TRACE(hovered ? "hovered" : "landed");
     if (hovered) {
-      dev.handle(motion(over));
+      overlay.handle(mouse(SDL_MOUSEMOTION, over));
       dev_frame();
     }
-    dev.handle(mouse(SDL_MOUSEBUTTONDOWN, over));
-    EXPECT_FALSE(dev.pointer().pressing());
-    dev.handle(mouse(SDL_MOUSEBUTTONUP, over));
+    EXPECT_TRUE(overlay.handle(mouse(SDL_MOUSEBUTTONDOWN, over)));
+    EXPECT_TRUE(overlay.handle(mouse(SDL_MOUSEBUTTONUP, over)));
     dev_frame();
   }
-  // Away from it the finger is the game's again.
   const glm::vec2 away(width / 2.0f, height - 40.0f);
-  dev.handle(motion(away));
+  EXPECT_FALSE(overlay.handle(mouse(SDL_MOUSEMOTION, away)));
   dev_frame();
-  dev.handle(mouse(SDL_MOUSEBUTTONDOWN, away));
-  EXPECT_TRUE(dev.pointer().pressing());
-  dev.handle(mouse(SDL_MOUSEBUTTONUP, away));
+  EXPECT_FALSE(overlay.handle(mouse(SDL_MOUSEBUTTONDOWN, away)));
+  EXPECT_FALSE(overlay.handle(mouse(SDL_MOUSEBUTTONUP, away)));
 }
 
 }  // namespace

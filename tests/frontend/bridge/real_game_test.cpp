@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
 #include <gmock/gmock.h>
 
 #include <unistd.h>
@@ -178,10 +177,7 @@ TEST_F(RealGameForADeveloper, KeyAShowsTheSecondPlotsRevealInTheFreePartOfTheVie
   ASSERT_TRUE(plot && trees);
   ASSERT_FALSE(trees->active()) << "a new player's second plot is closed";
 
-  SDL_Event key{};
-  key.type = SDL_KEYDOWN;
-  key.key.keysym.sym = SDLK_a;
-  view_->handle(key);
+  view_->handle(frontend::InputEvent{frontend::InputEvent::Kind::key, {}, 0.0f, "a"});
   run(0.1);
   const glm::vec2 drawable(renderer_->window().drawable_size());
   const glm::vec2 at =

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <random>
 
 #include "platform/engine/log.hpp"
+#include "tests/support/files.hpp"
 
 namespace fs = std::filesystem;
 using platform::engine::Log;
@@ -24,10 +26,7 @@ namespace {
 class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("cocoa-prefs-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = test::fresh_test_folder("cocoa-prefs");
     fs::create_directories(dir_);
     log_.set_stderr_level(LogLevel::off);
     log_.set_capture(LogLevel::info);
@@ -62,11 +61,120 @@ TEST_F(PreferenceStoreTest, UnreadableFileIsKeptAsideAndTheBackupIsUsed) {
   std::ofstream(file()) << "{\"k\": \"tru";  // torn by something outside the game
   PreferenceStore store(file(), log_);
   EXPECT_EQ(store.get("k"), "old");
-  ASSERT_TRUE(store.set_aside());
-  std::ifstream aside(*store.set_aside());
+  ASSERT_EQ(store.set_aside().size(), 1u);
+  std::ifstream aside(store.set_aside().front());
   std::string kept((std::istreambuf_iterator<char>(aside)), {});
   EXPECT_EQ(kept, "{\"k\": \"tru");
   EXPECT_EQ(log_.captured_count("is unreadable"), 1u);
+}
+
+// Neither copy is lost: each is kept under a name of its own, with a line of its own, and no
+// file kept aside before is touched.
+TEST_F(PreferenceStoreTest, WhenTheFileAndItsBackupAreUnreadableBothAreKeptAside) {
+  std::ofstream(file()) << "{\"k\": \"tru";
+  std::ofstream(file().string() + ".bak") << "\x01\x02 not json";
+  std::ofstream(file().string() + ".unreadable-2") << "an earlier one";
+  PreferenceStore store(file(), log_);
+  EXPECT_FALSE(store.has("k"));
+  ASSERT_EQ(store.set_aside().size(), 2u);
+  EXPECT_EQ(test::file_text(store.set_aside()[0]), "{\"k\": \"tru");
+  EXPECT_EQ(test::file_text(store.set_aside()[1]), "\x01\x02 not json");
+  EXPECT_EQ(test::file_text(file().string() + ".unreadable-2"), "an earlier one");
+  EXPECT_EQ(log_.captured_count("is unreadable"), 2u);
+  store.set("k", "v");
+  store.flush();
+  for (const auto& aside : store.set_aside()) EXPECT_TRUE(fs::exists(aside)) << aside;
+}
+
+// Whatever was planted in the data folder in place of the store's files, the file a link
+// points to stays as it was, nothing blocks, and the values stay in memory until the thing
+// is gone.
+TEST_F(PreferenceStoreTest, NeverWritesThroughALinkOrIntoAnythingButItsOwnFiles) {
+  const fs::path victim = dir_ / "victim";
+  std::ofstream(victim) << "precious";
+  struct Plant {
+    const char* at;
+    const char* kind;
+    bool fifo;
+  };
+  for (const Plant plant : {Plant{".tmp", "symbolic link", false}, Plant{".tmp", "FIFO", true},
+                            Plant{".bak", "symbolic link", false},
+                            Plant{"", "symbolic link", false}, Plant{"", "FIFO", true}}) {
+    const std::string planted = file().string() + plant.at;
+    SCOPED_TRACE(planted + " as a " + plant.kind);
+    for (const auto& entry : fs::directory_iterator(dir_))
+      if (entry.path() != victim) fs::remove_all(entry.path());
+    log_.clear_capture();
+    const auto make = [&] {
+      if (plant.fifo)
+        ASSERT_EQ(::mkfifo(planted.c_str(), 0644), 0);
+      else
+        fs::create_symlink(victim, planted);
+    };
+    // The store's own file is planted before a start; the others while the game runs.
+    if (!*plant.at) make();
+    {
+      PreferenceStore store(file(), log_);
+      if (*plant.at) make();
+      store.set("k", "v");
+      store.flush();
+      EXPECT_EQ(store.get("k"), "v");
+    }
+    EXPECT_EQ(test::file_text(victim), "precious");
+    if (*plant.at) {
+      // Refused with one line naming it, and the planted thing left in place.
+      EXPECT_EQ(log_.captured_count(std::string("is a ") + plant.kind), 1u);
+      EXPECT_FALSE(fs::exists(file()));
+      EXPECT_TRUE(plant.fifo ? fs::is_fifo(planted) : fs::is_symlink(planted));
+    } else {
+      // In the file's own place it is none of the game's files: kept aside, a new file made.
+      EXPECT_EQ(log_.captured_count("is unreadable"), 1u);
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file())));
+      EXPECT_EQ(PreferenceStore(file(), log_).get("k"), "v");
+    }
+  }
+}
+
+TEST_F(PreferenceStoreTest, AStaleTemporaryFileIsReplaced) {
+  std::ofstream(file().string() + ".tmp") << "left by a run that was killed";
+  PreferenceStore store(file(), log_);
+  store.set("k", "v");
+  store.flush();
+  EXPECT_EQ(PreferenceStore(file(), log_).get("k"), "v");
+  EXPECT_FALSE(log_.captured_contains("cannot save"));
+}
+
+// What an export reads beside a running game: the values as they are, nothing moved.
+TEST_F(PreferenceStoreTest, ASnapshotReadsTheFileOrItsBackupAndChangesNothing) {
+  {
+    PreferenceStore store(file(), log_);
+    store.set("k", "old");
+    store.flush();
+    store.set("k", "new");
+  }
+  auto snapshot = platform::engine::read_preference_snapshot(file());
+  EXPECT_EQ(snapshot.source, file());
+  EXPECT_EQ(snapshot.values["k"], "new");
+  std::ofstream(file()) << "torn";
+  snapshot = platform::engine::read_preference_snapshot(file());
+  EXPECT_EQ(snapshot.source, file().string() + ".bak");
+  EXPECT_EQ(snapshot.values["k"], "old");
+  ASSERT_EQ(snapshot.problems.size(), 1u);
+  EXPECT_NE(snapshot.problems[0].find(file().string() + " cannot be read"), std::string::npos);
+  EXPECT_EQ(test::file_text(file()), "torn");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 2);
+}
+
+TEST_F(PreferenceStoreTest, KeysKeptForGoodAreNumberedAfterTheHighest) {
+  PreferenceStore store({}, log_);
+  EXPECT_EQ(store.unused_key("aside."), "aside.0");
+  store.set("aside.0", "a");
+  store.set("aside.7", "b");
+  store.set("aside.x", "c");
+  store.set("aside.10", "d");
+  store.remove("aside.0");
+  EXPECT_EQ(store.unused_key("aside."), "aside.11");
+  EXPECT_EQ(store.numbered_keys("aside."), (std::vector<std::string>{"aside.7", "aside.10"}));
 }
 
 TEST_F(PreferenceStoreTest, UnwritableFolderIsReportedOnceAndValuesStayInMemory) {

@@ -1,4 +1,4 @@
-#include "frontend/imgui_layer.hpp"
+#include "frontend/desktop/imgui_layer.hpp"
 
 #include <SDL2/SDL.h>
 #include <imgui.h>

@@ -1,4 +1,4 @@
-#include "sdk/kesto_hw_sdk_android.hpp"
+#include "sdk/android/kesto_hw_sdk_android.hpp"
 
 #include <gtest/gtest.h>
 
@@ -191,6 +191,14 @@ TEST_F(BridgeTest, ThirdSdkStartsTheJavaSdkAndLogsInWithItsAnswers) {
   EXPECT_TRUE(log.captured_contains(R"("token":"***")"));
   EXPECT_FALSE(log.captured_contains("tk-5e3a"));
   EXPECT_FALSE(log.captured_contains("48151623"));
+}
+
+TEST(PublisherSdk, TheJvmSettingPicksTheJavaBridge) {
+  platform::engine::Log log;
+  log.set_stderr_level(platform::engine::LogLevel::off);
+  log.set_capture(platform::engine::LogLevel::info);
+  EXPECT_EQ(&publisher_sdk("jvm", log), &KestoHwSDKAndroid::Instance());
+  EXPECT_TRUE(log.captured().empty());
 }
 
 }  // namespace

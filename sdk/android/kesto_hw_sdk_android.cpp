@@ -1,4 +1,4 @@
-#include "sdk/kesto_hw_sdk_android.hpp"
+#include "sdk/android/kesto_hw_sdk_android.hpp"
 
 #include <cstdlib>
 
