@@ -1,21 +1,27 @@
 #!/usr/bin/env python3
-"""Writes the game's sounds, synthesised from sine tones: the background music loop and the
-interface's click, as 16-bit mono WAV files in assets/Audio/.
+"""Writes the game's sounds, synthesised from sine tones: the background music loop as Ogg
+Vorbis (encoded by oggenc, Debian's vorbis-tools) and the interface's click as a 16-bit mono
+WAV file, in assets/Audio/.
 
     python3 tools/make_sounds.py            # writes into assets/Audio/
     python3 tools/make_sounds.py --out DIR  # writes into DIR
 
-The output is the same on every run (no randomness, no clock), so the committed files are what
-this script writes.
+The output is the same on every run (no randomness, no clock, a fixed stream serial), so the
+committed files are what this script writes.
 """
 
 import argparse
 import math
 import os
+import shutil
 import struct
+import subprocess
+import sys
+import tempfile
 import wave
 
 RATE = 16000  # the music is soft and round; the game resamples to the device's rate
+MUSIC_QUALITY = 5  # on oggenc's scale: a tenth of the WAV's size, not a sample shorter
 MUSIC_RATE = RATE
 CLICK_RATE = 22050  # a click needs its highs
 
@@ -129,8 +135,15 @@ def main():
     parser.add_argument("--out", default=os.path.join(here, "..", "assets", "Audio"))
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    if not shutil.which("oggenc"):
+        sys.exit("make_sounds: oggenc is missing (apt-get install vorbis-tools)")
     # The music is named after the scene object that switches it on.
-    write_wav(os.path.join(args.out, "背景音乐.wav"), MUSIC_RATE, music())
+    with tempfile.TemporaryDirectory() as scratch:
+        music_wav = os.path.join(scratch, "music.wav")
+        write_wav(music_wav, MUSIC_RATE, music())
+        subprocess.run(["oggenc", "--quiet", "--quality", str(MUSIC_QUALITY), "--serial", "1",
+                        "--output", os.path.join(args.out, "背景音乐.ogg"), music_wav],
+                       check=True)
     write_wav(os.path.join(args.out, "click.wav"), CLICK_RATE, click())
 
 
