@@ -5,7 +5,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "player/record_json.hpp"
+#include "player/record_review.hpp"
 
 namespace app {
 
@@ -81,12 +81,13 @@ SaveFileRead read_save_file(std::string_view text) {
                                checksum->get<std::string>(), actual);
     return result;
   }
-  std::string reason;
-  if (!player::decode_record(record_text, &reason)) {
-    result.error = fmt::format("the record in the save file cannot be read ({})", reason);
+  auto stored = player::read_stored_record(record_text);
+  if (!stored.record) {
+    result.error = fmt::format("the record in the save file cannot be read ({})", stored.error);
     return result;
   }
   result.record = record_text;
+  result.repairs = std::move(stored.repairs);
   return result;
 }
 

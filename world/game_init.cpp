@@ -38,6 +38,7 @@ void GameInit::on_created() {
   install_ui_strings();
   load_record();
   ConfigParser::LoadAll(engine.resources(), engine.log());
+  settle_record();
   刷新任务列表();
   刷新游戏数据();
 }
