@@ -10,6 +10,7 @@
 
 #include "platform/engine/files.hpp"
 #include "platform/engine/log.hpp"
+#include "platform/json/limits.hpp"
 
 namespace platform::engine {
 
@@ -32,13 +33,19 @@ std::optional<PreferenceValues> read_values(const fs::path& path, bool& missing,
     why = read.error;
     return std::nullopt;
   }
-  const auto json = nlohmann::json::parse(*read.text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
+  // Values hold whole records; nothing in the file nests.
+  const json::Limits limits{.depth = 4, .string_bytes = PreferenceStore::kMaxFileBytes};
+  if (auto beyond = json::check_limits(*read.text, limits)) {
+    why = *beyond;
+    return std::nullopt;
+  }
+  const auto parsed = nlohmann::json::parse(*read.text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
     why = "not a JSON object of strings";
     return std::nullopt;
   }
   PreferenceValues values;
-  for (const auto& [key, value] : json.items()) {
+  for (const auto& [key, value] : parsed.items()) {
     if (!value.is_string()) {
       why = "the value of a key is not a string";
       return std::nullopt;
