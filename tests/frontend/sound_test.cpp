@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -74,6 +75,16 @@ TEST(VorbisTest, TheShippedMusicDecodesToItsWholeLoop) {
   // loop joins where it was written to.
   EXPECT_NEAR(double(music.samples.size()), 32 * 60.0 / 112 * 16000, 1.0);
   EXPECT_GT(*std::max_element(music.samples.begin(), music.samples.end()), 20000);
+}
+
+TEST(VorbisTest, EveryShippedSoundDecodes) {
+  int sounds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(COCOA_ASSETS "/Audio")) {
+    ++sounds;
+    const SoundClip clip = read_sound(entry.path());
+    EXPECT_GT(clip.seconds(), 0.01) << entry.path();
+  }
+  EXPECT_GT(sounds, 1);
 }
 
 TEST(VorbisTest, AFileIsReadByItsKindAndABadStreamNamesTheFile) {
