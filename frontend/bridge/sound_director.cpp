@@ -1,5 +1,7 @@
 #include "frontend/bridge/sound_director.hpp"
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace frontend::bridge {
@@ -25,10 +27,13 @@ std::shared_ptr<const SoundClip> SoundDirector::clip(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
   std::shared_ptr<const SoundClip> loaded;
   std::string error;
-  const std::string path = "Audio/" + std::string(name) + ".wav";
-  if (auto file = engine_.resources().resolve(path, &error)) {
+  // The music is compressed; a short effect is not worth a decoder's start.
+  const std::string stem = "Audio/" + std::string(name);
+  std::optional<std::filesystem::path> file = engine_.resources().resolve(stem + ".ogg", &error);
+  if (!file) file = engine_.resources().resolve(stem + ".wav", &error);
+  if (file) {
     try {
-      loaded = std::make_shared<const SoundClip>(resample(read_wav(*file), mixer_.rate()));
+      loaded = std::make_shared<const SoundClip>(resample(read_sound(*file), mixer_.rate()));
     } catch (const std::runtime_error& e) {
       error = e.what();
     }
