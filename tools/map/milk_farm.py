@@ -21,20 +21,22 @@ COW_NOSE = "#f4a6b0"
 
 
 def cow(name, pos, facing):
-    """A black-and-white cow: body with patches, legs, a head with a pink muzzle and horns, and a
-    tail; `facing` is 1 for east, -1 for west."""
+    """A black-and-white cow on four legs: patches on its back and flanks, a head with ears,
+    horns and a pink muzzle, and a tail; `facing` is 1 for east, -1 for west."""
     c = Obj(name, pos, rot=(0, 90 * facing, 0), active=False,
-            components=[shape("box", (26, 26, 50), MILK, (0, 30, 0))])
-    for i, (dx, dy, dz, w, d) in enumerate(((8, 38, 6, 12, 18), (-9, 27, -12, 10, 16),
-                                            (13.5, 26, 14, 1, 12))):
-        c.add(Part(f"斑{i + 1}", (dx, dy, dz), components=[shape("box", (w, 10, d), COW_PATCH)]))
-    for i, (dx, dz) in enumerate(((-9, 18), (9, 18), (-9, -18), (9, -18))):
-        c.add(Part(f"腿{i + 1}", (dx, 9, dz), components=[shape("box", (7, 18, 7), MILK)]))
-    head = c.add(Part("头", (0, 40, 32), components=[shape("box", (18, 18, 18), MILK)]))
-    head.add(Part("嘴", (0, -4, 10), components=[shape("box", (14, 10, 6), COW_NOSE)]))
-    for i, dx in enumerate((-8, 8)):
-        head.add(Part(f"角{i + 1}", (dx, 12, -2), components=[shape("cone", (5, 8, 5), "#f5e6c8")]))
-    c.add(Part("尾", (0, 30, -27), components=[shape("box", (3, 20, 3), COW_PATCH)]))
+            components=[shape("box", (28, 26, 52), MILK, (0, 36, 0))])
+    for i, (dx, dy, dz, w, h, d) in enumerate(((0, 49.5, 4, 18, 1, 20), (14.5, 38, -10, 1, 14, 16),
+                                               (-14.5, 34, 10, 1, 12, 14))):
+        c.add(Part(f"斑{i + 1}", (dx, dy, dz), components=[shape("box", (w, h, d), COW_PATCH)]))
+    for i, (dx, dz) in enumerate(((-9, 19), (9, 19), (-9, -19), (9, -19))):
+        c.add(Part(f"腿{i + 1}", (dx, 12, dz), components=[shape("box", (7, 24, 7), MILK)]))
+    head = c.add(Part("头", (0, 48, 34), components=[shape("box", (20, 20, 20), MILK)]))
+    head.add(Part("嘴", (0, -5, 11), components=[shape("box", (16, 10, 5), COW_NOSE)]))
+    for i, dx in enumerate((-13, 13)):
+        head.add(Part(f"耳{i + 1}", (dx, 5, -4), components=[shape("box", (8, 5, 4), COW_PATCH)]))
+        head.add(Part(f"角{i + 1}", (dx * 0.6, 14, -2), components=[
+            shape("cone", (5, 9, 5), "#f5e6c8")]))
+    c.add(Part("尾", (0, 32, -28), components=[shape("box", (3, 22, 3), COW_PATCH)]))
     return c
 
 
@@ -52,18 +54,19 @@ def build(refs):
     farm = root.add(Obj("牛奶厂", FARM, active=False, components=[
         shape("box", (FARM_SIZE[0], 4, FARM_SIZE[1]), "#c5e1a5", (0, 2, 0), "grass")]))
     paddock(farm)
-    barn = farm.add(Part("牛棚", (90, 0, 70), components=[
-        shape("box", (110, 80, 90), MACHINE, (0, 40, 0))]))
-    barn.add(Part("屋顶", (0, 80, 0), components=[shape("cone", (130, 44, 110), "#7f2a1f")]))
-    barn.add(Part("门", (-56, 0, 0), components=[shape("box", (2, 50, 40), "#f5f5f5", (0, 25, 0))]))
+    barn = farm.add(Part("牛棚", (100, 0, 75), components=[
+        shape("box", (90, 80, 80), MACHINE, (0, 40, 0))]))
+    barn.add(Part("屋顶", (0, 80, 0), components=[shape("cone", (110, 44, 100), "#7f2a1f")]))
+    barn.add(Part("门", (-46, 0, 0), components=[shape("box", (2, 50, 40), "#f5f5f5", (0, 25, 0))]))
     farm.add(Part("筒仓", (150, 0, -30), components=[
         shape("cylinder", (40, 120, 40), "#cfd8dc", (0, 60, 0))]))
     farm.add(name_plate("Milk Farm", 170, 36))
     groups = []
     for n, dz in ((1, -60), (2, 30)):
         group = farm.add(Obj(f"牛群{n}", (FARM[0], 0, FARM[2] + dz)))
-        cows = [group.add(cow(f"牛{i + 1}", (FARM[0] - 110 + 65 * i, 0, FARM[2] + dz + 12 * (i % 2)),
-                              1 if i % 2 else -1))
+        # Each group grazes facing one way, the first east and the second west.
+        cows = [group.add(cow(f"牛{i + 1}", (FARM[0] - 135 + 75 * i, 0, FARM[2] + dz + 12 * (i % 2)),
+                              1 if n == 1 else -1))
                 for i in range(3)]
         groups.append([f"{group.name}/{c.name}" for c in cows])
         plus = farm.add(Obj(f"解锁{n}", (FARM[0] - 45, 0, FARM[2] + dz), components=[
