@@ -21,7 +21,8 @@ class Session {
   ~Session();
 
   platform::engine::Engine& engine() { return *engine_; }
-  // False when the scene could not be loaded at all.
+  // False, with the reason logged, when the scene could not be loaded or the assets it takes
+  // have problems; nothing of the game has started then.
   bool start();
   // Steps one frame and then runs the script's actions that fell due.
   void step(float dt);
