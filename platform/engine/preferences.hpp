@@ -2,9 +2,11 @@
 // The preference store: string values by key, kept in memory and persisted to one JSON file
 // (an object of key to string). Writes happen on a worker thread: the newest value always wins,
 // a write never leaves a torn file (new file, flush, rename; the previous file is kept as
-// "<file>.bak"), and flush() waits until the disk holds the newest values. The store writes
+// "<file>.bak"), and flush() waits until the disk holds the newest values. Writes come at most
+// one a kWriteSpacing unless flush() asks: values set meanwhile go out together. The store writes
 // only files it made: never through a symbolic link, never into a FIFO or a device.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -36,6 +38,7 @@ PreferenceSnapshot read_preference_snapshot(const std::filesystem::path& file);
 
 class PreferenceStore {
  public:
+  static constexpr std::chrono::milliseconds kWriteSpacing{1000};
   // A preference file larger than this is not read (the game's own stay far below).
   static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
@@ -80,6 +83,8 @@ class PreferenceStore {
   std::uint64_t version_ = 0;
   std::uint64_t written_version_ = 0;
   bool stopping_ = false;
+  int flushing_ = 0;  // callers waiting in flush()
+  std::chrono::steady_clock::time_point last_write_;
   std::string pending_error_;
   bool pending_recovery_ = false;
   std::thread writer_;
