@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "app/game_setup.hpp"
 #include "data/table_check.hpp"
+#include "frontend/bridge/sound_director.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/package.hpp"
 #include "platform/ui/strings.hpp"
@@ -34,6 +36,17 @@ std::vector<std::string> assets_in(const fs::path& root, const std::string& fold
   return paths;
 }
 
+// Every sound the game can play: the package's click, each button's own, the music.
+std::set<std::string> sounds_of(const platform::ui::Package& package) {
+  std::set<std::string> sounds = {std::string(frontend::bridge::music_object_name)};
+  if (!package.click_sound().empty()) sounds.insert(package.click_sound());
+  for (const auto& name : package.view_names())
+    if (auto view = package.instantiate(name, nullptr))
+      for (const auto* button : view->buttons)
+        if (!button->sound().empty()) sounds.insert(button->sound());
+  return sounds;
+}
+
 }  // namespace
 
 std::vector<std::string> check_assets(const Options& options) {
@@ -56,6 +69,10 @@ std::vector<std::string> check_assets(const Options& options) {
   for (const auto& p : ui_problems) problems.push_back(p.text());
   for (const auto& p : package.problems) problems.push_back(p.text());
   for (auto& line : check_layout(package.package)) problems.push_back(std::move(line));
+  for (const auto& sound : sounds_of(package.package)) {
+    if (!frontend::bridge::read_sound_asset(tables, sound, error))
+      problems.push_back("sound \"" + sound + "\": " + error);
+  }
 
   // Built and looked at, never placed: no component of a check starts, so nothing of a run
   // (a record, a frame) happens in one.

@@ -91,6 +91,8 @@ TEST_F(DamagedAssets, CheckTellsEveryKindAndTheGameStartsOnlyOnWhatItsScreensAnd
        "Data/任务配置.txt", false},
       {"a template damaged", [](auto& a) { truncate_half(a / "Prefab/加钱特效.json"); },
        "Prefab/加钱特效", false},
+      {"a sound damaged", [](auto& a) { truncate_half(a / "Audio/click.wav"); }, "sound \"click\"",
+       false},
       {"the strings damaged", [](auto& a) { truncate_half(a / "Data/语言_英文.xml"); },
        "Data/语言_英文.xml", true},
   };
