@@ -96,6 +96,7 @@ int run_play(const Options& options) {
 
   frontend::RendererOptions renderer_options;
   renderer_options.window.title = "Cocoa Factory";
+  renderer_options.window.app_id = "com.cocoafactory.CocoaFactory";  // packaging/'s entry
   renderer_options.window.vsync = !fixed;
   std::unique_ptr<frontend::Renderer> renderer;
   try {

@@ -1,5 +1,7 @@
 #include "frontend/bridge/sound_director.hpp"
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace frontend::bridge {
@@ -20,11 +22,13 @@ engine::SceneObject* find_any(engine::SceneObject& o, std::string_view name) {
 
 std::shared_ptr<const SoundClip> read_sound_asset(const engine::ResourceStore& resources,
                                                   std::string_view name, std::string& error) {
-  const std::string path = "Audio/" + std::string(name) + ".wav";
-  const auto file = resources.resolve(path, &error);
+  // The music is compressed; a short effect is not worth a decoder's start.
+  const std::string stem = "Audio/" + std::string(name);
+  std::optional<std::filesystem::path> file = resources.resolve(stem + ".ogg", &error);
+  if (!file) file = resources.resolve(stem + ".wav", &error);
   if (!file) return nullptr;
   try {
-    return std::make_shared<const SoundClip>(read_wav(*file));
+    return std::make_shared<const SoundClip>(read_sound(*file));
   } catch (const std::runtime_error& e) {
     error = e.what();
     return nullptr;
