@@ -36,9 +36,13 @@ std::vector<std::string> assets_in(const fs::path& root, const std::string& fold
   return paths;
 }
 
-// Every sound the game can play: the package's click, each button's own, the music.
-std::set<std::string> sounds_of(const platform::ui::Package& package) {
+// Every sound the game names in its assets (the package's click, each button's own, the music)
+// and every sound file of the folder, by name.
+std::set<std::string> sounds_of(const platform::ui::Package& package, const fs::path& root) {
   std::set<std::string> sounds = {std::string(frontend::bridge::music_object_name)};
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root / "Audio", ec))
+    if (entry.is_regular_file()) sounds.insert(entry.path().stem().string());
   if (!package.click_sound().empty()) sounds.insert(package.click_sound());
   for (const auto& name : package.view_names())
     if (auto view = package.instantiate(name, nullptr))
@@ -69,7 +73,7 @@ std::vector<std::string> check_assets(const Options& options) {
   for (const auto& p : ui_problems) problems.push_back(p.text());
   for (const auto& p : package.problems) problems.push_back(p.text());
   for (auto& line : check_layout(package.package)) problems.push_back(std::move(line));
-  for (const auto& sound : sounds_of(package.package)) {
+  for (const auto& sound : sounds_of(package.package, tables.root())) {
     if (!frontend::bridge::read_sound_asset(tables, sound, error))
       problems.push_back("sound \"" + sound + "\": " + error);
   }
