@@ -87,7 +87,7 @@ TEST_F(DamagedAssets, CheckTellsEveryKindAndTheGameStartsOnlyOnWhatItsScreensAnd
       {"the animation folder gone", [](auto& a) { fs::remove_all(a / "Animations"); },
        "no resource \"Animations/", true},
       {"a table row broken",
-       [](auto& a) { replace_in(a / "Data/任务配置.txt", "\tcoin\t150", "\tcoin\tlots"); },
+       [](auto& a) { replace_in(a / "Data/任务配置.txt", "\tcoin\t", "\tcoin\tlots"); },
        "Data/任务配置.txt", false},
       {"a template damaged", [](auto& a) { truncate_half(a / "Prefab/加钱特效.json"); },
        "Prefab/加钱特效", false},
