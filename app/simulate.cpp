@@ -149,10 +149,7 @@ bool Simulation::run(const std::optional<std::string>& record, UtcTime utc,
   engine::Engine& engine = session.engine();
   if (record) engine.preferences().set(GameGlobal::kRecordKey, *record);
   engine.clock().fix_utc(utc);
-  if (!session.start()) {
-    engine.log().error("no scene could be loaded from {}", options_.scene);
-    return false;
-  }
+  if (!session.start()) return false;
   if (!start_money_) start_money_ = GameGlobal::当前角色.金币();
   player_.restart();
   stations_.find_agents(engine);

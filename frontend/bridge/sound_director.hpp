@@ -17,6 +17,10 @@ namespace frontend::bridge {
 
 inline constexpr std::string_view music_object_name = "背景音乐";
 
+// A named sound of the assets' Audio folder at its own rate; nullptr with the reason in `error`.
+std::shared_ptr<const SoundClip> read_sound_asset(const platform::engine::ResourceStore& resources,
+                                                  std::string_view name, std::string& error);
+
 class SoundDirector {
  public:
   SoundDirector(platform::engine::Engine& engine, Mixer& mixer);

@@ -125,8 +125,8 @@ constexpr const char* kTutorialScript =
     "16 click 第十四步\n";
 
 TEST_F(HeadlessPlay, ReportHoldsTheScreenTheRecordTheSceneAndTheTime) {
-  auto r =
-      play(3, "1 click 点击进入游戏按钮\n2 click 第二步\n", assets_dir().string(), "Scenes/screen");
+  // The game's own scene: a run starts only on a world whose references are all there.
+  auto r = play(3, "1 click 点击进入游戏按钮\n2 click 第二步\n");
   ASSERT_EQ(r.code, 0) << r.output;
   ASSERT_TRUE(r.report.is_object()) << r.output;
   EXPECT_NEAR(r.report["seconds"].get<double>(), 3.0, 1e-5);

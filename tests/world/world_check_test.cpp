@@ -16,7 +16,7 @@ class WorldCheck : public test::WorldTest {
 };
 
 TEST_F(WorldCheck, TheShippedSceneHasNoProblem) {
-  EXPECT_THAT(world::check_world(engine()), testing::IsEmpty());
+  EXPECT_THAT(world::check_world(engine(), engine().scene().roots()), testing::IsEmpty());
 }
 
 TEST_F(WorldCheck, EachFaultIsReportedWithItsField) {
@@ -29,7 +29,7 @@ TEST_F(WorldCheck, EachFaultIsReportedWithItsField) {
   g.采树工列表.resize(4);  // fewer than the table's top count
   g.采树工列表.front() = g._堆放采集点.object();
   g.叉车列表.resize(3);
-  const auto problems = world::check_world(engine());
+  const auto problems = world::check_world(engine(), engine().scene().roots());
   EXPECT_THAT(problems, testing::UnorderedElementsAre(
                             HasSubstr("生产线列表 holds 1, the world refresh needs 2"),
                             HasSubstr("_货架 is not set"), HasSubstr("树列表_1[8] is not set"),
@@ -45,7 +45,7 @@ TEST_F(WorldCheck, TheGameNeedsExactlyOneOwner) {
   auto* second = engine().scene().create("第二个", nullptr, false);
   second->add<GameInit>();
   EXPECT_THAT(
-      world::check_world(engine()),
+      world::check_world(engine(), engine().scene().roots()),
       testing::ElementsAre("the scene holds 2 GameInit objects; the game needs exactly one"));
 }
 
