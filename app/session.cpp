@@ -4,6 +4,7 @@
 
 #include "app/game_setup.hpp"
 #include "app/run_report.hpp"
+#include "app/startup_check.hpp"
 #include "platform/engine/files.hpp"
 #include "platform/ui/stage.hpp"
 
@@ -41,8 +42,16 @@ Session::Session(const Options& options) : options_(options) {
 Session::~Session() = default;
 
 bool Session::start() {
-  auto report = engine_->load_scene(options_.scene);
-  return !report.roots.empty();
+  const auto report = load_game_scene(*engine_, options_.scene);
+  if (!report.roots.empty()) return true;
+  auto& log = engine_->log();
+  if (report.errors.empty())
+    log.error("no scene could be loaded from {}", options_.scene);
+  else
+    log.error(
+        "the game cannot start: its assets have {} problem{} (cocoa-factory check lists them)",
+        report.errors.size(), report.errors.size() == 1 ? "" : "s");
+  return false;
 }
 
 void Session::set_script(Script script) {
@@ -63,6 +72,7 @@ bool Session::load_script(const std::filesystem::path& file) {
 
 void Session::step(float dt) {
   engine_->step(dt);
+  release_due();
   if (!script_) return;
   while (next_action_ < script_->actions.size() &&
          script_->actions[next_action_].at <= engine_->time() + 1e-9)
@@ -76,10 +86,12 @@ void Session::run_action(const ScriptAction& action) {
       engine_->input().key_down(action.target);
       break;
     case ScriptAction::Kind::tap:
+    case ScriptAction::Kind::press:
       if (auto* object = engine_->find(action.target))
-        engine_->tap(*object);
+        hold(*object, action.held);
       else
-        engine_->log().error("{}: no active scene object \"{}\" to tap", where, action.target);
+        engine_->log().error("{}: no active scene object \"{}\" to {}", where, action.target,
+                             action.kind == ScriptAction::Kind::tap ? "tap" : "press");
       break;
     case ScriptAction::Kind::click:
       if (!clicker_)
@@ -90,6 +102,27 @@ void Session::run_action(const ScriptAction& action) {
   }
 }
 
+// As a finger: down in one frame, up and the click in a later one, so what times a press
+// (a hot spot's short tap) sees it last.
+void Session::hold(engine::SceneObject& object, double held) {
+  held_.push_back({engine::ObjectRef(&object), engine_->time() + held});
+  engine_->pointer(engine::PointerKind::down, object);
+}
+
+void Session::release_due() {
+  const double now = engine_->time() + 1e-9;
+  // Every press here went down before this frame's step, so each has lasted a frame.
+  for (Held& h : held_) {
+    if (h.release_at > now) continue;
+    if (engine::SceneObject* object = h.object.get())
+      engine_->pointer(engine::PointerKind::up, *object);
+    if (engine::SceneObject* object = h.object.get())
+      engine_->pointer(engine::PointerKind::click, *object);
+    h.object.reset();
+  }
+  std::erase_if(held_, [](const Held& h) { return !h.object; });
+}
+
 void Session::finish() {
   engine_->shutdown();
 }
@@ -97,11 +130,8 @@ void Session::finish() {
 int run_headless(const Options& options) {
   Session session(options);
   if (options.script && !session.load_script(*options.script)) return 2;
-  if (!session.start()) {
-    session.engine().log().error("no scene could be loaded from {}", options.scene);
-    return 1;
-  }
-  auto frames = static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
+  if (!session.start()) return 1;
+  const auto frames = fixed_frames(options.seconds, options.dt);
   for (long long i = 0; i < frames; ++i) session.step(static_cast<float>(options.dt));
   RunReport report;
   if (options.report) report.capture_scene(session.engine());

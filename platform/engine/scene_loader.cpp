@@ -124,8 +124,11 @@ class LoaderFieldContext : public FieldContext {
   const std::string& where_;
 };
 
-const char* const kObjectKeys[] = {"name",       "active",   "position", "rotation",
-                                   "components", "children", "parent"};
+const char* const kObjectKeys[] = {"name",     "active",     "position", "rotation",
+                                   "template", "components", "children", "parent"};
+
+// A template may be made of templates, but not without end (one that names itself).
+constexpr int kMaxTemplateNesting = 8;
 
 }  // namespace
 
@@ -136,6 +139,7 @@ SceneObject* SceneBuilder::build(const Json& d, SceneObject* parent, const std::
     error(at, "expected an object description");
     return nullptr;
   }
+  if (d.contains("template")) return build_instance(d, parent, file, where);
   for (auto& [key, value] : d.items())
     if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
       error(at + "." + key, "unknown object member");
@@ -181,6 +185,43 @@ SceneObject* SceneBuilder::build(const Json& d, SceneObject* parent, const std::
   return object;
 }
 
+SceneObject* SceneBuilder::build_instance(const Json& d, SceneObject* parent,
+                                          const std::string& file, const std::string& where) {
+  const std::string at = file + ": " + where + ".template";
+  if (!d["template"].is_string()) {
+    error(at, "expected the path of a template");
+    return nullptr;
+  }
+  if (template_nesting_ == kMaxTemplateNesting) {
+    error(at, "templates made of templates more than " + std::to_string(kMaxTemplateNesting) +
+                  " deep");
+    return nullptr;
+  }
+  std::string problem;
+  auto parsed = engine_.parsed_template(d["template"].get<std::string>(), &problem);
+  if (!parsed) {
+    error(at, problem);
+    return nullptr;
+  }
+  // The template's tree under the instance's own name, place and flag, with the instance's
+  // components and children after the template's. Fields point into the description until
+  // they are assigned, so it is kept for the builder's life.
+  Json& merged = instances_.emplace_back(parsed->root);
+  for (const char* key : {"name", "active", "position", "rotation"})
+    if (d.contains(key)) merged[key] = d[key];
+  for (const char* key : {"components", "children"}) {
+    if (!d.contains(key)) continue;
+    if (merged.contains(key) && merged[key].is_array() && d[key].is_array())
+      merged[key].insert(merged[key].end(), d[key].begin(), d[key].end());
+    else
+      merged[key] = d[key];
+  }
+  ++template_nesting_;
+  SceneObject* object = build(merged, parent, file, where);
+  --template_nesting_;
+  return object;
+}
+
 void SceneBuilder::build_component(SceneObject& object, const Json& d, const std::string& where) {
   if (!d.is_object() || !d.contains("type") || !d["type"].is_string()) {
     error(where, "a component is {\"type\": name, fields...}");
@@ -214,7 +255,7 @@ void SceneBuilder::assign_fields() {
 
 // --- the engine's asset entry points ---
 
-LoadReport Engine::load_scene(std::string_view path) {
+LoadReport Engine::load_scene(std::string_view path, const SceneVetting& vet) {
   LoadReport report;
   std::string error;
   auto text = resources_.try_load_text(path, &error);
@@ -287,6 +328,11 @@ LoadReport Engine::load_scene(std::string_view path) {
       }
     }
     builder.assign_fields();
+    if (vet && !vet(report)) {
+      for (SceneObject* root : report.roots)
+        if (ObjectRef(root)) scene_.destroy_immediate(*root);
+      report.roots.clear();
+    }
     for (SceneObject* root : report.roots)
       if (ObjectRef(root)) scene_.place(*root);
   }
@@ -327,7 +373,8 @@ SceneObject* Engine::instantiate(std::string_view template_path, SceneObject* pa
   return root;
 }
 
-std::vector<std::string> Engine::check_template(std::string_view template_path) {
+std::vector<std::string> Engine::check_template(std::string_view template_path,
+                                                const std::function<void(SceneObject&)>& visit) {
   std::vector<std::string> errors;
   std::string error;
   auto parsed = parsed_template(template_path, &error);
@@ -335,6 +382,7 @@ std::vector<std::string> Engine::check_template(std::string_view template_path) 
   SceneBuilder builder(*this, errors);
   SceneObject* root = builder.build(parsed->root, nullptr, parsed->file, "object");
   builder.assign_fields();
+  if (root && visit) visit(*root);
   if (root) scene_.destroy_immediate(*root);
   return errors;
 }

@@ -161,30 +161,57 @@ TEST_F(Upgrades, AreaRisesOnlyWithEveryTechnologyAtItsCapAndItsTopLevelAddsAStar
   EXPECT_FALSE(screen().区域升级按钮->visible()) << "no level above the top";
 }
 
+// Three areas at the top and every facility made four stars of five; the fifth comes with the
+// level that brings every technology of every area to its top.
+TEST_F(Upgrades, TheLevelThatCompletesTheWholeFactoryEarnsTheFifthStarOnce) {
+  start_with(1e12);
+  record().当前星级 = 4;
+  for (data::Tech area : data::kAreas) {
+    tech(data::name(area)).等级 = GameGlobal::区域最大等级;
+    for (data::Tech t : data::techs_of(area)) {
+      const auto* cap =
+          生产配置表::通过区域等级查找(data::name(area), data::name(t), GameGlobal::区域最大等级);
+      tech(data::name(t)) = Technological(cap ? cap->等级上限 : 0, true);
+    }
+  }
+  tech("商品售价").等级 -= 1;
+  EXPECT_FALSE(record().工厂全部满级());
+  select("管理区", "商品售价");
+  ASSERT_TRUE(click("科技升级按钮"));
+  EXPECT_TRUE(record().工厂全部满级());
+  EXPECT_EQ(record().当前星级, 5);
+  EXPECT_TRUE(screen().星级列表[4]->visible());
+  screen().区域升级();
+  EXPECT_EQ(record().当前星级, 5) << "nothing earns it twice";
+}
+
+// The player watches a reveal: the panel closes, the camera frames the plot in the free middle
+// of the map, and a pop-up follows it.
 TEST_F(Upgrades, PlantingLevelsTwoToFourRevealTheirPlots) {
   start_with(0);
-  struct Case {
-    int level;
-    glm::vec3 rig;
-  };
-  for (const Case& c :
-       {Case{2, {935, 0, 605}}, Case{3, {540, 0, 1880}}, Case{4, {1030, 0, 1880}}}) {
-    SCOPED_TRACE(c.level);
-    const std::string n = std::to_string(c.level);
-    tech("种植区").等级 = c.level - 1;
-    screen()._区域名称 = "种植区";
+  for (int level : {2, 3, 4}) {
+    SCOPED_TRACE(level);
+    const std::string n = std::to_string(level);
+    tech("种植区").等级 = level - 1;
     for (data::Tech t : data::techs_of(data::Tech::种植区))
       tech(data::name(t)).等级 = 100;  // past every cap
-    screen().区域升级();
-    EXPECT_EQ(object("/摄像机架").position(), c.rig);
+    select("种植区", "采集速度");
+    ASSERT_TRUE(click("区域升级按钮"));
+    EXPECT_EQ(page("c2"), 1) << "the panel is out of the way";
     EXPECT_EQ(engine().main_camera()->orthographic_size, 1200);
+    expect_shown_at(object("/区域" + n + "升级特效").position(), UI_Game::kFreeMapCentre);
     EXPECT_TRUE(object("/区域" + n + "升级特效").active());
     EXPECT_FALSE(object("/区域" + n + "锁").active());
     run(2.9);
     EXPECT_FALSE(object("/区域" + n + "树").active());
+    EXPECT_EQ(page("奖励"), 0);
     run(0.2);
     EXPECT_FALSE(object("/区域" + n + "升级特效").active());
     EXPECT_TRUE(object("/区域" + n + "树").active());
+    EXPECT_EQ(page("奖励"), 1);
+    EXPECT_EQ(view().find("奖励标题")->text(), "New plot!");
+    ASSERT_TRUE(click("奖励确定按钮"));
+    EXPECT_EQ(page("奖励"), 0);
   }
   // Level 5 opens nothing.
   const glm::vec3 rig = object("/摄像机架").position();
@@ -199,7 +226,7 @@ TEST_F(Upgrades, ManagementLevelTwoBuildsTheMilkFarm) {
   screen()._区域名称 = "管理区";
   screen().区域升级();
   EXPECT_FALSE(object("/牛奶厂锁").active());
-  EXPECT_EQ(object("/摄像机架").position(), glm::vec3(1090, 0, -450));
+  expect_shown_at(object("/牛奶厂位置").position(), UI_Game::kFreeMapCentre);
   auto& place = object("/牛奶厂位置");
   ASSERT_EQ(place.children().size(), 1u);
   EXPECT_EQ(place.children()[0]->name(), "建筑锤子特效");
@@ -208,6 +235,7 @@ TEST_F(Upgrades, ManagementLevelTwoBuildsTheMilkFarm) {
   EXPECT_FALSE(object("/牛奶厂").active());
   run(0.2);
   EXPECT_TRUE(object("/牛奶厂").active());
+  EXPECT_EQ(view().find("奖励标题")->text(), "Milk farm built!");
 }
 
 class Facilities : public Upgrades {
@@ -263,6 +291,37 @@ TEST_F(Facilities, AcceptBuysAtThePriceOfTheIndexOrExplainsWhyNot) {
   EXPECT_EQ(record().晾晒场电池组等级, 1);
   EXPECT_EQ(message(), kNotEnoughMoney);
   EXPECT_EQ(page("c2"), 1) << "the panel closed all the same";
+}
+
+// Each of the two cow spots (and of the two battery spots) offers the next group: the panel
+// used to show one group's price while accept charged the other's.
+TEST_F(Facilities, AcceptChargesThePriceThePanelShowsForTheSpotTapped) {
+  struct Case {
+    int index;
+    std::int32_t PlayerData::*level;
+    std::int32_t owned;
+    const char* describe;
+    std::int64_t price;
+  };
+  const Case cases[] = {
+      {2, &PlayerData::奶厂解锁牛等级, 0, "You will unlock the Cows Group 1", GameGlobal::解锁牛1金币},
+      {1, &PlayerData::奶厂解锁牛等级, 1, "You will unlock the Cows Group 2", GameGlobal::解锁牛2金币},
+      {4, &PlayerData::晾晒场电池组等级, 0, "Can accelerate cocoa bean drying.",
+       GameGlobal::解锁电池组1金币},
+      {3, &PlayerData::晾晒场电池组等级, 1, "Can activated the bot-arm.", GameGlobal::解锁电池组2金币},
+  };
+  start_with(1e6);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "spot " << c.index << " with " << c.owned << " bought");
+    record().*c.level = c.owned;
+    const double money = record().金币();
+    screen().显示解锁界面(c.index);
+    EXPECT_EQ(find("解锁界面")->child("解锁描述")->text(), c.describe);
+    EXPECT_EQ(find("解锁金币")->text(), GameGlobal::金币文本(static_cast<double>(c.price)));
+    ASSERT_TRUE(click("接受解锁按钮"));
+    EXPECT_DOUBLE_EQ(money - record().金币(), static_cast<double>(c.price));
+    EXPECT_EQ(record().*c.level, c.owned + 1);
+  }
 }
 
 // A facility at its top level used to be sold again, and every press after the set was

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/controller.hpp"
 #include "player/game_global.hpp"
 #include "tests/frontend/hidden_window.hpp"
+#include "ui/ui_game.hpp"
 #include "world/game_components.hpp"
 
 namespace fs = std::filesystem;
@@ -96,6 +98,9 @@ TEST_F(RealGame, TheEnterButtonPressedByAFingerLeadsIntoTheFactory) {
   const frontend::Image factory = run(1);
   sound.update();
   EXPECT_TRUE(mixer.music_on()) << "the game switched its music on";
+  std::vector<std::int16_t> heard(4410);
+  mixer.mix(heard.data(), int(heard.size()), 1);
+  EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 1000) << "the shipped music plays";
   // Most of the screen changes from the start screen to the map under the HUD.
   EXPECT_GT(frontend::count_differing_pixels(start, factory, 24),
             std::size_t(start.width * start.height / 2));
@@ -167,7 +172,8 @@ class RealGameForADeveloper : public RealGame {
   }
 };
 
-TEST_F(RealGameForADeveloper, KeyAShowsTheSecondPlotsRevealInTheMiddleOfTheView) {
+// Where the area upgrade shows a reveal: the middle of the map that the HUD leaves free.
+TEST_F(RealGameForADeveloper, KeyAShowsTheSecondPlotsRevealInTheFreePartOfTheView) {
   run(1);
   auto& engine = session_->engine();
   auto* plot = engine.scene().find_path("/种植区/地块2");
@@ -180,8 +186,10 @@ TEST_F(RealGameForADeveloper, KeyAShowsTheSecondPlotsRevealInTheMiddleOfTheView)
   const glm::vec2 drawable(renderer_->window().drawable_size());
   const glm::vec2 at =
       glm::vec2(frontend::screen_point(view_->scene().view().camera, plot->position(), drawable));
-  EXPECT_NEAR(at.x, drawable.x / 2, drawable.x / 20);
-  EXPECT_NEAR(at.y, drawable.y / 2, drawable.y / 20);
+  const glm::vec2 free = glm::vec2(UI_Game::kFreeMapCentre.x, UI_Game::kFreeMapCentre.y) /
+                         frontend::design_size * drawable;
+  EXPECT_NEAR(at.x, free.x, drawable.x / 20);
+  EXPECT_NEAR(at.y, free.y, drawable.y / 20);
   run(3);
   EXPECT_TRUE(trees->active()) << "the reveal ends with the plot's trees";
 }
