@@ -1,0 +1,236 @@
+// The game in a browser: the same session, renderers and pointer router as the desktop's
+// window, driven by the page. The page passes the command line of `play` from its address:
+// ?screenshot=start.png&seconds=3&dt=0.0333 runs fixed steps and writes the last frame as
+// `play --screenshot` does; ?dt=0.0333 alone makes every frame that long, for tests that must
+// be reproducible. Frames run on the browser's animation frames;
+// a hidden page pauses the game and saves as the quit sequence does, and closing the page
+// runs the quit sequence itself.
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/options.hpp"
+#include "app/run_report.hpp"
+#include "app/session.hpp"
+#include "frontend/audio_device.hpp"
+#include "frontend/bridge/game_view.hpp"
+#include "frontend/bridge/sound_director.hpp"
+#include "frontend/frame_clock.hpp"
+#include "frontend/image.hpp"
+#include "frontend/mixer.hpp"
+#include "frontend/picking.hpp"
+#include "frontend/renderer.hpp"
+#include "frontend/web/page_input.hpp"
+#include "world/game_init.hpp"
+
+namespace {
+
+// Where the page packs the assets and the fonts (web/CMakeLists.txt).
+constexpr const char* assets_folder = "/assets";
+constexpr const char* fonts_folder = "/fonts";
+
+frontend::RendererOptions renderer_options() {
+  frontend::RendererOptions o;
+  o.window.opengl_es = true;
+  o.fonts = {std::string(fonts_folder) + "/DejaVuSans.ttf",
+             std::string(fonts_folder) + "/DejaVuSans-Bold.ttf",
+             {}};
+  return o;
+}
+
+class Page {
+ public:
+  Page(const app::Options& options, bool fixed_dt)
+      : options_(options),
+        fixed_dt_(fixed_dt || options.screenshot),
+        session_(options),
+        renderer_(renderer_options()),
+        view_(session_.engine(), renderer_),
+        audio_(mixer_),
+        sound_(session_.engine(), mixer_),
+        input_([this](const frontend::InputEvent& e) {
+          if (!screenshot()) view_.handle(e);
+        }) {
+    auto& log = session_.engine().log();
+    log.info("drawing with {}", renderer_.window().renderer_name());
+    if (!audio_.is_open()) log.warning("{}; the game plays silent", audio_.error());
+    if (!session_.start()) throw std::runtime_error("no scene could be loaded");
+    fixed_frames_ = static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
+  }
+
+  app::Session& session() { return session_; }
+  frontend::bridge::GameView& view() { return view_; }
+  frontend::Renderer& renderer() { return renderer_; }
+  bool finished() const { return finished_; }
+  bool screenshot_written() const { return screenshot_written_; }
+
+  // One animation frame; false once the loop should stop.
+  bool frame() {
+    if (finished_) return false;
+    if (hidden_) return true;
+    if (screenshot() && frames_ >= fixed_frames_) return false;
+    const float dt =
+        fixed_dt_ ? float(options_.dt) : clock_.tick(frontend::FrameClock::Clock::now());
+    session_.step(dt);
+    view_.build();
+    sound_.update();
+    view_.draw();
+    ++frames_;
+    if (screenshot() && frames_ == fixed_frames_) write_screenshot();
+    return true;
+  }
+
+  // The page was hidden: no frames, no sound, and the record saved with the time, as the quit
+  // sequence saves it, so that a page the browser then throws away pays the time away.
+  void hide() {
+    if (hidden_ || finished_) return;
+    hidden_ = true;
+    audio_.set_paused(true);
+    if (GameInit::Ptr) GameInit::Ptr->保存离线时间();
+    session_.engine().preferences().flush();
+  }
+  // Back: the time hidden is no game time.
+  void show() {
+    if (!hidden_) return;
+    hidden_ = false;
+    clock_.restart();
+    audio_.set_paused(false);
+  }
+  // The page is closing: the quit sequence, once.
+  void finish() {
+    if (finished_) return;
+    finished_ = true;
+    session_.finish();
+  }
+
+ private:
+  bool screenshot() const { return options_.screenshot.has_value(); }
+
+  void write_screenshot() {
+    auto& log = session_.engine().log();
+    try {
+      frontend::write_png(renderer_.read_pixels(), *options_.screenshot);
+      screenshot_written_ = true;
+      log.info("screenshot of {} game seconds written to {}", session_.engine().time(),
+               options_.screenshot->string());
+    } catch (const std::runtime_error& error) {
+      log.error("{}", error.what());
+    }
+  }
+
+  app::Options options_;
+  bool fixed_dt_;
+  app::Session session_;
+  frontend::Renderer renderer_;
+  frontend::bridge::GameView view_;
+  frontend::Mixer mixer_;
+  frontend::AudioDevice audio_;
+  frontend::bridge::SoundDirector sound_;
+  frontend::web::PageInput input_;
+  frontend::FrameClock clock_;
+  long long fixed_frames_ = 0;
+  long long frames_ = 0;
+  bool hidden_ = false;
+  bool finished_ = false;
+  bool screenshot_written_ = false;
+};
+
+std::unique_ptr<Page> page;
+
+EM_BOOL on_frame(double, void*) {
+  return page && page->frame();
+}
+
+EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  if (!page) return false;
+  if (e->hidden)
+    page->hide();
+  else
+    page->show();
+  return false;
+}
+
+}  // namespace
+
+// What the page's script and its tests ask of the running game.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void cocoa_finish() {
+  if (page) page->finish();
+}
+
+EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
+  return page && page->screenshot_written();
+}
+
+// The run report of `run --headless --report` (seconds, record, controllers, shown
+// components) as JSON text; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_report() {
+  if (!page) return nullptr;
+  app::RunReport report;
+  report.capture_scene(page->session().engine());
+  report.capture_record(page->session().engine());
+  const std::string text = report.json().dump();
+  char* out = static_cast<char*>(std::malloc(text.size() + 1));
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return out;
+}
+
+// Where the shown interface component, or else the active scene object, of that name is on
+// the page, in CSS pixels: two floats at `out`; 0 when there is none or it is off screen.
+EMSCRIPTEN_KEEPALIVE int cocoa_where(const char* name, float* out) {
+  if (!page) return 0;
+  auto& view = page->view();
+  auto& window = page->renderer().window();
+  glm::vec2 pixels;
+  if (auto* component = view.stage() ? view.stage()->shown(name) : nullptr) {
+    const platform::ui::Vec2 centre = component->absolute_rect().centre();
+    pixels = view.pointer().viewport().to_pixels({centre.x, centre.y});
+  } else if (auto* object = page->session().engine().find(name)) {
+    const glm::vec2 drawable(window.drawable_size());
+    pixels =
+        glm::vec2(frontend::screen_point(view.scene().view().camera, object->position(), drawable));
+    if (pixels.x < 0 || pixels.y < 0 || pixels.x >= drawable.x || pixels.y >= drawable.y) return 0;
+  } else {
+    return 0;
+  }
+  const glm::vec2 points = pixels / window.pixel_ratio();
+  out[0] = points.x;
+  out[1] = points.y;
+  return 1;
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = app::parse_options(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "cocoa-factory: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  app::Options options = *parsed.options;
+  options.assets = assets_folder;
+  options.data_dir.clear();
+  try {
+    page =
+        std::make_unique<Page>(options, std::find(args.begin(), args.end(), "--dt") != args.end());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cocoa-factory: cannot start: %s\n", e.what());
+    return 1;
+  }
+  emscripten_set_visibilitychange_callback(nullptr, false, &on_visibility);
+  emscripten_request_animation_frame_loop(&on_frame, nullptr);
+  return 0;
+}
