@@ -32,6 +32,7 @@
 #include "frontend/picking.hpp"
 #include "frontend/renderer.hpp"
 #include "frontend/web/page_input.hpp"
+#include "platform/web/indexeddb_storage.hpp"
 #include "world/game_init.hpp"
 
 namespace {
@@ -54,7 +55,7 @@ class Page {
   Page(const app::Options& options, bool fixed_dt)
       : options_(options),
         fixed_dt_(fixed_dt || options.screenshot),
-        session_(options),
+        session_(options, [] { return std::make_unique<platform::web::IndexedDbStorage>(); }),
         renderer_(renderer_options()),
         view_(session_.engine(), renderer_),
         audio_(mixer_),
@@ -78,17 +79,23 @@ class Page {
   // One animation frame; false once the loop should stop.
   bool frame() {
     if (finished_) return false;
-    if (hidden_) return true;
+    if (hidden_ || held_) return true;
     if (screenshot() && frames_ >= fixed_frames_) return false;
-    const float dt =
-        fixed_dt_ ? float(options_.dt) : clock_.tick(frontend::FrameClock::Clock::now());
-    session_.step(dt);
-    view_.build();
-    sound_.update();
-    view_.draw();
+    session_.step(fixed_dt_ ? float(options_.dt) : clock_.tick(frontend::FrameClock::Clock::now()));
     ++frames_;
+    draw();
     if (screenshot() && frames_ == fixed_frames_) write_screenshot();
     return true;
+  }
+
+  // A test's own frames: the animation frames are held, and it steps `frames` frames of the
+  // fixed dt at once, drawing the last.
+  void hold_frames(bool hold) { held_ = hold; }
+  void step_frames(int frames) {
+    if (finished_) return;
+    for (int i = 0; i < frames; ++i) session_.step(float(options_.dt));
+    frames_ += frames;
+    draw();
   }
 
   // The page was hidden: no frames, no sound, and the record saved with the time, as the quit
@@ -117,6 +124,12 @@ class Page {
  private:
   bool screenshot() const { return options_.screenshot.has_value(); }
 
+  void draw() {
+    view_.build();
+    sound_.update();
+    view_.draw();
+  }
+
   void write_screenshot() {
     auto& log = session_.engine().log();
     try {
@@ -142,6 +155,7 @@ class Page {
   long long fixed_frames_ = 0;
   long long frames_ = 0;
   bool hidden_ = false;
+  bool held_ = false;
   bool finished_ = false;
   bool screenshot_written_ = false;
 };
@@ -168,6 +182,14 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void cocoa_finish() {
   if (page) page->finish();
+}
+
+EMSCRIPTEN_KEEPALIVE void cocoa_hold_frames(int hold) {
+  if (page) page->hold_frames(hold != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void cocoa_step_frames(int frames) {
+  if (page) page->step_frames(frames);
 }
 
 EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {

@@ -37,6 +37,8 @@ struct EngineConfig {
   std::string app_version = "0.1.0";
   // A developer's build: the game's development shortcuts act (the command line's --dev).
   bool developer = false;
+  // Where the preferences live instead of the data folder's file (a browser's storage).
+  std::function<std::unique_ptr<PreferenceStorage>()> preference_storage = {};
 };
 
 struct LoadReport {

@@ -1,0 +1,262 @@
+// The game's page in headless Chromium, played as a phone's player plays it: the start screen
+// as the desktop draws it, the tutorial by touch alone, a tap on the map, a reload, a visit
+// after half an hour away and a damaged save. Every run steps the game by a fixed 0.1 s a
+// frame (?dt=0.1), so what it does does not depend on how fast the machine draws.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+const pageFolder = process.env.COCOA_PAGE;
+// Skipped (CTest's code 77) with the reason where the page or the driver was never made.
+for (const [needed, how] of [[path.join(pageFolder || '', 'cocoa-factory.wasm'), 'make web'],
+                             [path.join(import.meta.dirname, 'node_modules/puppeteer-core'),
+                              'scripts/install-web-deps']]) {
+  if (!pageFolder || !fs.existsSync(needed)) {
+    console.log(`skipped: no ${needed}; ${how} makes it`);
+    process.exit(77);
+  }
+}
+const {Game, launch, serve} = await import('./browser.mjs');
+
+const desktopGame = process.env.COCOA_BINARY;
+const fixed = '?dt=0.1';
+const recordKey = 'moppnlgd';
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'cocoa-page-test-'));
+
+let server, chromium;
+before(async () => {
+  server = await serve(pageFolder);
+  chromium = await launch();
+});
+after(async () => {
+  if (chromium) await chromium.close();
+  if (server) server.stop();
+  fs.rmSync(work, {recursive: true, force: true});
+});
+
+async function withContext(body) {
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    await body(context);
+  } finally {
+    await context.close();
+  }
+}
+
+// The copies that the page's storage holds, by key, read at the page's origin.
+function storedCopies(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('cocoa-factory', 1);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const copies = {};
+      const cursor = open.result.transaction('preferences').objectStore('preferences').openCursor();
+      cursor.onsuccess = () => {
+        if (!cursor.result) return resolve(copies);
+        copies[cursor.result.key] = cursor.result.value;
+        cursor.result['continue']();
+      };
+    };
+  }));
+}
+
+function putCopies(page, copies) {
+  return page.evaluate((copies) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('cocoa-factory', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('preferences');
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('preferences', 'readwrite');
+      for (const [key, value] of Object.entries(copies))
+        transaction.objectStore('preferences').put(value, key);
+      transaction.oncomplete = () => { open.result.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  }), copies);
+}
+
+// The share of pixels of two PNGs (data URLs) that differ by more than `tolerance` in a
+// channel, measured by the browser's own decoder.
+function differingShare(page, a, b, tolerance) {
+  return page.evaluate(async (a, b, tolerance) => {
+    const pixels = async (url) => {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height)
+      return {share: 1, size: `${x.width}x${x.height} vs ${y.width}x${y.height}`};
+    let differing = 0;
+    for (let i = 0; i < x.data.length; i += 4)
+      for (let c = 0; c < 3; ++c)
+        if (Math.abs(x.data[i + c] - y.data[i + c]) > tolerance) {
+          ++differing;
+          break;
+        }
+    return {share: differing / (x.width * x.height)};
+  }, a, b, tolerance);
+}
+
+const dataUrl = (bytes) => 'data:image/png;base64,' + Buffer.from(bytes).toString('base64');
+
+test('the start screen is drawn as the desktop draws it', async () => {
+  // The desktop window's size in points, at one pixel a point.
+  const size = {width: 450, height: 975};
+  const shot = path.join(work, 'desktop-start.png');
+  execFileSync(desktopGame, ['play', '--screenshot', shot, '--seconds', '1', '--dt', '0.1',
+                             '--data-dir', path.join(work, 'desktop-data')],
+               // The GL driver's own allocations outlive the sanitizers' leak check.
+               {env: {...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy',
+                      ASAN_OPTIONS: 'detect_leaks=0'}});
+  await withContext(async (context) => {
+    const game = await Game.open(context, server.url, '?screenshot=/start.png&seconds=1&dt=0.1', {
+      viewport: {...size, deviceScaleFactor: 1, isMobile: true, hasTouch: true},
+      hold: false,
+    });
+    await game.page.waitForFunction(() => Module._cocoa_screenshot_written(), {timeout: 120000});
+    const web = await game.page.evaluate(() => Array.from(Module.FS.readFile('/start.png')));
+    fs.writeFileSync(path.join(work, 'web-start.png'), Buffer.from(web));
+    const {share, size: mismatch} = await differingShare(
+        game.page, dataUrl(fs.readFileSync(shot)), dataUrl(web), 24);
+    assert.equal(mismatch, undefined, 'the same size');
+    // The same renderer on another GL: edges and text may differ by a little here and there.
+    assert.ok(share < 0.02, `${(share * 100).toFixed(2)}% of the pixels differ`);
+  });
+});
+
+test('a new player finishes the tutorial by touch alone, and a reload keeps it', async () => {
+  await withContext(async (context) => {
+    const game = await Game.open(context, server.url, fixed);
+    const steps = ['点击进入游戏按钮', '引导开始按钮', '第一步', '第二步', '第三步', '第四步',
+                   '第五步', '第六步', '第七步', '第八步', '第九步', '第十步', '第十一步',
+                   '第十二步', '第十三步', '第十四步', '结束按钮'];
+    for (const step of steps) await game.tap(step);
+    await game.step(30);
+    const done = await game.report();
+    assert.equal(done.record['新手引导已完成'], true);
+    assert.equal(done.controllers['引导'], 0, 'the tutorial is closed');
+    const levels = done.record['科技数据'];
+    for (const technology of ['采集速度', '生产线1', '商品售价'])
+      assert.equal(levels[technology]['等级'], 2, `${technology} was bought in the tutorial`);
+
+    // Once the save is in the browser's storage (its transaction commits after the frame), a
+    // reload starts the game where it was left.
+    let stored = '';
+    for (let frame = 0; frame < 100 && !stored.includes('新手引导已完成\\":true'); ++frame) {
+      await game.step(1);
+      stored = (await storedCopies(game.page)).newest || '';
+    }
+    assert.ok(stored.includes('新手引导已完成\\":true'), 'the end of the tutorial was saved');
+    await game.reload();
+    const again = await game.report();
+    assert.equal(again.record['新手引导已完成'], true);
+    assert.deepEqual(again.record['科技数据'], levels);
+    assert.ok(game.log.some((line) => line.includes('存在qiaokeli') && !line.includes('不存在')),
+              'the stored record was found');
+  });
+});
+
+// The stored form of a player who finished the tutorial and holds `money`, made by a game in
+// a context of its own.
+async function returningPlayer(money) {
+  let record;
+  await withContext(async (context) => {
+    const game = await Game.open(context, server.url, fixed);
+    record = (await game.report()).record;
+  });
+  record['新手引导已完成'] = true;
+  record['金币'] = money;
+  record['离线时间'] = new Date().toISOString();  // here a moment ago
+  return JSON.stringify({[recordKey]: JSON.stringify(record)});
+}
+
+// Puts copies in the page's storage before the game's page opens, from a page of the same
+// origin that is not the game.
+async function seed(context, copies) {
+  const page = await context.newPage();
+  await page.goto(server.url + 'no-game-here', {waitUntil: 'load'});
+  await putCopies(page, copies);
+  await page.close();
+}
+
+test('a tap on an area of the map opens its technologies; a drag pans and opens nothing',
+     async () => {
+  await withContext(async (context) => {
+    await seed(context, {newest: await returningPlayer(300)});
+    const game = await Game.open(context, server.url, fixed);
+    await game.tap('点击进入游戏按钮');
+    await game.step(5);
+    assert.equal((await game.report()).controllers.c2, 1, 'the HUD over the map');
+
+    const plot = await game.where('地块1');
+    assert.ok(plot, 'the first plot is on the screen');
+    const client = await game.page.createCDPSession();
+    const touch = (type, points) =>
+        client.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+    await touch('touchStart', [{x: plot.x, y: plot.y}]);
+    for (let dy = 10; dy <= 60; dy += 10) {
+      await touch('touchMove', [{x: plot.x, y: plot.y + dy}]);
+      await game.step(1);
+    }
+    await touch('touchEnd', []);
+    await game.step(2);
+    assert.equal((await game.report()).controllers.c2, 1, 'a drag opens nothing');
+
+    await game.tap('地块1');
+    const panel = await game.report();
+    assert.equal(panel.controllers.c2, 5, 'the technology panel');
+    assert.equal(panel.controllers.c4, 1, 'of the planting area');
+  });
+});
+
+test('a visit half an hour after closing the page offers the offline earnings', async () => {
+  await withContext(async (context) => {
+    await seed(context, {newest: await returningPlayer(300)});
+    const first = await Game.open(context, server.url, fixed);
+    await first.tap('点击进入游戏按钮');
+    await first.step(15);
+    assert.equal((await first.report()).controllers.c2, 1, 'nothing to collect a moment later');
+    await first.page.close();  // the quit sequence saves the time
+
+    // The clock of the next visit is 31 minutes on.
+    const later = await Game.open(context, server.url, fixed, {before: () => {
+      const shift = 31 * 60 * 1000;
+      const RealDate = Date;
+      globalThis.Date = class extends RealDate {
+        constructor(...args) {
+          super(...(args.length ? args : [RealDate.now() + shift]));
+        }
+        static now() { return RealDate.now() + shift; }
+      };
+    }});
+    await later.tap('点击进入游戏按钮');
+    await later.step(15);  // the main screen looks for offline earnings every second
+    const report = await later.report();
+    assert.equal(report.controllers.c2, 2, 'the offline earnings panel');
+    assert.ok(report.visible.includes('离线收益金币'), 'with the money earned');
+  });
+});
+
+test('a damaged stored record starts the game from the last good copy, kept aside', async () => {
+  await withContext(async (context) => {
+    const good = await returningPlayer(12345);
+    const damaged = good.slice(0, good.length / 2);  // a write cut off half way
+    await seed(context, {newest: damaged, last_good: good});
+    const game = await Game.open(context, server.url, fixed);
+    const {record: loaded} = await game.report();
+    assert.ok(loaded['金币'] >= 12345, 'the money of the last good copy');
+    assert.equal(loaded['新手引导已完成'], true);
+    assert.ok(game.log.some((line) => line.includes('is unreadable')), game.log.join('\n'));
+    const copies = await storedCopies(game.page);
+    assert.equal(copies['unreadable-1'], damaged, 'the damaged copy is kept, not overwritten');
+    assert.equal(JSON.parse(JSON.parse(copies.newest)[recordKey])['金币'] >= 12345, true,
+                 'the good values are the newest copy again');
+  });
+});
