@@ -22,6 +22,8 @@
 
 #include "app/options.hpp"
 #include "app/run_report.hpp"
+#include "app/save.hpp"
+#include "app/save_file.hpp"
 #include "app/session.hpp"
 #include "frontend/audio_device.hpp"
 #include "frontend/bridge/game_view.hpp"
@@ -33,6 +35,7 @@
 #include "frontend/renderer.hpp"
 #include "frontend/web/page_input.hpp"
 #include "platform/web/indexeddb_storage.hpp"
+#include "player/game_global.hpp"
 #include "world/game_init.hpp"
 
 namespace {
@@ -75,6 +78,8 @@ class Page {
   frontend::Renderer& renderer() { return renderer_; }
   bool finished() const { return finished_; }
   bool screenshot_written() const { return screenshot_written_; }
+  // When the first frame was drawn, in milliseconds since the page began to load; -1 before.
+  double first_frame_ms() const { return first_frame_ms_; }
 
   // One animation frame; false once the loop should stop.
   bool frame() {
@@ -84,6 +89,7 @@ class Page {
     session_.step(fixed_dt_ ? float(options_.dt) : clock_.tick(frontend::FrameClock::Clock::now()));
     ++frames_;
     draw();
+    if (first_frame_ms_ < 0) first_frame_ms_ = emscripten_get_now();
     if (screenshot() && frames_ == fixed_frames_) write_screenshot();
     return true;
   }
@@ -154,6 +160,7 @@ class Page {
   frontend::FrameClock clock_;
   long long fixed_frames_ = 0;
   long long frames_ = 0;
+  double first_frame_ms_ = -1;
   bool hidden_ = false;
   bool held_ = false;
   bool finished_ = false;
@@ -161,6 +168,13 @@ class Page {
 };
 
 std::unique_ptr<Page> page;
+
+// A string for the page's script, which frees it.
+char* copy_out(const std::string& text) {
+  char* out = static_cast<char*>(std::malloc(text.size() + 1));
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return out;
+}
 
 EM_BOOL on_frame(double, void*) {
   return page && page->frame();
@@ -184,6 +198,10 @@ EMSCRIPTEN_KEEPALIVE void cocoa_finish() {
   if (page) page->finish();
 }
 
+EMSCRIPTEN_KEEPALIVE double cocoa_first_frame_ms() {
+  return page ? page->first_frame_ms() : -1;
+}
+
 EMSCRIPTEN_KEEPALIVE void cocoa_hold_frames(int hold) {
   if (page) page->hold_frames(hold != 0);
 }
@@ -196,6 +214,29 @@ EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
   return page && page->screenshot_written();
 }
 
+// `save export` on the page: the stored record as a checked save file, or null when there is
+// none yet. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_export_save() {
+  if (!page) return nullptr;
+  const auto record = page->session().engine().preferences().get(GameGlobal::kRecordKey);
+  return record ? copy_out(app::make_save_file(*record)) : nullptr;
+}
+
+// `save import` on the page: a save file checked and, when sound, installed as save import
+// installs it, after the running game's quit sequence, so that nothing saves over it; the
+// page then starts again. Null when installed, else why not (nothing changed). The caller
+// frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_import_save(const char* text) {
+  if (!page) return copy_out("the game is not running");
+  const std::string_view file(text);
+  if (file.size() > app::kMaxSaveFileBytes) return copy_out("not a save file: too long");
+  const auto save = app::read_save_file(file);
+  if (!save.record) return copy_out(save.error);
+  page->finish();
+  app::install_save(page->session().engine().preferences(), *save.record);
+  return nullptr;
+}
+
 // The run report of `run --headless --report` (seconds, record, controllers, shown
 // components) as JSON text; the caller frees it.
 EMSCRIPTEN_KEEPALIVE char* cocoa_report() {
@@ -203,10 +244,7 @@ EMSCRIPTEN_KEEPALIVE char* cocoa_report() {
   app::RunReport report;
   report.capture_scene(page->session().engine());
   report.capture_record(page->session().engine());
-  const std::string text = report.json().dump();
-  char* out = static_cast<char*>(std::malloc(text.size() + 1));
-  std::memcpy(out, text.c_str(), text.size() + 1);
-  return out;
+  return copy_out(report.json().dump());
 }
 
 // Where the shown interface component, or else the active scene object, of that name is on

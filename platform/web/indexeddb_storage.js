@@ -6,7 +6,8 @@ mergeInto(LibraryManager.library, {
   $cocoaStorage: {
     copies: ['newest', 'last_good'],
     open: function() {
-      const storage = Module['cocoaStorage'] = {db: null, values: {}, aside: [], failure: null};
+      const storage = Module['cocoaStorage'] =
+          {db: null, values: {}, aside: [], failure: null, settled: Promise.resolve()};
       if (!globalThis.indexedDB) return;
       addRunDependency('cocoa-storage');
       const done = () => removeRunDependency('cocoa-storage');
@@ -43,9 +44,14 @@ mergeInto(LibraryManager.library, {
         const store = transaction.objectStore('preferences');
         for (const put of puts) store.put(put[1], put[0]);
         for (const key of deletes) store['delete'](key);
-        transaction.onabort = () => {
-          storage.failure = String(transaction.error || 'the write was aborted');
-        };
+        // The page waits on this before it starts again (an import).
+        storage.settled = new Promise((resolve) => {
+          transaction.oncomplete = resolve;
+          transaction.onabort = () => {
+            storage.failure = String(transaction.error || 'the write was aborted');
+            resolve();
+          };
+        });
       } catch (e) {
         storage.failure = String(e);
       }

@@ -260,3 +260,41 @@ test('a damaged stored record starts the game from the last good copy, kept asid
                  'the good values are the newest copy again');
   });
 });
+
+test('the page exports the saved game and imports it back with the same checks', async () => {
+  await withContext(async (context) => {
+    await seed(context, {newest: await returningPlayer(777)});
+    const game = await Game.open(context, server.url, fixed);
+    const call = (name, text) => game.page.evaluate((name, text) => {
+      let argument = 0;
+      if (text !== null) {
+        argument = Module._malloc(Module.lengthBytesUTF8(text) + 1);
+        Module.stringToUTF8(text, argument, Module.lengthBytesUTF8(text) + 1);
+      }
+      const out = Module['_' + name](argument);
+      if (argument) Module._free(argument);
+      const result = out ? Module.UTF8ToString(out) : null;
+      if (out) Module._free(out);
+      return result;
+    }, name, text);
+    const file = await call('cocoa_export_save', null);
+    const envelope = JSON.parse(file);
+    assert.equal(envelope.format, 'cocoa-factory-save');
+    assert.equal(JSON.parse(envelope.record)['金币'], 777);
+
+    // A file damaged on the way is refused and changes nothing.
+    const damaged = file.replace('777', '778');
+    assert.match(await call('cocoa_import_save', damaged), /checksum|crc/i);
+    assert.equal((await game.report()).record['金币'] >= 777, true);
+
+    // The sound file goes in, and stays after a reload.
+    const exported = JSON.parse(envelope.record);
+    assert.equal(await call('cocoa_import_save', file), null);
+    await game.page.evaluate(() => Module.cocoaStorage.settled);
+    await game.reload();
+    assert.deepEqual((await game.report()).record['科技数据'], exported['科技数据']);
+    const copies = await storedCopies(game.page);
+    assert.ok(Object.keys(JSON.parse(copies.newest)).some((key) => key.includes('before_import')),
+              'the replaced record is kept');
+  });
+});

@@ -1,0 +1,68 @@
+// The page's budgets on this machine (scripts/measure-web runs it; figures go to docs/web.md):
+// its download, compressed as the server sends it; the time from the start of loading to the
+// first frame drawn, in headless Chromium; and its memory after an hour of play at the top.
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+import {Game, launch, phone, serve} from './browser.mjs';
+
+const [pageFolder, topRecord] = process.argv.slice(2);
+const download = fs.readdirSync(pageFolder).map((name) => {
+  const bytes = fs.readFileSync(path.join(pageFolder, name));
+  return {name, bytes: bytes.length, gzipped: zlib.gzipSync(bytes, {level: 9}).length};
+});
+for (const file of download)
+  console.log(`download ${file.name}: ${file.bytes} bytes, ${file.gzipped} gzipped`);
+console.log(`download total: ${download.reduce((sum, f) => sum + f.gzipped, 0)} bytes gzipped`);
+
+const server = await serve(pageFolder);
+const chromium = await launch();
+try {
+  const loads = [];
+  for (let run = 0; run < 5; ++run) {
+    const context = await chromium.browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(phone);
+    await page.goto(server.url, {waitUntil: 'load'});
+    await page.waitForFunction(() => globalThis.Module && Module._cocoa_first_frame_ms &&
+                                         Module._cocoa_first_frame_ms() > 0, {timeout: 120000});
+    loads.push(await page.evaluate(() => Module._cocoa_first_frame_ms()));
+    await context.close();
+  }
+  loads.sort((a, b) => a - b);
+  console.log(`load to first frame: median ${loads[2].toFixed(0)} ms (${loads.map((l) => l.toFixed(0)).join(', ')})`);
+
+  // An hour of play at the top: the stored record of step_timer --record, 36000 frames of 0.1 s.
+  const context = await chromium.browser.createBrowserContext();
+  const seedPage = await context.newPage();
+  await seedPage.goto(server.url + 'no-game-here');
+  await seedPage.evaluate((record) => new Promise((resolve) => {
+    const open = indexedDB.open('cocoa-factory', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('preferences');
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('preferences', 'readwrite');
+      transaction.objectStore('preferences').put(JSON.stringify({moppnlgd: record}), 'newest');
+      transaction.oncomplete = () => { open.result.close(); resolve(); };
+    };
+  }), fs.readFileSync(topRecord, 'utf8'));
+  await seedPage.close();
+  const game = await Game.open(context, server.url, '?dt=0.1');
+  await game.tap('点击进入游戏按钮');
+  const memory = () => game.page.evaluate(() => ({
+    wasm: Module.HEAP8.length,
+    js: performance.memory ? performance.memory.usedJSHeapSize : 0,
+  }));
+  const start = await memory();
+  for (let minute = 0; minute < 60; ++minute) await game.step(600);
+  const end = await memory();
+  const report = await game.report();
+  const mb = (bytes) => (bytes / 1048576).toFixed(1);
+  console.log(`memory at the top: wasm ${mb(start.wasm)} MB, JS heap ${mb(start.js)} MB at the start; ` +
+              `after an hour of play wasm ${mb(end.wasm)} MB, JS heap ${mb(end.js)} MB ` +
+              `(${report.seconds.toFixed(0)} game seconds)`);
+  await context.close();
+} finally {
+  await chromium.close();
+  server.stop();
+}
