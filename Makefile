@@ -1,8 +1,9 @@
 # The two commands of the README; everything else is CMake.
 JOBS ?= $(shell nproc)
 RUN_ARGS ?= play
+PREFIX ?= /usr/local
 
-.PHONY: run test fuzz deps build-game build-release build-debug bench check web-deps web serve-web
+.PHONY: run test fuzz deps build-game build-release build-debug bench check install package web-deps web serve-web
 
 deps:
 	@bash scripts/install-deps
@@ -43,6 +44,13 @@ fuzz: deps
 
 check: build-game
 	./build/release/cocoa-factory check
+
+# DESTDIR is honoured too, for staged installs.
+install: build-game
+	cmake --install build/release --prefix $(PREFIX)
+
+package: build-game
+	cd build/release && cpack -G DEB
 
 bench: build-release
 	bash scripts/run-benchmarks

@@ -1,7 +1,7 @@
 #include "app/options.hpp"
 
-#include <cstdlib>
-
+#include "app/help.hpp"
+#include "app/locations.hpp"
 #include "platform/text/number_text.hpp"
 #include "scenery/area_hot_spot.hpp"
 
@@ -10,33 +10,9 @@ namespace app {
 namespace fs = std::filesystem;
 using platform::text::parse_number;
 
-std::string usage() {
-  return "usage: cocoa-factory [play [--battery] [--screenshot FILE [--seconds N]] [--script FILE] "
-         "|\n"
-         "                      run --headless --seconds N [--dt S] [--script FILE] "
-         "[--report FILE] |\n"
-         "                      simulate --hours H [--strategy greedy|idle] [--from RECORD] "
-         "[--away MINUTES]\n"
-         "                               [--report FILE] [--plot FILE.svg] [--dt S] |\n"
-         "                      check | save export|import FILE] [--assets DIR] [--data-dir DIR]\n"
-         "                      [--log-level info|warning|error|off]"
-         " [--log-file FILE] [--scene PATH] [--dev]\n";
-}
-
-fs::path default_data_dir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-    return fs::path(xdg) / "cocoa-factory";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return fs::path(home) / ".local" / "share" / "cocoa-factory";
-  return fs::current_path() / "cocoa-factory-data";
-}
-
 ParseResult parse_options(const std::vector<std::string>& args) {
   ParseResult result;
   Options o;
-#ifdef COCOA_DEFAULT_ASSETS
-  o.assets = COCOA_DEFAULT_ASSETS;
-#endif
   o.data_dir = default_data_dir();
   auto fail = [&](std::string message) {
     result.error = std::move(message);
@@ -45,10 +21,28 @@ ParseResult parse_options(const std::vector<std::string>& args) {
   std::size_t i = 0;
   if (i < args.size() && !args[i].starts_with("-")) {
     o.command = args[i++];
-    if (o.command != "play" && o.command != "run" && o.command != "check" &&
-        o.command != "simulate" && o.command != "save")
-      return fail("unknown command \"" + o.command + "\" (play, run, check, simulate, save)");
+    if (!is_command(o.command))
+      return fail("unknown command \"" + o.command + "\" (" + command_list() + ")");
+    result.command = o.command;
   }
+  if (o.command == "help") {
+    result.help = true;
+    result.command.clear();
+    if (i < args.size() && !args[i].starts_with("-")) {
+      result.command = args[i++];
+      if (!is_command(result.command))
+        return fail("help: unknown command \"" + result.command + "\" (" + command_list() + ")");
+    }
+    if (i < args.size()) return fail("help takes one COMMAND, got \"" + args[i] + "\"");
+    return result;
+  }
+  // Asked anywhere on the line, help and the version win over what else is there (a save
+  // command without its file, for one).
+  for (std::size_t j = i; j < args.size(); ++j) {
+    if (args[j] == "--help" || args[j] == "-h") result.help = true;
+    if (args[j] == "--version") result.version = true;
+  }
+  if (result.help || result.version) return result;
   if (o.command == "save") {
     if (i >= args.size() || (args[i] != "export" && args[i] != "import"))
       return fail("save needs export FILE or import FILE");
@@ -58,6 +52,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     o.save_file = args[i++];
   }
   bool seconds_given = false;
+  bool data_dir_given = false;
   bool hours_given = false;
   bool log_level_given = false;
   bool dt_given = false;
@@ -70,10 +65,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       return true;
     };
     std::string v;
-    if (a == "--help" || a == "-h") {
-      result.help = true;
-      return result;
-    } else if (a == "--headless") {
+    if (a == "--headless") {
       o.headless = true;
     } else if (a == "--dev") {
       o.dev = true;
@@ -111,7 +103,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
                a == "--plot") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
       if (a == "--assets") o.assets = v;
-      if (a == "--data-dir") o.data_dir = v;
+      if (a == "--data-dir") {
+        o.data_dir = v;
+        data_dir_given = true;
+      }
       if (a == "--log-file") o.log_file = fs::path(v);
       if (a == "--script") o.script = fs::path(v);
       if (a == "--report") o.report = fs::path(v);
@@ -151,8 +146,10 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       return fail("simulate needs --dt of at most 0.15 s (its taps on the map last one frame)");
   }
   if (o.screenshot && !seconds_given) o.seconds = 3;
-  // A simulation keeps its hands off the player's data folder: no log there unless asked.
-  if (!o.log_file && o.command != "simulate") o.log_file = o.data_dir / "cocoa-factory.log";
+  // The log lives in the state folder, apart from the save, but a data folder named on the
+  // command line keeps its run's log with it. A simulation writes no log unless asked.
+  if (!o.log_file && o.command != "simulate")
+    o.log_file = (data_dir_given ? o.data_dir : default_state_dir()) / "cocoa-factory.log";
   result.options = std::move(o);
   return result;
 }

@@ -11,10 +11,10 @@
 namespace app {
 
 struct Options {
-  std::string command = "play";  // play, run, check, simulate, save
+  std::string command = "play";  // play, run, check, simulate, save (help never runs)
   std::string save_action;       // save: export or import
   std::filesystem::path save_file;
-  std::filesystem::path assets;
+  std::filesystem::path assets;  // empty: the binary's own (app/locations.hpp)
   std::filesystem::path data_dir;
   std::optional<std::filesystem::path> log_file;
   platform::engine::LogLevel log_level = platform::engine::LogLevel::warning;
@@ -44,12 +44,13 @@ inline constexpr double kSimulateDt = 0.1;
 struct ParseResult {
   std::optional<Options> options;
   std::string error;  // one line, when options is empty
+  // The command named on the line ("" when none was), for help and error lines.
+  std::string command;
+  // Asked for: the help of `command` (the overview when "") or the version. Nothing runs.
   bool help = false;
+  bool version = false;
 };
 
 ParseResult parse_options(const std::vector<std::string>& args);
-std::string usage();
-// $XDG_DATA_HOME/cocoa-factory, else ~/.local/share/cocoa-factory.
-std::filesystem::path default_data_dir();
 
 }  // namespace app

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 
@@ -61,9 +63,30 @@ WindowRequest window_request(const SDL_Event& e) {
   }
 }
 
+bool set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
+// Without a display SDL falls back to a window nobody sees, and the game would run unseen
+// until killed. A screenshot run needs none: it draws offscreen unless told otherwise.
+bool choose_video_driver(const Options& options) {
+  if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY")) return true;
+  if (!options.screenshot) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  return true;
+}
+
 }  // namespace
 
 int run_play(const Options& options) {
+  if (!choose_video_driver(options)) {
+    std::fputs("cocoa-factory: no display for the game's window (DISPLAY and WAYLAND_DISPLAY "
+               "are unset): play from a desktop session, take a picture with --screenshot FILE, "
+               "or name a video driver in SDL_VIDEODRIVER\n",
+               stderr);
+    return 1;
+  }
   Session session(options);
   auto& log = session.engine().log();
   if (options.script && !session.load_script(*options.script)) return 2;

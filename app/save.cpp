@@ -4,11 +4,14 @@
 
 #include "app/data_dir_lock.hpp"
 #include "app/save_file.hpp"
+#include "data/config_parser.hpp"
 #include "platform/engine/files.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
+#include "platform/engine/resources.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
+#include "player/record_review.hpp"
 
 namespace app {
 
@@ -54,10 +57,11 @@ int export_save(const Options& options) {
                 (snapshot.problems.empty() ? preference_file(options).string() + " is missing"
                                            : snapshot.problems.front()) +
                 ")";
-  if (!player::decode_record(*stored, &reason)) {
+  if (auto read = player::read_stored_record(*stored); !read.record) {
+    reason = read.error;
     // What the next start would play on: the copy written with every store.
     const auto last_good = value(GameGlobal::kLastGoodRecordKey);
-    if (!last_good || !player::decode_record(*last_good, nullptr))
+    if (!last_good || !player::read_stored_record(*last_good).record)
       return fail("the stored record in " + snapshot.source.string() + " cannot be read (" +
                   reason + ") and there is no readable " +
                   std::string(GameGlobal::kLastGoodRecordKey) + "; nothing exported");
@@ -93,19 +97,27 @@ int import_save(const Options& options, engine::Log& log) {
                 lock.refused() + "; nothing changed");
   engine::PreferenceStore preferences(preference_file(options), log);
   log.clear_capture();  // what opening the store reported (a file set aside) is not a failure
-  const std::string kept = install_save(preferences, *save.record);
+  const std::string kept = install_save(preferences, save);
   preferences.flush();
   // The store writes a whole new file or none, so a failed write leaves the old one in place.
   if (!log.captured().empty())
     return fail("cannot save into " + preference_file(options).string() + "; nothing changed");
-  std::printf("imported %s%s\n", options.save_file.string().c_str(),
-              kept.empty() ? "" : ("; the previous record is kept under " + kept).c_str());
+  std::string repairs;
+  for (const auto& repair : save.repairs) repairs += "; put right: " + repair;
+  std::printf("imported %s%s%s\n", options.save_file.string().c_str(),
+              kept.empty() ? "" : ("; the previous record is kept under " + kept).c_str(),
+              repairs.c_str());
   return 0;
 }
 
 }  // namespace
 
-std::string install_save(engine::PreferenceStore& preferences, const std::string& record) {
+std::string install_save(engine::PreferenceStore& preferences, const SaveFileRead& save) {
+  // A sound record goes in as it is, byte for byte; one that needs putting right goes in put right.
+  const std::string record =
+      save.repairs.empty()
+          ? *save.record
+          : player::encode_record(*player::read_stored_record(*save.record).record);
   std::string kept;
   if (const auto current = preferences.get(GameGlobal::kRecordKey)) {
     // A key of its own, so that no earlier backup is overwritten.
@@ -123,6 +135,9 @@ int run_save(const Options& options) {
   engine::Log log;
   log.set_stderr_level(engine::LogLevel::error);
   log.set_capture(engine::LogLevel::error);
+  // A record is checked against the game's tables (levels within their range, task ids known).
+  ConfigParser::LoadAll(engine::ResourceStore(options.assets, log), log);
+  log.clear_capture();
   return options.save_action == "export" ? export_save(options) : import_save(options, log);
 }
 

@@ -5,7 +5,8 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
-#include "player/record_json.hpp"
+#include "platform/json/json.hpp"
+#include "player/record_review.hpp"
 
 namespace app {
 
@@ -48,12 +49,12 @@ std::string make_save_file(std::string_view record_text) {
 
 SaveFileRead read_save_file(std::string_view text) {
   SaveFileRead result;
-  const auto file = nlohmann::json::parse(text, nullptr, false);
-  if (file.is_discarded() || !file.is_object()) {
+  const auto file = platform::json::parse(text, nullptr).value_or(platform::json::Json());
+  if (!file.is_object()) {
     result.error = "not a save file (not a JSON object)";
     return result;
   }
-  const auto member = [&](const char* name) -> const nlohmann::json* {
+  const auto member = [&](const char* name) -> const platform::json::Json* {
     auto it = file.find(name);
     return it == file.end() ? nullptr : &*it;
   };
@@ -81,12 +82,13 @@ SaveFileRead read_save_file(std::string_view text) {
                                checksum->get<std::string>(), actual);
     return result;
   }
-  std::string reason;
-  if (!player::decode_record(record_text, &reason)) {
-    result.error = fmt::format("the record in the save file cannot be read ({})", reason);
+  auto stored = player::read_stored_record(record_text);
+  if (!stored.record) {
+    result.error = fmt::format("the record in the save file cannot be read ({})", stored.error);
     return result;
   }
   result.record = record_text;
+  result.repairs = std::move(stored.repairs);
   return result;
 }
 

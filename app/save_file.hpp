@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace app {
 
@@ -21,10 +22,12 @@ std::string make_save_file(std::string_view record_text);
 
 struct SaveFileRead {
   std::optional<std::string> record;  // the record text, when the file is sound
+  std::vector<std::string> repairs;   // what playing on the record puts right first
   std::string error;                  // why not, one line
 };
 
-// Checks the envelope, the checksum and that the record decodes.
+// Checks the envelope, the checksum and that the record decodes and makes sense against the
+// tables loaded (player/record_review.hpp).
 SaveFileRead read_save_file(std::string_view text);
 
 }  // namespace app

@@ -21,7 +21,8 @@ Session::Session(const Options& options,
       options_.assets, options_.data_dir, COCOA_VERSION, options_.dev, std::move(storage)});
   auto& log = engine_->log();
   log.set_stderr_level(options_.log_level);
-  if (options_.log_file) log.open_file(*options_.log_file, engine::LogLevel::info);
+  if (options_.log_file && options_.log_level != engine::LogLevel::off)
+    log.open_file(*options_.log_file, options_.log_level);
   if (lock_ && !lock_->refused().empty())
     log.warning("the data folder is not locked: {}", lock_->refused());
   if (lock_ && lock_->busy())

@@ -49,6 +49,14 @@ void 生产配置表::file_dense(std::string_view area, const 生产定义& row)
   rows[slot] = &row;
 }
 
+std::optional<std::pair<std::int32_t, std::int32_t>> 生产配置表::level_range(data::Tech tech) {
+  const auto& rows = by_level_[data::index(tech)];
+  const auto first = std::find_if(rows.begin(), rows.end(), [](const auto* row) { return row; });
+  if (first == rows.end()) return std::nullopt;
+  return std::pair{static_cast<std::int32_t>(first - rows.begin()),
+                   static_cast<std::int32_t>(rows.size() - 1)};
+}
+
 void 生产配置表::OnReset() {
   infos_1_.clear();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +69,10 @@ class 生产配置表 : public Common::ConfigParserBase {
     return slot < kDenseLevels ? nullptr
                                : GetDef(data::name(data::area_of(tech)), data::name(tech), level);
   }
+
+  // The lowest and highest level of a technology's rows in its own area; nothing when the
+  // table has no row for it.
+  static std::optional<std::pair<std::int32_t, std::int32_t>> level_range(data::Tech tech);
 
   static const ByName<ByName<std::map<std::int32_t, LevelRows>>>& Infos_1() { return infos_1_; }
   static const ByName<ByName<std::map<std::int32_t, const 生产定义*>>>& Infos_2() {

@@ -1,5 +1,6 @@
-// The stored player record decoded from fuzzed text. A record that decodes must survive its
-// own stored form: its text decodes again, to a record with the very same text.
+// The stored player record read from fuzzed text against the shipped tables. A record that
+// decodes must survive its own stored form (its text decodes again, to a record with the very
+// same text), and one that is put right to be played on must come out sound.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,9 +8,22 @@
 #include <string>
 #include <string_view>
 
+#include "data/config_parser.hpp"
+#include "fuzz/fuzz_support.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/resources.hpp"
 #include "player/record_json.hpp"
+#include "player/record_review.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool tables_loaded = [] {
+    static const fuzz::ScratchAssets assets("record", {"Data"});
+    static platform::engine::Log log;
+    log.set_stderr_level(platform::engine::LogLevel::off);
+    ConfigParser::LoadAll(platform::engine::ResourceStore(assets.root(), log), log);
+    return true;
+  }();
+  (void)tables_loaded;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string error;
   auto record = player::decode_record(text, &error);
@@ -17,5 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string stored = player::encode_record(*record);
   const auto again = player::decode_record(stored, &error);
   if (!again || player::encode_record(*again) != stored) std::abort();
+  const auto read = player::read_stored_record(text);
+  if (read.record && !player::review_record(*read.record).sound()) std::abort();
   return 0;
 }

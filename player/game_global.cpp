@@ -8,6 +8,7 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
 #include "player/record_json.hpp"
+#include "player/record_review.hpp"
 
 namespace {
 
@@ -77,7 +78,16 @@ void GameGlobal::Save() {
 std::string GameGlobal::store_record() {
   std::string text = player::encode_record(当前角色);
   if (!preferences_) return text;
-  preferences_->set(kLastGoodRecordKey, text);
+  // Only a record that makes sense becomes the copy that start-up falls back on.
+  const auto review = player::review_record(当前角色);
+  if (review.sound()) {
+    preferences_->set(kLastGoodRecordKey, text);
+    last_good_withheld_ = false;
+  } else if (!last_good_withheld_ && log_) {
+    last_good_withheld_ = true;
+    log_->error("{}: the record makes no sense ({}); it is stored, but not as {}", kRecordKey,
+                review.usable() ? review.repairs.front() : review.refusal, kLastGoodRecordKey);
+  }
   preferences_->set(kRecordKey, text);
   return text;
 }
@@ -100,4 +110,5 @@ void GameGlobal::reset() {
   world_refresh = nullptr;
   log_ = nullptr;
   preferences_ = nullptr;
+  last_good_withheld_ = false;
 }

@@ -122,4 +122,6 @@ class GameGlobal {
  private:
   static inline platform::engine::Log* log_ = nullptr;
   static inline platform::engine::PreferenceStore* preferences_ = nullptr;
+  // A record that made no sense was stored without its last good copy, and said so once.
+  static inline bool last_good_withheld_ = false;
 };

@@ -1,6 +1,8 @@
 #include "player/player_data.hpp"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <utility>
 
 #include "platform/engine/log.hpp"
@@ -8,26 +10,36 @@
 
 using data::Tech;
 
+namespace {
+
+// A new player's technologies in the order the record lists them, and whether each is open.
+constexpr std::array<std::pair<Tech, bool>, data::kTechCount> kStart = {{
+    {Tech::种植区, true},       {Tech::生产区, true},       {Tech::管理区, true},
+    {Tech::采集速度, true},     {Tech::人工数量, true},     {Tech::叉车容量, true},
+    {Tech::叉车数量, true},     {Tech::生长时间, true},     {Tech::货车容量, true},
+    {Tech::货车数量, true},     {Tech::生产线1, true},      {Tech::生产线2, false},
+    {Tech::生产线3, false},     {Tech::牛奶巧克力, false},  {Tech::搅拌机, false},
+    {Tech::商品售价, true},     {Tech::工人移动速度, true}, {Tech::叉车移动速度, true},
+    {Tech::卡车移动速度, true},
+}};
+
+}  // namespace
+
 std::string PlayerData::金币文本() const {
   return GameGlobal::金币文本(_金币);
+}
+
+Technological PlayerData::initial_state(Tech tech) {
+  for (const auto& [start, open] : kStart)
+    if (start == tech) return Technological(open ? 1 : 0, open);
+  return Technological(0, false);  // unreachable: every technology is in the list
 }
 
 void PlayerData::Init() {
   if (科技数据.contains("种植区")) return;
   if (auto* log = GameGlobal::log()) log->info("初始化数据");
   金币(300);
-  constexpr std::array<std::pair<Tech, bool>, data::kTechCount> kStart = {{
-      {Tech::种植区, true},       {Tech::生产区, true},       {Tech::管理区, true},
-      {Tech::采集速度, true},     {Tech::人工数量, true},     {Tech::叉车容量, true},
-      {Tech::叉车数量, true},     {Tech::生长时间, true},     {Tech::货车容量, true},
-      {Tech::货车数量, true},     {Tech::生产线1, true},      {Tech::生产线2, false},
-      {Tech::生产线3, false},     {Tech::牛奶巧克力, false},  {Tech::搅拌机, false},
-      {Tech::商品售价, true},     {Tech::工人移动速度, true}, {Tech::叉车移动速度, true},
-      {Tech::卡车移动速度, true},
-  }};
-  for (const auto& [tech, open] : kStart) {
-    科技数据.emplace(data::name(tech), Technological(open ? 1 : 0, open));
-  }
+  for (const auto& [tech, open] : kStart) 科技数据.emplace(data::name(tech), initial_state(tech));
 }
 
 void PlayerData::levelUptoMax() {
@@ -52,9 +64,15 @@ void PlayerData::levelUptoMax() {
   GameGlobal::Save();
 }
 
+// Sums of levels are taken wide and kept within 32 bits, whatever a record holds.
+static std::int32_t clamped(std::int64_t total) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      total, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
 std::int32_t PlayerData::生产线数量() const {
-  return 科技数据.level(Tech::生产线1) + 科技数据.level(Tech::生产线2) +
-         科技数据.level(Tech::生产线3);
+  return clamped(std::int64_t{科技数据.level(Tech::生产线1)} + 科技数据.level(Tech::生产线2) +
+                 科技数据.level(Tech::生产线3));
 }
 
 float PlayerData::离线1分钟收益() const {
@@ -68,9 +86,9 @@ float PlayerData::离线1分钟收益() const {
 std::int32_t PlayerData::当前总区域等级(std::string_view name) const {
   const auto area = data::tech_named(name);
   if (!area || !data::is_area(*area)) return 0;
-  std::int32_t total = 0;
+  std::int64_t total = 0;
   for (Tech tech : data::techs_of(*area)) total += 科技数据.level(tech);
-  return total;
+  return clamped(total);
 }
 
 // A technology of the area without a row at the area's level counts 0; the table check
@@ -79,13 +97,13 @@ std::int32_t PlayerData::当前区域最大等级(std::string_view 区域名称)
   const auto area = data::tech_named(区域名称);
   if (!area || !data::is_area(*area)) return 0;
   const std::int32_t area_level = 科技数据.level(*area);
-  std::int32_t total = 0;
+  std::int64_t total = 0;
   for (Tech tech : data::techs_of(*area)) {
     if (const 生产定义* row = 生产配置表::GetDef_2(区域名称, data::name(tech), area_level)) {
       total += row->等级上限;
     }
   }
-  return total;
+  return clamped(total);
 }
 
 bool PlayerData::其他设施全部解锁() const {

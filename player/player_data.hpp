@@ -22,6 +22,8 @@ class PlayerData {
 
   // A new player's state; a record that already holds "种植区" is left as it is.
   void Init();
+  // A technology's level and unlocked flag in a new player's state.
+  static Technological initial_state(data::Tech tech);
   // Every area at its top level, every technology at its cap there, every facility bought.
   void levelUptoMax();
 

@@ -8,10 +8,15 @@
 #include <optional>
 
 #include "platform/engine/engine.hpp"
+#include "platform/json/limits.hpp"
 
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+// No real answer comes near these.
+constexpr std::size_t kMaxCallbackBytes = 64u << 10;
+constexpr int kDeepestCallback = 32;
 
 struct Callback {
   int event = 0;
@@ -27,8 +32,7 @@ bool is_shown_member(std::string_view key) {
 // so every value but those of "event", "ret" and "msg" is replaced, at every depth. Nesting
 // deeper than any real answer is replaced whole, which also bounds the recursion.
 Json masked(const Json& value, std::string_view key, int depth = 0) {
-  constexpr int kDeepest = 32;
-  if (value.is_structured() && depth == kDeepest) return "***";
+  if (value.is_structured() && depth == kDeepestCallback) return "***";
   if (value.is_object()) {
     Json out = Json::object();
     for (const auto& [name, member] : value.items()) out[name] = masked(member, name, depth + 1);
@@ -119,11 +123,20 @@ void ThirdSDK::kestoHwSDKCallback(const std::string& data) {
   auto& log = engine().log();
   std::string why;
   Json json;
-  // A number too large for a double is refused like a syntax error.
-  try {
-    json = Json::parse(data);
-  } catch (const Json::exception& e) {
-    why = fmt::format("not JSON ({})", e.what());
+  // An answer can carry a token or an id: of one that does not parse, only its length and the
+  // kind of fault are told, never the parser's excerpt of it.
+  if (data.size() > kMaxCallbackBytes) {
+    why = fmt::format("{} bytes, more than the {} read", data.size(), kMaxCallbackBytes);
+  } else if (auto beyond = platform::json::check_limits(data, {.depth = kDeepestCallback})) {
+    why = fmt::format("{} bytes, beyond the limits of an answer at {}", data.size(), *beyond);
+  } else {
+    try {
+      json = Json::parse(data);
+    } catch (const Json::parse_error& e) {
+      why = fmt::format("{} bytes, not JSON (a syntax error at byte {})", data.size(), e.byte);
+    } catch (const Json::exception&) {
+      why = fmt::format("{} bytes, not JSON (a number too large)", data.size());
+    }
   }
   log.info("***SDK初始化回调  无retCode***");
   log.info(

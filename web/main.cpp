@@ -233,7 +233,7 @@ EMSCRIPTEN_KEEPALIVE char* cocoa_import_save(const char* text) {
   const auto save = app::read_save_file(file);
   if (!save.record) return copy_out(save.error);
   page->finish();
-  app::install_save(page->session().engine().preferences(), *save.record);
+  app::install_save(page->session().engine().preferences(), save);
   return nullptr;
 }
 

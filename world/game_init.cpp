@@ -38,6 +38,7 @@ void GameInit::on_created() {
   install_ui_strings();
   load_record();
   ConfigParser::LoadAll(engine.resources(), engine.log());
+  settle_record();
   刷新任务列表();
   刷新游戏数据();
 }
@@ -71,14 +72,17 @@ void GameInit::on_destroyed() {
   shut_down();
 }
 
-// Runs at quit and again at destruction, each time complete: the main screen pays the offline
-// earnings only once a run, so only the first of the two pays.
+// Runs at quit and again at destruction, each time complete, so that what other objects change
+// at quit is saved too: the main screen pays the offline earnings only once a run, so only the
+// first of the two pays. Only the first tells the log; the second would repeat its lines.
 void GameInit::shut_down() {
   if (collect_offline_earnings) collect_offline_earnings(1);
   auto& log = engine().log();
-  log.info("退出游戏保存数据");
+  const bool tell = !exit_save_logged_;
+  exit_save_logged_ = true;
+  if (tell) log.info("退出游戏保存数据");
   const auto now = player::DateTime::from(engine().utc_now());
   GameGlobal::当前角色.离线时间 = now;
-  log.info("离线时间  {}", now.to_iso_text());
+  if (tell) log.info("离线时间  {}", now.to_iso_text());
   GameGlobal::Save();
 }

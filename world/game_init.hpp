@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,8 +170,15 @@ class GameInit : public platform::engine::Component {
 
  private:
   void install_ui_strings();
+  // Before the tables: a new player's record, or the stored text to settle.
   void load_record();
+  // Once the tables are loaded: the stored record checked and made current, or set aside.
+  void settle_record();
   void shut_down();
+
+  std::optional<std::string> stored_record_;
+  // The quit and the destruction after it both save; the log tells of the exit save once.
+  bool exit_save_logged_ = false;
 };
 
 template <class Visitor>

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/engine.hpp"
+#include "platform/engine/scene_loader.hpp"
 
 namespace platform::engine {
 
@@ -19,8 +20,13 @@ std::shared_ptr<const AnimatorAsset> parse_animator_asset(std::string_view file,
   auto fail = [&](const std::string& where, const std::string& what) {
     errors.push_back(std::string(file) + ": " + where + ": " + what);
   };
-  auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
+  Json json;
+  std::string error;
+  if (!parse_json_file(file, text, json, error)) {
+    errors.push_back(error);
+    return nullptr;
+  }
+  if (!json.is_object()) {
     fail("(file)", "not a JSON object");
     return nullptr;
   }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.hpp"
+#include "platform/json/limits.hpp"
 
 namespace platform::engine {
 
@@ -16,13 +17,19 @@ using Copy = PreferenceStorage::Copy;
 
 // The values of a copy's text; nullopt with the reason.
 std::optional<PreferenceValues> parse_values(const std::string& text, std::string& why) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
+  // Values hold whole records; nothing in the text nests.
+  const json::Limits limits{.depth = 4, .string_bytes = PreferenceFile::kMaxFileBytes};
+  if (auto beyond = json::check_limits(text, limits)) {
+    why = *beyond;
+    return std::nullopt;
+  }
+  const auto parsed = nlohmann::json::parse(text, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
     why = "not a JSON object of strings";
     return std::nullopt;
   }
   PreferenceValues values;
-  for (const auto& [key, value] : json.items()) {
+  for (const auto& [key, value] : parsed.items()) {
     if (!value.is_string()) {
       why = "the value of a key is not a string";
       return std::nullopt;

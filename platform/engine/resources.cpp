@@ -1,8 +1,6 @@
 #include "platform/engine/resources.hpp"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/engine/files.hpp"
 #include "platform/engine/log.hpp"
 
 namespace platform::engine {
@@ -56,14 +54,9 @@ std::optional<std::string> ResourceStore::try_load_text(std::string_view path,
                                                         std::string* error) const {
   auto file = resolve(path, error);
   if (!file) return std::nullopt;
-  std::ifstream in(*file, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot read " + file->string();
-    return std::nullopt;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return std::move(text).str();
+  auto read = read_whole_file(*file, kMaxTextBytes);
+  if (!read.text && error) *error = "cannot read " + read.error;
+  return std::move(read.text);
 }
 
 std::optional<std::string> ResourceStore::load_text(std::string_view path) const {

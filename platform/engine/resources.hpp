@@ -2,6 +2,7 @@
 // The resource store: text assets by path, rooted at the assets folder. A path resolves inside
 // the root only; "..", absolute paths and links that lead out of the root are refused.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,9 @@ class Log;
 
 class ResourceStore {
  public:
+  // A text asset larger than this is refused (the game's largest is under 100 KiB).
+  static constexpr std::uintmax_t kMaxTextBytes = 8u << 20;
+
   ResourceStore(std::filesystem::path root, Log& log);
 
   const std::filesystem::path& root() const { return root_; }

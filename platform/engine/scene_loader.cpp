@@ -3,10 +3,15 @@
 #include <algorithm>
 
 #include "platform/engine/engine.hpp"
+#include "platform/json/limits.hpp"
 
 namespace platform::engine {
 
 bool parse_json_file(std::string_view file, std::string_view text, Json& out, std::string& error) {
+  if (auto beyond = json::check_limits(text, {})) {
+    error = std::string(file) + ": " + *beyond;
+    return false;
+  }
   try {
     out = Json::parse(text);
     return true;
@@ -98,6 +103,8 @@ bool read_colour(const Json& value, glm::vec4& out, FieldContext& ctx) {
 }  // namespace detail
 
 namespace {
+
+constexpr std::size_t kMaxSceneParts = 256;
 
 class LoaderFieldContext : public FieldContext {
  public:
@@ -220,18 +227,31 @@ LoadReport Engine::load_scene(std::string_view path) {
       report.errors.push_back(error);
     } else if (json.is_object() && json.contains("include")) {
       const auto& include = json["include"];
+      std::vector<std::string> included;
       for (std::size_t i = 0; include.is_array() && i < include.size(); ++i) {
+        const std::string where = std::string(path) + ": include[" + std::to_string(i) + "]";
         if (!include[i].is_string()) {
-          report.errors.push_back(std::string(path) + ": include[" + std::to_string(i) +
-                                  "]: expected a path");
+          report.errors.push_back(where + ": expected a path");
           continue;
         }
         std::string file = include[i].get<std::string>();
+        // Each part once, and not without end: the scene's size stays that of its files.
+        const auto resolved = resources_.resolve(file);
+        const std::string same = resolved ? resolved->string() : file;
+        if (std::find(included.begin(), included.end(), same) != included.end()) {
+          report.errors.push_back(where + ": \"" + file + "\" is included already");
+          continue;
+        }
+        if (included.size() == kMaxSceneParts) {
+          report.errors.push_back(where + ": more than " + std::to_string(kMaxSceneParts) +
+                                  " parts");
+          break;
+        }
+        included.push_back(same);
         auto part = resources_.try_load_text(file, &error);
         Json part_json;
         if (!part) {
-          report.errors.push_back(std::string(path) + ": include[" + std::to_string(i) +
-                                  "]: " + error);
+          report.errors.push_back(where + ": " + error);
         } else if (!parse_json_file(file, *part, part_json, error)) {
           report.errors.push_back(error);
         } else {

@@ -25,7 +25,8 @@ struct ParsedTemplate {
   Json root;  // the "object" of the template
 };
 
-// Parses JSON text; a syntax error is reported with the file, line and column.
+// Parses JSON text; a syntax error, or nesting, a string or a count of values beyond the
+// limits of platform/json/limits.hpp, is reported with the file, line and column.
 bool parse_json_file(std::string_view file, std::string_view text, Json& out, std::string& error);
 
 class SceneBuilder {

@@ -18,7 +18,11 @@ std::string dump(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<Json> parse(std::string_view text, std::string* error) {
+std::optional<Json> parse(std::string_view text, std::string* error, const Limits& limits) {
+  if (auto beyond = check_limits(text, limits)) {
+    if (error) *error = *beyond;
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::exception& failure) {

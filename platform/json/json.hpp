@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/json/limits.hpp"
+
 namespace platform::json {
 
 using Json = nlohmann::ordered_json;
@@ -42,8 +44,9 @@ double widen_shortest(float value);
 // Compact text, no white space; text that is not UTF-8 is replaced, never thrown.
 std::string dump(const Json& value);
 
-// The parsed text, or nullopt with the parser's reason in *error.
-std::optional<Json> parse(std::string_view text, std::string* error);
+// The parsed text, or nullopt with the parser's reason in *error; text beyond the limits is
+// refused unparsed.
+std::optional<Json> parse(std::string_view text, std::string* error, const Limits& limits = {});
 
 // Typed reads of one value; false when the value is not of that kind or out of its range.
 // An integer also reads from a whole floating-point number (2.0).

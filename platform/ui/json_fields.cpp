@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/json/limits.hpp"
+
 namespace platform::ui {
 
 void FileReport::operator()(std::string place, std::string message) const {
@@ -12,6 +14,11 @@ void FileReport::operator()(std::string place, std::string message) const {
 }
 
 std::optional<Json> parse_json(std::string_view text, const FileReport& report) {
+  if (auto beyond = json::check_limits(text, {})) {
+    const auto colon = beyond->find(": ");
+    report(beyond->substr(0, colon), beyond->substr(colon + 2));
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {

@@ -75,7 +75,12 @@ class PackageReader {
   const engine::ResourceStore& store_;
   Problems& problems_;
   std::string folder_;
+  std::size_t bytes_read_ = 0;
 };
+
+// What one package may read in all, a file named many times counting each time, so that a
+// manifest cannot make the package far larger than its files.
+constexpr std::size_t kMaxPackageBytes = 32u << 20;
 
 std::optional<SourceFile> PackageReader::file(const std::string& name, const FileReport& named_by,
                                               const std::string& place) {
@@ -84,6 +89,12 @@ std::optional<SourceFile> PackageReader::file(const std::string& name, const Fil
   auto text = store_.try_load_text(path, &error);
   if (!text) {
     named_by(place, fmt::format("cannot read \"{}\": {}", path, error));
+    return std::nullopt;
+  }
+  bytes_read_ += text->size();
+  if (bytes_read_ > kMaxPackageBytes) {
+    named_by(place, fmt::format("\"{}\" takes the package's files past {} bytes in all", path,
+                                kMaxPackageBytes));
     return std::nullopt;
   }
   FileReport report(path, &problems_);

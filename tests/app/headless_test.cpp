@@ -43,9 +43,20 @@ TEST_F(Headless, ScriptErrorsAreLoggedAndTheRunGoesOn) {
 TEST_F(Headless, BadArgumentsExitNonZeroWithOneLine) {
   auto r = run_binary("run --headless --seconds nope");
   EXPECT_EQ(r.code, 2);
-  EXPECT_EQ(r.output.rfind("cocoa-factory: --seconds needs a positive number, got \"nope\"\n", 0),
-            0u)
-      << r.output;
+  EXPECT_EQ(r.output,
+            "cocoa-factory: --seconds needs a positive number, got \"nope\" "
+            "(see: cocoa-factory help run)\n");
+}
+
+TEST_F(Headless, HelpAndTheVersionAreWrittenToStdoutAndRunNothing) {
+  const auto help = run_binary("run --help --data-dir " + dir_.string());
+  EXPECT_EQ(help.code, 0);
+  EXPECT_EQ(help.output.rfind("usage: cocoa-factory run --headless", 0), 0u) << help.output;
+  EXPECT_EQ(run_binary("help save").output, run_binary("save --help").output);
+  const auto version = run_binary("check --version");
+  EXPECT_EQ(version.code, 0);
+  EXPECT_EQ(version.output, "cocoa-factory " COCOA_VERSION "\n");
+  EXPECT_FALSE(fs::exists(dir_)) << "help touched the data folder";
 }
 
 TEST_F(Headless, StartsThePublisherSdkAndLogsIn) {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/help.hpp"
+#include "app/locations.hpp"
+
 namespace {
 
 app::ParseResult parse(std::vector<std::string> args) {
@@ -53,6 +56,8 @@ TEST(Options, DefaultsToPlayWithTheUsersDataFolder) {
   ASSERT_TRUE(r.options);
   EXPECT_EQ(r.options->command, "play");
   EXPECT_EQ(r.options->data_dir, app::default_data_dir());
+  EXPECT_EQ(r.options->log_file, app::default_state_dir() / "cocoa-factory.log");
+  EXPECT_EQ(r.options->log_level, platform::engine::LogLevel::warning);
   EXPECT_DOUBLE_EQ(r.options->dt, 1.0 / 30.0);
 }
 
@@ -78,13 +83,56 @@ TEST(Options, PlayTakesTheWindowsOptions) {
   EXPECT_FALSE(parse({}).options->battery);
 }
 
+TEST(Options, HelpAndVersionAreAskedOfAnyCommandAndRunNothing) {
+  struct Case {
+    std::vector<std::string> args;
+    bool help, version;
+    std::string command;  // whose help
+  };
+  const Case cases[] = {
+      {{"--help"}, true, false, ""},
+      {{"-h"}, true, false, ""},
+      {{"help"}, true, false, ""},
+      {{"help", "simulate"}, true, false, "simulate"},
+      {{"run", "--help"}, true, false, "run"},
+      // Before what the command itself needs: save's file, run's --headless.
+      {{"save", "--help"}, true, false, "save"},
+      {{"run", "--seconds", "x", "-h"}, true, false, "run"},
+      {{"--version"}, false, true, ""},
+      {{"save", "export", "--version"}, false, true, "save"},
+      {{"simulate", "--version"}, false, true, "simulate"},
+  };
+  for (const auto& c : cases) {
+    auto r = parse(c.args);
+    EXPECT_FALSE(r.options) << c.args.front();
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.help, c.help) << c.args.front();
+    EXPECT_EQ(r.version, c.version) << c.args.front();
+    EXPECT_EQ(r.command, c.command);
+  }
+}
+
+TEST(Options, EveryCommandHasAPageWithItsUsageAndAnExample) {
+  for (const std::string command : {"play", "run", "check", "simulate", "save", "help"}) {
+    const std::string page = app::help_text(command);
+    EXPECT_EQ(page.rfind("usage: cocoa-factory " + command, 0), 0u) << page;
+    EXPECT_NE(page.find("example"), std::string::npos) << command;
+    EXPECT_NE(page.find("\n  cocoa-factory " + command), std::string::npos) << command;
+  }
+  const std::string overview = app::help_text("");
+  for (const std::string command : {"play", "run", "check", "simulate", "save"})
+    EXPECT_NE(overview.find("\n  " + command + " "), std::string::npos) << command;
+}
+
 TEST(Options, RejectsBadArgumentsWithOneLine) {
   struct Case {
     std::vector<std::string> args;
     std::string error;
   };
   const Case cases[] = {
-      {{"fly"}, "unknown command \"fly\" (play, run, check, simulate, save)"},
+      {{"fly"}, "unknown command \"fly\" (play, run, check, simulate, save, help)"},
+      {{"help", "fly"}, "help: unknown command \"fly\" (play, run, check, simulate, save, help)"},
+      {{"help", "run", "check"}, "help takes one COMMAND, got \"check\""},
       {{"run", "--seconds", "5"}, "run needs --headless (the window is \"play\")"},
       {{"run", "--headless"}, "run needs --seconds N"},
       {{"run", "--headless", "--seconds", "abc"}, "--seconds needs a positive number, got \"abc\""},

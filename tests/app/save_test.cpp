@@ -177,6 +177,10 @@ TEST_F(Save, ImportRefusesDamagedOrForeignFilesAndChangesNothing) {
        envelope("cocoa-factory-save", 1, undecodable,
                 fmt::format("{:08x}", app::crc32(undecodable))),
        "cannot be read"},
+      {"makes no sense",
+       envelope("cocoa-factory-save", 1, R"({"金币":-5.0})",
+                fmt::format("{:08x}", app::crc32(R"({"金币":-5.0})"))),
+       "makes no sense: its money (-5)"},
   };
   for (const auto& c : cases) {
     store("to", {{"moppnlgd", current}});
@@ -299,6 +303,43 @@ TEST_F(Save, ALockFileThatIsNotTheGamesOwnStopsAnImport) {
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_NE(r.output.find("the data folder is not locked"), std::string::npos) << r.output;
   EXPECT_EQ(test::file_text(dir_ / "victim"), "precious");
+}
+
+// A checksum proves the text came through whole, not that it is a record: "{}" goes in as a new
+// player's technologies, said on the line, and a level above the tables' top comes down to it.
+TEST_F(Save, ImportPutsRightWhatARecordLacksAndSaysSo) {
+  store("from", {{"moppnlgd", "{}"}});
+  ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
+  auto r = save("import", dir_ / "save.json", "to");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("put right: it lacked the technology \"种植区\""), std::string::npos)
+      << r.output;
+  auto imported = player::decode_record(stored("to")["moppnlgd"].get<std::string>(), nullptr);
+  ASSERT_TRUE(imported);
+  PlayerData fresh;
+  fresh.Init();
+  EXPECT_EQ(imported->科技数据, fresh.科技数据);
+  EXPECT_EQ(stored("to")["moppnlgd.last_good"], stored("to")["moppnlgd"]);
+
+  // A sound record goes in byte for byte.
+  const std::string sound = record_with_money(31);
+  store("from", {{"moppnlgd", sound}});
+  ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
+  r = save("import", dir_ / "save.json", "to");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output.find("put right"), std::string::npos) << r.output;
+  EXPECT_EQ(stored("to")["moppnlgd"], sound);
+}
+
+// What the next start would play on: a stored record that makes no sense is passed over for
+// its last good copy.
+TEST_F(Save, ExportOfARecordThatMakesNoSenseCarriesItsLastGoodCopy) {
+  const std::string good = record_with_money(88);
+  store("from", {{"moppnlgd", R"({"金币":-1.0})"}, {"moppnlgd.last_good", good}});
+  auto r = save("export", dir_ / "out.json", "from");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("makes no sense"), std::string::npos) << r.output;
+  EXPECT_EQ(nlohmann::json::parse(test::file_text(dir_ / "out.json"))["record"], good);
 }
 
 TEST_F(Save, ImportIntoAFolderThatCannotBeWrittenFails) {

@@ -57,6 +57,24 @@ TEST_F(GameGlobalTest, SaveStoresTheRecordAndLogsTheSameText) {
   EXPECT_EQ(log_.captured_count(*stored), 1u);
 }
 
+// The last good copy is what start-up falls back on, so a record that makes no sense is
+// stored without it (said once), and the copy follows again once the record is sound.
+TEST_F(GameGlobalTest, ARecordThatMakesNoSenseIsNotTakenAsTheLastGoodCopy) {
+  GameGlobal::store_record();
+  const auto good = preferences_.get(GameGlobal::kLastGoodRecordKey);
+  ASSERT_TRUE(good);
+  GameGlobal::当前角色.金币(-1);
+  GameGlobal::store_record();
+  GameGlobal::store_record();
+  EXPECT_EQ(preferences_.get(GameGlobal::kLastGoodRecordKey), good);
+  EXPECT_EQ(preferences_.get(GameGlobal::kRecordKey), player::encode_record(GameGlobal::当前角色));
+  EXPECT_EQ(log_.captured_count("makes no sense"), 1u);
+  GameGlobal::当前角色.金币(10);
+  GameGlobal::store_record();
+  EXPECT_EQ(preferences_.get(GameGlobal::kLastGoodRecordKey),
+            preferences_.get(GameGlobal::kRecordKey));
+}
+
 TEST_F(GameGlobalTest, ResetRestoresTheFirstValues) {
   GameGlobal::是点ui = false;
   GameGlobal::双倍收益 = true;

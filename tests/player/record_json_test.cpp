@@ -144,6 +144,12 @@ TEST_F(RecordJsonTest, TextThatIsNotARecordIsAnError) {
       {R"({"已完成任务ID":[1,"x"]})", "\"已完成任务ID\""},
       {R"({"新手引导已完成":1})", "\"新手引导已完成\""},
   };
+  const std::string deep =
+      R"({"科技数据":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
+  std::string error;
+  EXPECT_FALSE(decode_record(deep, &error));
+  EXPECT_NE(error.find("line 1 column 80: values nested deeper than 64 levels"), std::string::npos)
+      << error;
   for (const auto& [text, reason] : cases) {
     std::string error;
     EXPECT_FALSE(decode_record(text, &error)) << text;

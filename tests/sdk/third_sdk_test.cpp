@@ -132,13 +132,28 @@ TEST_F(ThirdSDKTest, LogsTheCallbackWithEveryValueButEventRetAndMsgMasked) {
   }
 }
 
-TEST_F(ThirdSDKTest, DeeplyNestedCallbackIsMaskedWholeBelowADepth) {
-  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-  callback(R"({"event":2,"data":{"ret":1,"deep":)" + deep + "}}");
-  ASSERT_GE(scene_.log().captured().size(), 2u);
-  const std::string& shown = scene_.log().captured()[1].text;
-  EXPECT_NE(shown.find(R"("ret":1,"deep":[[)"), std::string::npos) << shown.substr(0, 80);
-  EXPECT_LT(shown.size(), 200u);
+// An answer that is not read can hold a token anywhere: what is logged of it is its length and
+// the kind of fault, no byte of its text, whatever the parser would have quoted.
+TEST_F(ThirdSDKTest, ACallbackThatIsNotReadIsLoggedByItsLengthAndFaultOnly) {
+  const std::string secret = "tk-5e3a";
+  const std::string deep = std::string(10000, '[') + secret + std::string(10000, ']');
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"event":0,"token":")" + secret, "not JSON (a syntax error at byte"},
+      {R"({"event":0,"token":)" + secret + "}", "not JSON (a syntax error at byte"},
+      {R"({"event":0,"data":{"ret":1e999,"token":")" + secret + R"("}})", "a number too large"},
+      {R"({"event":2,"data":{"ret":1,"deep":)" + deep + "}}",
+       "beyond the limits of an answer at line 1 column"},
+      {R"({"token":")" + secret + std::string(70000, 'x') + R"("})", "more than the 65536 read"},
+  };
+  for (const auto& [data, fault] : cases) {
+    callback(data);
+    const auto& lines = scene_.log().captured();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().text.find(std::to_string(data.size()) + " bytes"), std::string::npos)
+        << lines.back().text;
+    EXPECT_NE(lines.back().text.find(fault), std::string::npos) << lines.back().text;
+    for (const auto& line : lines) EXPECT_EQ(line.text.find("tk-"), std::string::npos) << line.text;
+  }
 }
 
 TEST_F(ThirdSDKTest, FailingSdkIsLoggedAndStopsTheOperation) {

@@ -75,7 +75,7 @@ class HeadlessPlay : public ::testing::Test {
     std::string command = std::string(COCOA_BINARY) + " run --headless --seconds " +
                           std::to_string(seconds) + " --data-dir " + (dir_ / "data").string() +
                           " --script " + (dir_ / "script.txt").string() + " --report " +
-                          (dir_ / "report.json").string() + " --log-level error --log-file " +
+                          (dir_ / "report.json").string() + " --log-level info --log-file " +
                           (dir_ / "log.txt").string();
     if (!assets.empty()) command += " --assets " + assets;
     if (!scene.empty()) command += " --scene " + scene;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/production_table.hpp"
 #include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
@@ -139,8 +140,8 @@ TEST_F(Startup, QuitAndDestructionEachCollectTheOfflineEarningsStampAndSave) {
   boot();
   std::vector<int> rates;
   GameInit::collect_offline_earnings = [&](int rate) {
-    // Each sequence asks the main screen first, before its own log line.
-    EXPECT_EQ(engine().log().captured_count("退出游戏保存数据"), rates.size());
+    // The first sequence asks the main screen before its log line; the second adds none.
+    EXPECT_EQ(engine().log().captured_count("退出游戏保存数据"), rates.empty() ? 0u : 1u);
     rates.push_back(rate);
   };
   for (int i = 0; i < 4; ++i) engine().step(0.125f);  // shorter than the first save
@@ -148,7 +149,9 @@ TEST_F(Startup, QuitAndDestructionEachCollectTheOfflineEarningsStampAndSave) {
 
   EXPECT_THAT(rates, testing::ElementsAre(1, 1));
   EXPECT_EQ(saves(), 2u);
-  EXPECT_EQ(engine().log().captured_count("离线时间  2026-03-01T09:00:00.5Z"), 2u);
+  // The exit save is told once, though both sequences save.
+  EXPECT_EQ(engine().log().captured_count("退出游戏保存数据"), 1u);
+  EXPECT_EQ(engine().log().captured_count("离线时间  2026-03-01T09:00:00.5Z"), 1u);
   EXPECT_EQ(stored_record().离线时间, at(kStart + std::chrono::milliseconds(500)));
 }
 
@@ -167,7 +170,13 @@ TEST_F(Startup, AnUnreadableRecordIsKeptAsideAndTheGameStartsAnyway) {
   good.金币(777);
   good.离线时间 = at(kStart - std::chrono::minutes(30));
   const std::string good_text = player::encode_record(good);
-  const std::string bad = "{\"科技数据\": [truncated";
+  static const std::string kBad = "{\"科技数据\": [truncated";
+  const std::string& bad = kBad;
+
+  // Decodes, but a level below 0 means nothing any repair could know.
+  PlayerData senseless = good;
+  senseless.科技数据.find(data::Tech::叉车数量)->等级 = -2;
+  const std::string senseless_text = player::encode_record(senseless);
 
   struct Case {
     const char* name;
@@ -176,6 +185,8 @@ TEST_F(Startup, AnUnreadableRecordIsKeptAsideAndTheGameStartsAnyway) {
     double money;
     bool away_worked_out;
     const char* outcome;
+    const char* copy_aside_key = nullptr;  // where the last good copy is kept too
+    std::string text = kBad;               // what is kept under aside_key
   };
   const Case cases[] = {
       {"last good copy",
@@ -195,20 +206,41 @@ TEST_F(Startup, AnUnreadableRecordIsKeptAsideAndTheGameStartsAnyway) {
        "moppnlgd.unreadable.0",
        300,
        false,
-       "going on with a new record"},
+       "going on with a new record",
+       "moppnlgd.unreadable.1"},
       {"earlier text kept aside",
        {{"moppnlgd", bad}, {"moppnlgd.unreadable.0", "older"}, {"moppnlgd.last_good", good_text}},
        "moppnlgd.unreadable.1",
        777,
        true,
        "going on with the last good copy"},
+      {"a record that makes no sense",
+       {{"moppnlgd", senseless_text}, {"moppnlgd.last_good", good_text}},
+       "moppnlgd.unreadable.0",
+       777,
+       true,
+       "going on with the last good copy",
+       nullptr,
+       senseless_text},
+      {"its copy makes no sense either",
+       {{"moppnlgd", bad}, {"moppnlgd.last_good", senseless_text}},
+       "moppnlgd.unreadable.0",
+       300,
+       false,
+       "going on with a new record",
+       "moppnlgd.unreadable.1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     boot(kStart, [&](auto& engine) {
       for (const auto& [key, text] : c.stored) engine.preferences().set(key, text);
     });
-    EXPECT_EQ(stored(c.aside_key), bad);
+    EXPECT_EQ(stored(c.aside_key), c.text);
+    if (c.copy_aside_key) {
+      EXPECT_EQ(stored(c.copy_aside_key), c.stored.back().second);
+      EXPECT_EQ(engine().log().captured_count(std::string("of no use either")), 1u);
+      EXPECT_EQ(engine().log().captured_count(c.copy_aside_key), 1u);
+    }
     for (const auto& [key, text] : c.stored) {
       if (key.starts_with("moppnlgd.unreadable.")) {
         EXPECT_EQ(stored(key), text) << key;
@@ -238,6 +270,32 @@ TEST_F(Startup, AnUnreadableRecordIsKeptAsideAndTheGameStartsAnyway) {
     game_.reset();
     std::filesystem::remove_all(dir_);
   }
+}
+
+// A record put right keeps playing and is stored put right at once, a line for each repair; a
+// sound record is not written again at start-up.
+TEST_F(Startup, ARecordThatATableUpdateLeftBehindIsPutRightAndStored) {
+  PlayerData record;
+  record.Init();
+  record.金币(4242);
+  record.科技数据.find(data::Tech::采集速度)->等级 = 500;
+  record.当前星级 = 12;
+  boot(kStart,
+       [&](auto& engine) { engine.preferences().set("moppnlgd", player::encode_record(record)); });
+  EXPECT_EQ(engine().log().captured_count("the stored record is put right"), 2u);
+  const auto top = 生产配置表::level_range(data::Tech::采集速度)->second;
+  EXPECT_EQ(GameGlobal::当前角色.科技数据.level(data::Tech::采集速度), top);
+  EXPECT_EQ(GameGlobal::当前角色.当前星级, 5);
+  EXPECT_EQ(GameGlobal::当前角色.金币(), 4242);
+  EXPECT_EQ(stored_record().科技数据.level(data::Tech::采集速度), top);
+  EXPECT_EQ(stored(GameGlobal::kLastGoodRecordKey), stored(GameGlobal::kRecordKey));
+  const std::string sound = player::encode_record(GameGlobal::当前角色);
+  game_.reset();
+  std::filesystem::remove_all(dir_);
+
+  boot(kStart, [&](auto& engine) { engine.preferences().set("moppnlgd", sound); });
+  EXPECT_TRUE(stored(GameGlobal::kRecordKey) == sound) << "the sound record was written again";
+  EXPECT_FALSE(engine().log().captured_contains("put right"));
 }
 
 }  // namespace

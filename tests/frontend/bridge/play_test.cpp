@@ -8,10 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/image.hpp"
@@ -124,8 +127,48 @@ TEST_F(Play, ClosingTheWindowRunsTheQuitSequence) {
   ::kill(pid, SIGTERM);
   const std::string output = read();
   EXPECT_EQ(finish(pid), 0) << started << output;
-  EXPECT_THAT(output, HasSubstr("退出游戏保存数据"));
+  const std::string exit_save = "退出游戏保存数据";
+  const auto first = output.find(exit_save);
+  ASSERT_NE(first, std::string::npos) << output;
+  EXPECT_EQ(output.find(exit_save, first + 1), std::string::npos) << "the exit save told twice";
   EXPECT_TRUE(fs::exists(dir_ / "prefs.json"));
+}
+
+// The variables that name a display, unset while it lives and restored after.
+class NoDisplay {
+ public:
+  NoDisplay() {
+    for (const char* name : kNames) {
+      const char* value = std::getenv(name);
+      saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+      ::unsetenv(name);
+    }
+  }
+  ~NoDisplay() {
+    for (const auto& [name, value] : saved_)
+      if (value) ::setenv(name, value->c_str(), 1);
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+  std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+TEST_F(Play, WithoutADisplayOnlyAScreenshotRunStarts) {
+  const NoDisplay no_display;
+  pid_t pid = start({"play"});
+  std::string output = read();
+  EXPECT_EQ(finish(pid), 1);
+  EXPECT_THAT(output, HasSubstr("no display"));
+  EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json")) << "the game ran unseen";
+
+  const fs::path shot = dir_ / "shot.png";
+  pid = start({"play", "--assets", COCOA_TEST_FIXTURES "/demo", "--screenshot", shot.string(),
+               "--seconds", "0.2"});
+  output = read();
+  EXPECT_EQ(finish(pid), 0) << output;
+  EXPECT_EQ(frontend::read_png(shot).width, 450);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "probe.hpp"
+#include "tests/support/files.hpp"
 
 using namespace engine_test;
 
@@ -91,6 +95,48 @@ TEST(Templates, InstantiateUnderAParentWithRelativeReferences) {
   SceneObject* second = t.engine.instantiate("Prefab/box");
   EXPECT_TRUE(second->get<Probe>()->friend_object.is(second->child("Lid")));
   EXPECT_EQ(second->parent(), nullptr);
+}
+
+// Scenes from outside are bounded: a scene nested thousands of levels deep, a string or a file
+// beyond reason, a part included twice or without end is each one error naming the file and
+// the place, and the engine goes on.
+TEST(Loader, ScenesBeyondTheLimitsAreErrorsOfTheirFile) {
+  const auto root = test::fresh_test_folder("cocoa-scene-limits");
+  std::filesystem::create_directories(root / "Scenes");
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(root / "Scenes" / name, std::ios::binary) << text;
+  };
+  std::string deep = R"({"objects": [)";
+  for (int i = 0; i < 5000; ++i) deep += R"({"name": "o", "children": [)";
+  deep += std::string(5000, ']') + "]}";  // not closed whole: the limit comes first
+  write("deep.json", deep);
+  write("long_name.json", R"({"objects": [{"name": ")" + std::string(100'000, 'x') + R"("}]})");
+  write("huge.json", std::string(ResourceStore::kMaxTextBytes + 1, ' '));
+  write("part.json", R"({"objects": [{"name": "p"}]})");
+  write("twice.json", R"({"include": ["Scenes/part.json", "Scenes/part"]})");
+  std::string many = R"({"include": [)";
+  for (int i = 0; i < 300; ++i) {
+    write("p" + std::to_string(i) + ".json", R"({"objects": []})");
+    many += (i ? ",\"" : "\"") + std::string("Scenes/p") + std::to_string(i) + "\"";
+  }
+  write("many.json", many + "]}");
+
+  Engine engine(EngineConfig{root, {}, "test"});
+  engine.log().set_stderr_level(LogLevel::off);
+  const std::pair<const char*, const char*> cases[] = {
+      {"Scenes/deep", "values nested deeper than 64 levels"},
+      {"Scenes/long_name", "Scenes/long_name: line 1 column 23: a string longer than 65536 bytes"},
+      {"Scenes/huge", "more than the 8388608 this game reads"},
+      {"Scenes/twice", "Scenes/twice: include[1]: \"Scenes/part\" is included already"},
+      {"Scenes/many", "Scenes/many: include[256]: more than 256 parts"},
+  };
+  for (const auto& [scene, error] : cases) {
+    auto report = engine.load_scene(scene);
+    ASSERT_EQ(report.errors.size(), 1u) << scene;
+    EXPECT_NE(report.errors[0].find(error), std::string::npos) << report.errors[0];
+  }
+  EXPECT_NE(engine.scene().find("p"), nullptr);  // the first of the twice-included part loaded
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

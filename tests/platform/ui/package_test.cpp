@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
 #include "tests/platform/ui/ui_fixture.hpp"
+#include "tests/support/files.hpp"
 
 using namespace platform::ui;
 
@@ -138,6 +141,40 @@ TEST(StringsFile, BrokenXmlNamesTheLine) {
   EXPECT_EQ(problems[0].file, "f.xml");
   EXPECT_EQ(problems[0].place, "line 2");
   EXPECT_EQ(s.size(), 0u);
+}
+
+// A package from outside is bounded like a scene: a file nested thousands of levels deep is a
+// problem at its line, and a manifest that names big files over and over stops at a total.
+TEST(PackageLimits, DeepFilesAndEndlessRepeatsAreProblemsOfTheirFiles) {
+  const auto root = test::fresh_test_folder("cocoa-ui-limits");
+  std::filesystem::create_directories(root / "UI");
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(root / "UI" / name, std::ios::binary) << text;
+  };
+  write("deep.json", R"({"root": )" + std::string(5000, '[') + std::string(5000, ']') + "}");
+  // Some 4 MiB, within a file's limit, named by forty views.
+  write("big.json", R"({"root": {"kind": "component", "rect": [0, 0, 1, 1]}, "comment": ")" +
+                        std::string(60'000, 'x') + "\"}" + std::string(4u << 20, ' '));
+  std::string views = R"([{"name": "deep", "root": "deep.json"})";
+  for (int i = 0; i < 40; ++i)
+    views += R"(, {"name": "v)" + std::to_string(i) + R"(", "root": "big.json"})";
+  write("package.json", R"({"design_size": [750, 1624], "views": )" + views + "]}");
+
+  platform::engine::Log log;
+  log.set_stderr_level(platform::engine::LogLevel::off);
+  const platform::engine::ResourceStore store(root, log);
+  const auto load = load_package(store, "UI/package");
+  const auto said = [&](std::string_view file, std::string_view text) {
+    return std::any_of(load.problems.begin(), load.problems.end(), [&](const Problem& p) {
+      return p.file == file && p.text().find(text) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(said("UI/deep.json", "line 1 column 73: values nested deeper than 64 levels"))
+      << ui_test::problems_text(load.problems);
+  EXPECT_TRUE(said("UI/package.json", "takes the package's files past 33554432 bytes in all"))
+      << ui_test::problems_text(load.problems);
+  EXPECT_LT(load.package.view_names().size(), 10u);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

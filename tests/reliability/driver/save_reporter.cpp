@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "save_reporter: %s\n", parsed.error.c_str());
     return 2;
   }
-  const app::Options& options = *parsed.options;
+  app::Options options = *parsed.options;
+  if (options.assets.empty()) options.assets = COCOA_ASSETS;
   app::Session session(options);
   auto& preferences = session.engine().preferences();
   const std::string aside = preferences.set_aside().empty() ? "0" : "1";
