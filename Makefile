@@ -54,3 +54,7 @@ package: build-game
 
 bench: build-release
 	bash scripts/run-benchmarks
+
+# docs/performance.md from one run of the benchmarks.
+bench-report: build-release
+	bash scripts/bench-report

@@ -22,7 +22,8 @@ class Walker : public engine::Component {
     glm::vec3 p = object().position();
     if (glm::distance(p, goal) >= 1) object().translate_world(glm::vec3(0, 0, 1) * frame_time());
   }
-  void bump() { benchmark::DoNotOptimize(++count); }
+  // Out of line, so that a direct call is a real call, as a named call's final step is.
+  [[gnu::noinline]] void bump() { benchmark::DoNotOptimize(++count); }
   glm::vec3 goal{0, 0, 1e9f};
   int count = 0;
 };
@@ -92,7 +93,38 @@ void BM_UpwardMessageThreeLevels(benchmark::State& state) {
 }
 BENCHMARK(BM_UpwardMessageThreeLevels);
 
+// The argument is how many other calls wait meanwhile (the full factory has some hundreds).
 void BM_DelayedCallFire(benchmark::State& state) {
+  World w;
+  auto* walker = w.e.scene().create("w")->add<Walker>();
+  static const engine::OpName bump("bump");
+  for (int i = 0; i < state.range(0); ++i) walker->invoke_repeating(bump, 1000 + i, 1);
+  for (auto _ : state) {
+    walker->invoke(bump, 0);
+    w.e.scheduler().run_due(w.e.time());
+  }
+}
+BENCHMARK(BM_DelayedCallFire)->Arg(0)->Arg(300);
+
+// Many repeating calls that fall due in one frame, as the agents' once-a-second checks do:
+// the cost of each fire in such a frame.
+void BM_RepeatingCallsDueTogether(benchmark::State& state) {
+  World w;
+  static const engine::OpName bump("bump");
+  for (int i = 0; i < 300; ++i) {
+    auto* walker = w.e.scene().create("w")->add<Walker>();
+    walker->invoke_repeating(bump, i < 60 ? 0 : 0.5 + i * 0.01, 1);
+  }
+  for (auto _ : state) {
+    w.e.clock().advance(1);
+    w.e.scheduler().run_due(w.e.time());
+  }
+  state.SetItemsProcessed(state.iterations() * 60);
+}
+BENCHMARK(BM_RepeatingCallsDueTogether);
+
+// The same with the name given as text, as most of the game's calls give it.
+void BM_DelayedCallByText(benchmark::State& state) {
   World w;
   auto* walker = w.e.scene().create("w")->add<Walker>();
   for (auto _ : state) {
@@ -100,7 +132,7 @@ void BM_DelayedCallFire(benchmark::State& state) {
     w.e.scheduler().run_due(w.e.time());
   }
 }
-BENCHMARK(BM_DelayedCallFire);
+BENCHMARK(BM_DelayedCallByText);
 
 // A frame of animators whose clip is shorter than a frame with an event at its start, so that
 // every frame fires at least one event per animator ("events" a frame). Against the same

@@ -20,7 +20,8 @@ struct WindowOptions {
   int height = 975;
   bool hidden = false;
   bool vsync = true;
-  int msaa_samples = 4;    // 0 turns multisampling off; dropped quietly when the driver lacks it
+  // 0 turns multisampling off; dropped when the driver lacks it or draws on the CPU.
+  int msaa_samples = 4;
   bool opengl_es = false;  // what phones have; the desktop's drivers offer it too; a browser's
                            // WebGL2 is always it
 };

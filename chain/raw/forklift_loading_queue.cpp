@@ -38,8 +38,11 @@ void 叉车上货队列管理::叫叉车来排队() {
     叉车* forklift = forklifts_[i].get();
     if (forklift && forklift->state == GameGlobal::叉车状态::空闲) idle_.push_back(forklift);
   }
-  std::stable_sort(idle_.begin(), idle_.end(),
-                   [](const 叉车* a, const 叉车* b) { return a->idle_since < b->idle_since; });
+  // Longest idle first, equals in their order: an insertion sort needs no buffer, where a stable
+  // sort would allocate one on every call.
+  for (std::size_t i = 1; i < idle_.size(); ++i)
+    for (std::size_t j = i; j > 0 && idle_[j]->idle_since < idle_[j - 1]->idle_since; --j)
+      std::swap(idle_[j], idle_[j - 1]);
   for (叉车* forklift : idle_) {
     const int index = chain::place_behind_queue(叉车上货等待区列表);
     if (index < 0) return;  // the row is full

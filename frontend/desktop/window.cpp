@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace frontend {
@@ -29,6 +30,18 @@ void set_context_attributes(bool es, int msaa_samples) {
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa_samples);
 }
 
+// Mesa's llvmpipe and softpipe and the other software renderers, which shade every sample.
+bool draws_on_the_cpu() {
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get_string ? get_string(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (name == nullptr) return false;
+  const std::string renderer(reinterpret_cast<const char*>(name));
+  for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+    if (renderer.find(software) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>()) {
@@ -41,13 +54,16 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-  // Multisampling first, then without it: some drivers refuse the sampled formats.
+  // Multisampling first, then without it: some drivers refuse the sampled formats, and one
+  // that draws on the CPU cannot afford them.
   for (int samples : {options.msaa_samples, 0}) {
     set_context_attributes(options.opengl_es, samples);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               options.width, options.height, flags);
     if (window != nullptr) context = SDL_GL_CreateContext(window);
-    if (context != nullptr) break;
+    if (context != nullptr && (samples == 0 || !draws_on_the_cpu())) break;
+    if (context != nullptr) SDL_GL_DeleteContext(context);
+    context = nullptr;
     if (window != nullptr) SDL_DestroyWindow(window);
     window = nullptr;
     if (samples == 0) break;

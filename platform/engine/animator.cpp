@@ -105,7 +105,9 @@ void Animator::on_created() {
 
 void Animator::cross_fade(std::string_view state_name, float normalized_time) {
   if (!asset_) return;
-  const AnimationClip* clip = asset_->find(state_name);
+  // Walkers ask for the state they are in on every step: one comparison answers them.
+  const AnimationClip* clip =
+      clip_ && state_name == clip_->name ? clip_ : asset_->find(state_name);
   if (!clip) return;
   if (clip == clip_ && clip->loop && !finished_) return;
   clip_ = clip;
@@ -116,12 +118,18 @@ void Animator::cross_fade(std::string_view state_name, float normalized_time) {
 }
 
 bool Animator::fire_events(float from, float to, bool include_end) {
-  std::uint64_t switches = switches_;
+  const auto& events = clip_->events;
+  const auto due = [&](const AnimationEvent& e) {
+    return e.time < to || (e.time == to && include_end);
+  };
+  // Most clips have no events and most frames fall between them: nothing is set up for those.
+  auto e = events.begin();
+  while (e != events.end() && e->time < from) ++e;
+  if (e == events.end() || !due(*e)) return true;
+  const std::uint64_t switches = switches_;
   ObjectRef self(&object());
-  for (const auto& e : clip_->events) {
-    if (e.time < from) continue;
-    if (e.time > to || (e.time == to && !include_end)) break;
-    engine().send_message(object(), OpName(e.op), e.arg);
+  for (; e != events.end() && due(*e); ++e) {
+    engine().send_message(object(), OpName(e->op), e->arg);
     // The handler may have switched state, disabled the animator or destroyed the object.
     if (!self || switches != switches_ || !enabled_) return false;
   }
@@ -151,30 +159,41 @@ void Animator::advance(float dt) {
   apply_tracks();
 }
 
+// Tracks have a few keys, most of them one: a walk along them beats a search.
 static glm::vec3 sample(const PositionTrack& track, float t) {
-  const auto& keys = track.keys;
-  if (t <= keys.front().first) return keys.front().second;
-  if (t >= keys.back().first) return keys.back().second;
-  auto next =
-      std::upper_bound(keys.begin(), keys.end(), t, [](float v, auto& k) { return v < k.first; });
-  auto prev = next - 1;
-  float span = next->first - prev->first;
-  float f = span > 0 ? (t - prev->first) / span : 0;
-  return prev->second + (next->second - prev->second) * f;
+  const auto* keys = track.keys.data();
+  const std::size_t last = track.keys.size() - 1;
+  if (last == 0 || t <= keys[0].first) return keys[0].second;
+  if (t >= keys[last].first) return keys[last].second;
+  std::size_t next = 1;
+  while (keys[next].first <= t) ++next;
+  const auto& prev = keys[next - 1];
+  const float span = keys[next].first - prev.first;
+  const float f = span > 0 ? (t - prev.first) / span : 0;
+  return prev.second + (keys[next].second - prev.second) * f;
 }
 
 void Animator::apply_tracks() {
-  const std::uint64_t version = object().scene().structure_version();
-  if (targets_clip_ != clip_ || targets_version_ != version) {
+  const auto& tracks = clip_->tracks;
+  if (tracks.empty()) return;
+  const Scene& scene = object().scene();
+  const std::uint64_t made_or_destroyed = scene.objects_made() + scene.objects_destroyed();
+  bool stale = targets_clip_ != clip_ || targets_paths_ != scene.paths_version();
+  // A path that led nowhere (or to an object since destroyed) is looked up again once the scene
+  // has gained or lost objects.
+  if (!stale && targets_made_or_destroyed_ != made_or_destroyed)
+    stale = std::any_of(track_targets_.begin(), track_targets_.end(),
+                        [](const ObjectRef& target) { return !target; });
+  if (stale) {
     track_targets_.clear();
-    for (const auto& track : clip_->tracks)
-      track_targets_.emplace_back(object().descendant(track.path));
+    for (const auto& track : tracks) track_targets_.emplace_back(object().descendant(track.path));
     targets_clip_ = clip_;
-    targets_version_ = version;
+    targets_paths_ = scene.paths_version();
   }
-  for (std::size_t i = 0; i < clip_->tracks.size(); ++i)
-    if (SceneObject* target = track_targets_[i].get())
-      target->set_local_position(sample(clip_->tracks[i], time_));
+  targets_made_or_destroyed_ = made_or_destroyed;
+  const ObjectRef* target = track_targets_.data();
+  for (const PositionTrack& track : tracks)
+    if (SceneObject* o = (target++)->get()) o->set_local_position(sample(track, time_));
 }
 
 }  // namespace platform::engine

@@ -71,11 +71,12 @@ class Animator : public Component {
   bool fire_events(float from, float to, bool include_end);
 
   std::shared_ptr<const AnimatorAsset> asset_;
-  // The objects the clip's tracks move, looked up again when the clip or the scene's
-  // structure changes (a lookup by path each frame would cost more than the tracks).
+  // The objects the clip's tracks move, looked up again when the clip or the scene's paths
+  // change (a lookup by path each frame would cost more than the tracks).
   std::vector<ObjectRef> track_targets_;
   const AnimationClip* targets_clip_ = nullptr;
-  std::uint64_t targets_version_ = 0;
+  std::uint64_t targets_paths_ = 0;
+  std::uint64_t targets_made_or_destroyed_ = 0;
   const AnimationClip* clip_ = nullptr;
   float time_ = 0;
   bool finished_ = false;

@@ -49,7 +49,18 @@ struct ComponentType {
   bool ticks = false;           // overrides on_frame
   bool pointer_events = false;  // overrides one of the pointer handlers
 
-  const OpBinding* find_op(OpId id) const;
+  // Inline: every named call, message and event starts here.
+  const OpBinding* find_op(OpId id) const {
+    std::size_t lo = 0, hi = ops.size();
+    while (lo < hi) {
+      const std::size_t mid = (lo + hi) / 2;
+      if (ops[mid].id < id)
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    return lo < ops.size() && ops[lo].id == id ? &ops[lo] : nullptr;
+  }
   const FieldBinding* find_field(std::string_view name) const;
 };
 
@@ -99,6 +110,11 @@ class Component {
   bool created_ = false;
   bool first_frame_done_ = false;
   bool first_frame_queued_ = false;
+  // The scene's tick and animator lists: whether it is in them, and a change waiting.
+  bool listed_ = false;
+  bool list_check_queued_ = false;
+  bool reorder_ = false;
+  std::uint32_t index_ = 0;  // among its object's components
 };
 
 }  // namespace platform::engine

@@ -85,17 +85,6 @@ void Engine::report_wrong_argument(const ComponentType& type, OpId op, ArgKind g
              binding ? to_string(binding->kind) : std::string_view("?"), to_string(given));
 }
 
-bool Engine::call(Component& component, OpName op, const Arg& arg) {
-  const OpBinding* binding = component.type().find_op(op.id());
-  if (!binding) return false;
-  if (binding->kind != kind_of(arg)) {
-    report_wrong_argument(component.type(), op.id(), kind_of(arg));
-    return true;
-  }
-  binding->call(component, arg);
-  return true;
-}
-
 void Engine::send_message(SceneObject& to, OpName op, const Arg& arg) {
   if (!to.active()) return;
   ObjectRef self(&to);

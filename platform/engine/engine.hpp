@@ -86,7 +86,17 @@ class Engine {
   void send_message(SceneObject& to, OpName op, const Arg& arg = {});
   // Calls one component's operation; false when it has none of that name. A declared name
   // called with the wrong kind of argument is an error logged once, never a crash.
-  bool call(Component& component, OpName op, const Arg& arg = {});
+  // Inline: a named call should cost little more than the call it makes.
+  bool call(Component& component, OpName op, const Arg& arg = {}) {
+    const OpBinding* binding = component.type().find_op(op.id());
+    if (!binding) return false;
+    if (binding->kind != kind_of(arg)) [[unlikely]] {
+      report_wrong_argument(component.type(), op.id(), kind_of(arg));
+      return true;
+    }
+    binding->call(component, arg);
+    return true;
+  }
   void report_wrong_argument(const ComponentType& type, OpId op, ArgKind given);
 
   // Loads a scene file, or a manifest {"include": [files...]} loaded as one scene. Every

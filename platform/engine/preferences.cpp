@@ -227,7 +227,10 @@ void PreferenceStore::remove(std::string_view key) {
 void PreferenceStore::flush() {
   if (writer_.joinable()) {
     std::unique_lock lock(mutex_);
+    ++flushing_;
+    wake_.notify_all();
     written_.wait(lock, [this] { return written_version_ >= version_; });
+    --flushing_;
   }
   report_write_errors();
 }
@@ -251,6 +254,10 @@ void PreferenceStore::writer_loop() {
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || written_version_ < version_; });
     if (written_version_ >= version_ && stopping_) return;
+    // Values set in quick succession go to disk together: the next write waits out the spacing
+    // after the last, unless someone waits for the disk. Each write holds the newest values.
+    wake_.wait_until(lock, last_write_ + kWriteSpacing,
+                     [this] { return stopping_ || flushing_ > 0; });
     std::uint64_t version = version_;
     const std::string snapshot = text();
     lock.unlock();
@@ -258,6 +265,7 @@ void PreferenceStore::writer_loop() {
     bool ok = storage_->write(snapshot, error);
     lock.lock();
     note_write(ok, error);
+    last_write_ = std::chrono::steady_clock::now();
     written_version_ = version;
     written_.notify_all();
   }

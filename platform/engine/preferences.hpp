@@ -2,9 +2,12 @@
 // The preference store: string values by key, kept in memory and persisted as one JSON text (an
 // object of key to string) through its storage: a data folder's file (PreferenceFile) or a
 // browser's. A storage that waits for a disk is written on a worker thread: the newest value
-// always wins, and flush() waits until the disk holds the newest values. At start-up a newest
-// copy that cannot be read is kept aside (never overwritten) and the last good copy is used.
+// always wins, and flush() waits until the disk holds the newest values; those writes come at
+// most one a kWriteSpacing unless flush() asks, values set meanwhile going out together. At
+// start-up a newest copy that cannot be read is kept aside (never overwritten) and the last
+// good copy is used.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +43,8 @@ PreferenceSnapshot read_preference_snapshot(const std::filesystem::path& file);
 
 class PreferenceStore {
  public:
+  static constexpr std::chrono::milliseconds kWriteSpacing{1000};
+
   // An empty path keeps the values in memory only.
   PreferenceStore(std::filesystem::path file, Log& log);
   PreferenceStore(std::unique_ptr<PreferenceStorage> storage, Log& log);
@@ -91,6 +96,8 @@ class PreferenceStore {
   std::uint64_t written_version_ = 0;
   bool stopping_ = false;
   bool failing_ = false;
+  int flushing_ = 0;  // callers waiting in flush()
+  std::chrono::steady_clock::time_point last_write_;
   std::string pending_error_;
   bool pending_recovery_ = false;
   std::thread writer_;

@@ -25,12 +25,6 @@ const ComponentType& ComponentRegistry::type_of(std::type_index type) const {
   return *it->second;
 }
 
-const OpBinding* ComponentType::find_op(OpId id) const {
-  auto it = std::lower_bound(ops.begin(), ops.end(), id,
-                             [](const OpBinding& b, OpId i) { return b.id < i; });
-  return it != ops.end() && it->id == id ? &*it : nullptr;
-}
-
 const FieldBinding* ComponentType::find_field(std::string_view name) const {
   for (const auto& f : fields)
     if (f.name == name) return &f;

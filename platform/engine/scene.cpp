@@ -9,7 +9,9 @@ namespace platform::engine {
 
 Scene::Scene(Engine& engine) : engine_(engine) {}
 
-Scene::~Scene() = default;
+Scene::~Scene() {
+  for (auto& slot : slots_.slots_) delete slot.object;
+}
 
 SceneObject* Scene::create_unplaced(std::string name, SceneObject* parent, bool active) {
   std::uint32_t index;
@@ -17,22 +19,26 @@ SceneObject* Scene::create_unplaced(std::string name, SceneObject* parent, bool 
     index = free_slots_.back();
     free_slots_.pop_back();
   } else {
-    index = static_cast<std::uint32_t>(slots_.size());
-    slots_.emplace_back();
+    index = static_cast<std::uint32_t>(slots_.slots_.size());
+    slots_.slots_.emplace_back();
   }
-  slots_[index].object.reset(new SceneObject(*this, index, std::move(name)));
-  SceneObject* object = slots_[index].object.get();
+  auto* object = new SceneObject(*this, slots_, index, std::move(name));
+  slots_.slots_[index].object = object;
   object->active_self_ = active;
-  object->parent_ = parent;
-  if (parent)
-    parent->children_.push_back(object);
-  else
-    roots_.push_back(object);
+  append(*object, parent);
   ++live_objects_;
   ++objects_made_;
-  structure_changed();
-  order_changed();
   return object;
+}
+
+void Scene::append(SceneObject& object, SceneObject* parent) {
+  object.parent_ = parent;
+  object.depth_ = parent ? parent->depth_ + 1 : 0;
+  object.sibling_key_ = next_sibling_key_++;
+  if (parent)
+    parent->children_.push_back(&object);
+  else
+    roots_.push_back(&object);
 }
 
 void Scene::mark_awake(SceneObject& object) {
@@ -56,7 +62,7 @@ void Scene::update_active_flags(SceneObject& object, bool parent_active) {
   bool now_active = parent_active && object.active_self_;
   if (now_active != object.active_) {
     object.active_ = now_active;
-    order_changed();
+    queue_list_checks(object);
     if (now_active)
       on_activated(object);
     else
@@ -114,7 +120,6 @@ void Scene::detach(SceneObject& object) {
   auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());
   object.parent_ = nullptr;
-  structure_changed();
 }
 
 void Scene::destroy(SceneObject& object, double delay) {
@@ -138,12 +143,15 @@ void Scene::destroy_tree(SceneObject& object) {
 
 void Scene::release(SceneObject& object) {
   for (SceneObject* child : object.children_) release(*child);
-  Slot& slot = slots_[object.index_];
+  for (auto& c : object.components_)
+    if (c->listed_) lists_hold_destroyed_ = true;
+  SlotTable::Slot& slot = slots_.slots_[object.index_];
   ++slot.generation;
   free_slots_.push_back(object.index_);
   --live_objects_;
   ++objects_destroyed_;
-  slot.object.reset();
+  delete slot.object;
+  slot.object = nullptr;
 }
 
 void Scene::destroy_immediate(SceneObject& object) {
@@ -151,9 +159,8 @@ void Scene::destroy_immediate(SceneObject& object) {
   mark_destroying(object);
   if (object.awake_) destroy_tree(object);
   detach(object);
-  // Queued first frames of the tree must not be reached any more.
+  // Queued first frames and list entries of the tree are not reached any more.
   release(object);
-  order_changed();
 }
 
 void Scene::destroy_all() {
@@ -188,21 +195,85 @@ SceneObject* Scene::find_path(std::string_view path) const {
 }
 
 // The animator's class is told by its registered type, not by comparing type names.
-void Scene::collect(SceneObject& object, const ComponentType& animator) {
-  if (!object.active_) return;
-  for (auto& c : object.components_) {
-    if (c->type_->ticks) tick_list_.push_back({c.get(), ObjectRef(&object)});
-    if (c->type_ == &animator) animator_list_.push_back({c.get(), ObjectRef(&object)});
-  }
-  for (SceneObject* child : object.children_) collect(*child, animator);
+bool Scene::listed(const Component& c) const {
+  return c.type_->ticks || c.type_ == animator_type_;
 }
 
-void Scene::rebuild_lists() {
-  tick_list_.clear();
-  animator_list_.clear();
-  const ComponentType& animator = engine_.registry().type_of(typeid(Animator));
-  for (SceneObject* root : roots_) collect(*root, animator);
-  tick_list_dirty_ = false;
+void Scene::queue_list_check(Component& c) {
+  if (c.list_check_queued_) return;
+  if (!animator_type_) animator_type_ = &engine_.registry().type_of(typeid(Animator));
+  if (!listed(c)) return;
+  c.list_check_queued_ = true;
+  list_changes_.push_back({&c, ObjectRef(c.object_)});
+}
+
+void Scene::queue_list_checks(SceneObject& object) {
+  for (auto& c : object.components_) queue_list_check(*c);
+}
+
+// A moved subtree takes another place in scene order: its listed components are put again.
+void Scene::queue_reorder(SceneObject& object) {
+  object.depth_ = object.parent_ ? object.parent_->depth_ + 1 : 0;
+  for (auto& c : object.components_) {
+    if (!c->listed_) continue;
+    c->reorder_ = true;
+    queue_list_check(*c);
+  }
+  for (SceneObject* child : object.children_) queue_reorder(*child);
+}
+
+// Scene order: a depth-first walk of the roots, an object's components (in the order they were
+// added) before its children. Siblings' keys grow in the order they were put under the parent.
+bool Scene::before_in_scene_order(const Component& a, const Component& b) {
+  const SceneObject* x = a.object_;
+  const SceneObject* y = b.object_;
+  if (x == y) return a.index_ < b.index_;
+  std::uint32_t dx = x->depth_, dy = y->depth_;
+  while (dx > dy) x = x->parent_, --dx;
+  while (dy > dx) y = y->parent_, --dy;
+  // One is the other's ancestor: the ancestor comes first.
+  if (x == y) return a.object_->depth_ < b.object_->depth_;
+  while (x->parent_ != y->parent_) x = x->parent_, y = y->parent_;
+  return x->sibling_key_ < y->sibling_key_;
+}
+
+void Scene::insert_in_order(std::vector<Entry>& list, Component& c) {
+  auto at = std::upper_bound(list.begin(), list.end(), c, [](const Component& c, const Entry& e) {
+    return before_in_scene_order(c, *e.component);
+  });
+  list.insert(at, {&c, ObjectRef(c.object_)});
+  c.listed_ = true;
+}
+
+void Scene::apply_list_changes() {
+  if (lists_hold_destroyed_) {
+    auto gone = [](const Entry& e) { return !e.object; };
+    std::erase_if(tick_list_, gone);
+    std::erase_if(animator_list_, gone);
+    lists_hold_destroyed_ = false;
+  }
+  if (list_changes_.empty()) return;
+  const auto list_of = [&](const Component& c) -> std::vector<Entry>& {
+    return c.type_->ticks ? tick_list_ : animator_list_;
+  };
+  // Every leaving or moving entry goes before any is put back: the search needs a list in order.
+  for (const Entry& change : list_changes_) {
+    if (!change.object) continue;  // destroyed: its entry, if any, went above
+    Component& c = *change.component;
+    if (!c.listed_ || (c.object_->active_ && !c.reorder_)) continue;
+    auto& list = list_of(c);
+    list.erase(std::find_if(list.begin(), list.end(),
+                            [&](const Entry& e) { return e.component == &c; }));
+    c.listed_ = false;
+  }
+  for (const Entry& change : list_changes_) {
+    if (!change.object) continue;
+    Component& c = *change.component;
+    c.list_check_queued_ = false;
+    c.reorder_ = false;
+    if (c.object_->active_ && !c.listed_) insert_in_order(list_of(c), c);
+  }
+  list_changes_.clear();
 }
 
 void Scene::run_first_frames() {
@@ -222,21 +293,23 @@ void Scene::run_first_frames() {
 }
 
 void Scene::run_ticks() {
-  if (tick_list_dirty_) rebuild_lists();
-  // Objects destroyed or switched off during the phase are skipped; the list is rebuilt later.
+  apply_list_changes();
+  // Objects destroyed or switched off during the walk are skipped; the list changes after it.
+  const std::uint64_t destroyed = objects_destroyed_;
   for (std::size_t i = 0, n = tick_list_.size(); i < n; ++i) {
     const Entry& e = tick_list_[i];
-    if (tick_list_dirty_ && !e.object) continue;
+    if (objects_destroyed_ != destroyed && !e.object) continue;
     Component* c = e.component;
     if (c->first_frame_done_ && c->object_->active_) c->on_frame();
   }
 }
 
 void Scene::run_animators(float dt) {
-  if (tick_list_dirty_) rebuild_lists();
+  apply_list_changes();
+  const std::uint64_t destroyed = objects_destroyed_;
   for (std::size_t i = 0, n = animator_list_.size(); i < n; ++i) {
     const Entry& e = animator_list_[i];
-    if (tick_list_dirty_ && !e.object) continue;
+    if (objects_destroyed_ != destroyed && !e.object) continue;
     auto* a = static_cast<Animator*>(e.component);
     if (a->object_->active_) a->advance(dt);
   }

@@ -48,9 +48,11 @@ class Scene {
   // Objects made and destroyed since the scene began.
   std::uint64_t objects_made() const { return objects_made_; }
   std::uint64_t objects_destroyed() const { return objects_destroyed_; }
-  // Changes whenever an object is made, named, moved to another parent or destroyed: a path
-  // looked up while it stays the same still leads to the same object.
-  std::uint64_t structure_version() const { return structure_version_; }
+  // Changes whenever an object is named or moved to another parent. While it stays the same, a
+  // path that led to a live object still leads to it: objects made later come after their
+  // siblings, and one destroyed on the way would have taken the object with it. A path that led
+  // nowhere may lead somewhere once objects are made or destroyed (objects_made, _destroyed).
+  std::uint64_t paths_version() const { return paths_version_; }
   // What the scene's own lists hold, for checks that play does not make them grow.
   struct Sizes {
     std::size_t slots, ticking, animated, destructions;
@@ -73,18 +75,11 @@ class Scene {
   }
 
   SceneObject* resolve(std::uint32_t index, std::uint32_t generation) const {
-    return index < slots_.size() && slots_[index].generation == generation
-               ? slots_[index].object.get()
-               : nullptr;
+    return slots_.resolve(index, generation);
   }
-  std::uint32_t generation_of(std::uint32_t index) const { return slots_[index].generation; }
 
  private:
   friend class SceneObject;
-  struct Slot {
-    std::unique_ptr<SceneObject> object;
-    std::uint32_t generation = 1;
-  };
   struct PendingDestruction {
     double due;
     ObjectRef object;
@@ -105,31 +100,44 @@ class Scene {
   void create_component(Component& c);
   void queue_first_frame(Component& c);
   void detach(SceneObject& object);
+  void append(SceneObject& object, SceneObject* parent);
   void destroy_tree(SceneObject& object);
   void release(SceneObject& object);
-  void order_changed() { tick_list_dirty_ = true; }
-  void structure_changed() { ++structure_version_; }
-  void rebuild_lists();
-  void collect(SceneObject& object, const ComponentType& animator);
+  void paths_changed() { ++paths_version_; }
 
-  Engine& engine_;
-  std::vector<Slot> slots_;
-  std::vector<std::uint32_t> free_slots_;
-  std::size_t live_objects_ = 0;
-  std::uint64_t objects_made_ = 0;
-  std::uint64_t objects_destroyed_ = 0;
-  std::uint64_t structure_version_ = 1;
-  std::vector<SceneObject*> roots_;
-
+  // The tick and animator lists are kept in scene order as components come and go: a change
+  // is queued and applied before the next walk of a list, so a walk never sees its list change
+  // and no frame rebuilds it from nothing.
   struct Entry {
     Component* component;
     ObjectRef object;  // read before the component: it may have been destroyed meanwhile
   };
+  static bool before_in_scene_order(const Component& a, const Component& b);
+  bool listed(const Component& c) const;
+  void queue_list_check(Component& c);
+  void queue_list_checks(SceneObject& object);
+  void queue_reorder(SceneObject& object);
+  void apply_list_changes();
+  void insert_in_order(std::vector<Entry>& list, Component& c);
+
+  Engine& engine_;
+  SlotTable slots_;
+  std::vector<std::uint32_t> free_slots_;
+  std::size_t live_objects_ = 0;
+  std::uint64_t objects_made_ = 0;
+  std::uint64_t objects_destroyed_ = 0;
+  std::uint64_t paths_version_ = 1;
+  std::vector<SceneObject*> roots_;
+
   std::vector<Entry> first_frame_queue_;
   std::vector<Entry> first_frame_batch_;
   std::vector<Entry> tick_list_;
   std::vector<Entry> animator_list_;
-  bool tick_list_dirty_ = true;
+  std::vector<Entry> list_changes_;
+  bool lists_hold_destroyed_ = false;
+  const ComponentType* animator_type_ = nullptr;
+  // Siblings are in the order they were put under their parent: each gets the next key.
+  std::uint64_t next_sibling_key_ = 0;
   std::vector<PendingDestruction> destructions_;
   std::vector<PendingDestruction> due_destructions_;
   // Copies of child and component lists that activation walks over, shared by every level.

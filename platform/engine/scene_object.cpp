@@ -7,19 +7,9 @@
 
 namespace platform::engine {
 
-SceneObject* resolve_object(const Scene* scene, std::uint32_t index, std::uint32_t generation) {
-  return scene->resolve(index, generation);
-}
-
-ObjectRef::ObjectRef(const SceneObject* object) {
-  if (!object) return;
-  scene_ = &object->scene();
-  index_ = object->index_;
-  generation_ = object->scene().generation_of(object->index_);
-}
-
-SceneObject::SceneObject(Scene& scene, std::uint32_t index, std::string name)
-    : scene_(&scene), index_(index), name_(std::move(name)) {}
+SceneObject::SceneObject(Scene& scene, const SlotTable& slots, std::uint32_t index,
+                         std::string name)
+    : scene_(&scene), slots_(&slots), index_(index), name_(std::move(name)) {}
 
 Engine& SceneObject::engine() const {
   return scene_->engine();
@@ -56,7 +46,7 @@ bool SceneObject::is_descendant_of(const SceneObject& ancestor) const {
 
 void SceneObject::set_name(std::string name) {
   name_ = std::move(name);
-  scene_->structure_changed();
+  scene_->paths_changed();
 }
 
 void SceneObject::set_parent(SceneObject* parent) {
@@ -64,14 +54,10 @@ void SceneObject::set_parent(SceneObject* parent) {
   glm::vec3 world_position = position();
   glm::quat world_rotation = rotation();
   scene_->detach(*this);
-  parent_ = parent;
-  if (parent)
-    parent->children_.push_back(this);
-  else
-    scene_->roots_.push_back(this);
-  set_position(world_position);
-  set_rotation(world_rotation);
-  scene_->order_changed();
+  scene_->append(*this, parent);
+  scene_->paths_changed();
+  scene_->queue_reorder(*this);
+  keep_world(world_position, world_rotation);
   if (awake_) scene_->update_active_flags(*this, parent ? parent->active_ : true);
 }
 
@@ -81,9 +67,14 @@ void SceneObject::set_active(bool active) {
   if (awake_ && !destroying_) scene_->update_active_flags(*this, parent_ ? parent_->active_ : true);
 }
 
+// A dirty object's descendants are dirty too, so the walk stops at the first dirty one.
 void SceneObject::mark_world_dirty() {
   if (world_dirty_) return;
   world_dirty_ = true;
+  mark_children_dirty();
+}
+
+void SceneObject::mark_children_dirty() {
   for (SceneObject* c : children_) c->mark_world_dirty();
 }
 
@@ -99,30 +90,74 @@ void SceneObject::update_world() const {
   world_dirty_ = false;
 }
 
+// Setting a value an object already holds does no transform work, for it or below it.
 void SceneObject::set_local_position(const glm::vec3& p) {
+  if (p == local_position_) return;
   local_position_ = p;
-  world_dirty_ = false;  // force the walk below to reach the children
   mark_world_dirty();
 }
 
 void SceneObject::set_local_rotation(const glm::quat& r) {
+  if (r == local_rotation_) return;
   local_rotation_ = r;
-  world_dirty_ = false;
   mark_world_dirty();
 }
 
+namespace {
+
+// Most parents are not turned: their inverse and rotations are skipped, with the same result.
+bool unturned(const glm::quat& q) {
+  return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0;
+}
+
+}  // namespace
+
+// The world values given are kept as they are, so reading them back costs nothing; only the
+// descendants wait to be worked out again.
 void SceneObject::set_position(const glm::vec3& world) {
-  if (parent_)
-    set_local_position(glm::inverse(parent_->rotation()) * (world - parent_->position()));
-  else
-    set_local_position(world);
+  glm::vec3 local = world;
+  if (parent_) {
+    const glm::quat& turn = parent_->rotation();
+    local = world - parent_->position();
+    if (!unturned(turn)) local = glm::inverse(turn) * local;
+  }
+  if (local == local_position_) return;
+  local_position_ = local;
+  if (world_dirty_) world_rotation_ = parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
+  world_position_ = world;
+  world_dirty_ = false;
+  mark_children_dirty();
 }
 
 void SceneObject::set_rotation(const glm::quat& world) {
-  if (parent_)
-    set_local_rotation(glm::inverse(parent_->rotation()) * world);
-  else
-    set_local_rotation(world);
+  glm::quat local = world;
+  if (parent_) {
+    const glm::quat& turn = parent_->rotation();
+    if (!unturned(turn)) local = glm::inverse(turn) * world;
+  }
+  if (local == local_rotation_) return;
+  local_rotation_ = local;
+  if (world_dirty_)
+    world_position_ =
+        parent_ ? parent_->position() + parent_->rotation() * local_position_ : local_position_;
+  world_rotation_ = world;
+  world_dirty_ = false;
+  mark_children_dirty();
+}
+
+// Under a new parent the object stays where it was in the world.
+void SceneObject::keep_world(const glm::vec3& position, const glm::quat& rotation) {
+  local_position_ = position;
+  local_rotation_ = rotation;
+  if (parent_) {
+    const glm::quat inverse = glm::inverse(parent_->rotation());
+    local_position_ = inverse * (position - parent_->position());
+    local_rotation_ = inverse * rotation;
+  }
+  world_position_ = position;
+  world_rotation_ = rotation;
+  world_dirty_ = false;
+  mark_children_dirty();
 }
 
 void SceneObject::look_at_flat(const glm::vec3& point) {
@@ -148,10 +183,11 @@ Component* SceneObject::add_component(const ComponentType& type) {
   auto component = type.make();
   component->object_ = this;
   component->type_ = &type;
+  component->index_ = static_cast<std::uint32_t>(components_.size());
   Component* c = component.get();
   components_.push_back(std::move(component));
-  scene_->order_changed();
   if (awake_ && active_) {
+    scene_->queue_list_check(*c);
     scene_->create_component(*c);
     c->on_became_active();
     scene_->queue_first_frame(*c);

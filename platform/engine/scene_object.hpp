@@ -91,14 +91,17 @@ class SceneObject {
  private:
   friend class Scene;
   friend class ObjectRef;
-  SceneObject(Scene& scene, std::uint32_t index, std::string name);
+  SceneObject(Scene& scene, const SlotTable& slots, std::uint32_t index, std::string name);
   template <class T>
   const ComponentType& type_for() const;
   const ComponentType& type_for_cpp(std::type_index type) const;
   void update_world() const;
   void mark_world_dirty();
+  void mark_children_dirty();
+  void keep_world(const glm::vec3& position, const glm::quat& rotation);
 
   Scene* scene_;
+  const SlotTable* slots_;
   std::uint32_t index_;
   std::string name_;
   SceneObject* parent_ = nullptr;
@@ -108,6 +111,8 @@ class SceneObject {
   bool active_ = false;  // active in the hierarchy (false until the object is placed)
   bool awake_ = false;   // placed in the running scene: lifecycle calls happen
   bool destroying_ = false;
+  std::uint32_t depth_ = 0;          // ancestors above it
+  std::uint64_t sibling_key_ = 0;    // its place among its siblings (see Scene)
 
   glm::vec3 local_position_{0.0f};
   glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
@@ -119,6 +124,13 @@ class SceneObject {
 template <class T>
 const ComponentType& SceneObject::type_for() const {
   return type_for_cpp(typeid(T));
+}
+
+inline ObjectRef::ObjectRef(const SceneObject* object) {
+  if (!object) return;
+  slots_ = object->slots_;
+  index_ = object->index_;
+  generation_ = slots_->generation_of(index_);
 }
 
 template <class T>

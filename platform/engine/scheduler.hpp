@@ -1,7 +1,12 @@
 #pragma once
 // Delayed and repeating calls of a component's named operations, fired in (due time, order
 // made) order. A call made while the due calls of a frame run waits for the next frame.
+//
+// The calls of the next seconds wait on a wheel of slots, a sixty-fourth of a second each, kept
+// in (due, order) order within a slot: making a call and firing it cost the same however many
+// wait. Calls further ahead wait in a heap and move onto the wheel as their time comes near.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,9 +19,10 @@ class Engine;
 
 class Scheduler {
  public:
-  explicit Scheduler(Engine& engine) : engine_(engine) {}
+  explicit Scheduler(Engine& engine);
 
-  // period <= 0: once. An operation the component lacks schedules nothing.
+  // period <= 0: once. An operation the component lacks, or a delay that is not a number,
+  // schedules nothing.
   void schedule(Component& component, OpId op, double delay, double period);
   void cancel(const Component& component);
   void cancel(const Component& component, OpId op);
@@ -24,24 +30,51 @@ class Scheduler {
   std::size_t pending() const;
 
  private:
+  static constexpr double kSlotsPerSecond = 64;
+  static constexpr std::size_t kSlots = 1024;  // sixteen seconds ahead
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
   struct Timer {
     double due;
     std::uint64_t sequence;
+    std::uint32_t next;  // in its slot, or on the free list
     ObjectRef object;
-    Component* component;
+    Component* component;  // null while free
     const OpBinding* op;
     double period;
     bool cancelled;
   };
-  static bool later(const Timer& a, const Timer& b) {
-    return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
-  }
-  void push(Timer timer);
+  struct Slot {
+    std::uint32_t head = kNone;
+    std::uint32_t tail = kNone;
+    std::uint32_t hint = kNone;  // the last one put in
+  };
+  struct Far {
+    double due;
+    std::uint64_t sequence;
+    std::uint32_t timer;
+  };
+  struct Later {
+    bool operator()(const Far& a, const Far& b) const {
+      return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
+    }
+  };
+
+  static std::uint64_t slot_of(double due);
+  void place(std::uint32_t timer);
+  void insert(Slot& slot, std::uint32_t timer);
+  void fire_slot(std::uint64_t slot, double limit);
+  void release(std::uint32_t timer);
 
   Engine& engine_;
-  std::vector<Timer> heap_;
-  std::vector<Timer> firing_;
-  std::size_t firing_index_ = 0;
+  std::vector<Timer> timers_;
+  std::uint32_t free_ = kNone;
+  std::array<Slot, kSlots> slots_;
+  std::size_t on_wheel_ = 0;
+  std::uint64_t cursor_ = 0;  // the wheel holds slots cursor_ .. cursor_ + kSlots - 1
+  std::vector<Far> far_;
+  bool running_ = false;
+  std::vector<std::uint32_t> incoming_;  // made while the due calls run
   std::uint64_t next_sequence_ = 0;
 };
 

@@ -74,13 +74,20 @@ class SteadyTick : public test::WorldTest {
   }
 };
 
-TEST_F(SteadyTick, SteadyFramesOfThePrimedFullFactoryAllocateNothing) {
-  step_seconds(180);
-  std::vector<Frame> steady;
-  for (const Frame& f : frames(200))
-    if (f.steady()) steady.push_back(f);
-  ASSERT_FALSE(steady.empty()) << "every frame made something, saved or wrote a line";
-  EXPECT_THAT(steady, testing::Each(testing::Field(&Frame::allocations, 0u)));
+// Every frame of five game minutes after a warm-up, so that rare paths (a queue sorted when a
+// forklift comes back, a list that grows once) are met too.
+TEST_F(SteadyTick, NoSteadyFrameOfFiveGameMinutesOfTheFullFactoryAllocates) {
+  step_seconds(120);
+  const std::vector<Frame> all = frames(5 * 60 * 60);
+  std::vector<Frame> steady, allocating;
+  for (const Frame& f : all) {
+    if (!f.steady()) continue;
+    steady.push_back(f);
+    if (f.allocations > 0 && allocating.size() < 10) allocating.push_back(f);
+  }
+  // Most frames are steady: sales, saves and effects are the exception.
+  EXPECT_GT(steady.size(), all.size() * 9 / 10);
+  EXPECT_THAT(allocating, testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,0 +1,222 @@
+#!/usr/bin/env python3
+"""Writes docs/performance.md from one run of the benchmarks (scripts/bench-report).
+
+Every figure on the page comes from the JSON files of that run; the prose around them says
+what they measure and how to run each alone, so no figure is written by hand.
+"""
+import argparse
+import datetime
+import json
+import os
+import pathlib
+import platform
+
+
+def load(folder):
+    runs = {}
+    for path in pathlib.Path(folder).glob("*.json"):
+        data = json.loads(path.read_text())
+        for b in data["benchmarks"]:
+            # Repeated runs report aggregates: keep the median.
+            if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
+                continue
+            name = b.get("run_name", b["name"])
+            runs[name] = b
+    return runs
+
+
+def time_of(b):
+    """The benchmark's time in nanoseconds (real time for the wall-clock ones)."""
+    scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
+    key = "real_time" if "real_time" in b.get("name", "") or "fps" in b else "cpu_time"
+    return b[key] * scale
+
+
+def fmt_time(ns):
+    if ns < 1e3:
+        return f"{ns:.1f} ns"
+    if ns < 1e6:
+        return f"{ns / 1e3:.2f} µs"
+    return f"{ns / 1e6:.2f} ms"
+
+
+def cpu_model():
+    try:
+        for line in open("/proc/cpuinfo"):
+            if line.startswith("model name"):
+                return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return platform.processor() or "unknown"
+
+
+def goal(ok, text):
+    return ("meets" if ok else "misses") + " the goal: " + text
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("runs")
+    parser.add_argument("page")
+    parser.add_argument("--core", default="0")
+    args = parser.parse_args()
+    r = load(args.runs)
+    rows = []
+
+    def row(what, figure, command, note=""):
+        rows.append(f"| {what} | {figure} | `{command}` | {note} |")
+
+    bg = "./build/release/bench/bench_game"
+    be = "./build/release/bench/bench_engine"
+    br = "./build/release/bench/bench_record"
+    bw = "SDL_VIDEODRIVER=offscreen ./build/release/bench/bench_window"
+    one_core = f"taskset -c {args.core} {bg}"
+
+    if "BM_FullFactoryFrame" in r:
+        b = r["BM_FullFactoryFrame"]
+        t = time_of(b)
+        row("a frame of the full factory at the top", fmt_time(t) +
+            f" ({b['objects']:.0f} objects, {b['ticking']:.0f} ticking)",
+            f"{bg} --benchmark_filter=BM_FullFactoryFrame", goal(t <= 2500, "at most 2.5 µs"))
+    spread = r.get("BM_SteadyFrameSpread/iterations:1")
+    if spread:
+        ratio = spread["slowest_over_median"]
+        row("the slowest of 1000 consecutive steady frames against their median",
+            f"{spread['slowest_us']:.2f} µs against {spread['median_us']:.2f} µs: {ratio:.2f}x "
+            f"({spread['steady_frames']:.0f} steady)",
+            f"{bg} --benchmark_filter=BM_SteadyFrameSpread", goal(ratio <= 1.5, "at most 1.5x"))
+    for n in (1, 3, 6, 9, 12, 16):
+        b = r.get(f"BM_FrameByCountLevel/{n}")
+        if b:
+            row(f"the same with every count at level {n}",
+                f"{fmt_time(time_of(b))} ({b['ticking']:.0f} ticking)",
+                f"{bg} --benchmark_filter='BM_FrameByCountLevel/{n}$'")
+    for name, what in (("BM_HeadlessMinute/0/real_time", "headless play, a new player (dt 1/30)"),
+                       ("BM_HeadlessMinute/1/real_time", "headless play at the top (dt 1/30)"),
+                       ("BM_SimulateMinute/real_time", "simulate's play at the top (dt 0.1)")):
+        b = r.get(name)
+        if b:
+            rate = b["game_s"]
+            note = goal(rate >= 20000, "at least 20 000") if "top" in what else ""
+            row(what + ", on one core", f"{fmt_time(time_of(b))} a game minute: "
+                f"{rate:,.0f} game seconds per second".replace(",", " "),
+                f"{one_core} --benchmark_filter='{name.split('/real')[0]}$'", note)
+    if "BM_StartToFirstFrame" in r:
+        row("start-up to the first frame", fmt_time(time_of(r["BM_StartToFirstFrame"])),
+            f"{bg} --benchmark_filter=BM_StartToFirstFrame")
+    direct, named = r.get("BM_DirectCall"), r.get("BM_NamedCall")
+    if direct and named:
+        ratio = time_of(named) / time_of(direct)
+        row("a named call against a real (not inlined) direct call",
+            f"{fmt_time(time_of(named))} against {fmt_time(time_of(direct))}: {ratio:.2f}x",
+            f"{be} --benchmark_filter='DirectCall|NamedCall'", goal(ratio <= 3, "at most 3x"))
+    for name, what in (("BM_DelayedCallFire/0", "a delayed call made and fired"),
+                       ("BM_DelayedCallFire/300", "the same with 300 other calls waiting"),
+                       ("BM_DelayedCallByText", "the same, the name given as text")):
+        b = r.get(name)
+        if b:
+            t = time_of(b)
+            row(what, fmt_time(t), f"{be} --benchmark_filter='{name}$'",
+                goal(t <= 25, "at most 25 ns") if "ByText" not in name else "")
+    b = r.get("BM_RepeatingCallsDueTogether")
+    if b:
+        row("300 repeating calls falling due in one frame", fmt_time(time_of(b)) +
+            f": {fmt_time(time_of(b) / 300)} a call",
+            f"{be} --benchmark_filter=BM_RepeatingCallsDueTogether")
+    one, up = r.get("BM_MessageToOneObject"), r.get("BM_UpwardMessageThreeLevels")
+    if one and up:
+        row("a message to one object / up three levels",
+            f"{fmt_time(time_of(one))} / {fmt_time(time_of(up))}",
+            f"{be} --benchmark_filter=Message")
+    ev, no_ev = r.get("BM_AnimationEvent"), r.get("BM_AnimatorWithoutEvent")
+    if ev and no_ev:
+        per = (time_of(ev) - time_of(no_ev)) / ev["events"]
+        row("a frame of 100 animators firing events, against none",
+            f"{fmt_time(time_of(ev))} against {fmt_time(time_of(no_ev))}: "
+            f"{fmt_time(per)} an event", f"{be} --benchmark_filter=Animat")
+    for name, what in (("BM_PreferenceWrite", "a preference write, the main thread's share"),
+                       ("BM_LogLineNotWritten", "a log line that no sink keeps"),
+                       ("BM_LogLineKept", "a log line that the capture keeps")):
+        if name in r:
+            row(what, fmt_time(time_of(r[name])), f"{be} --benchmark_filter={name}")
+    for name, what in (("BM_EncodeRecord", "the record encoded"),
+                       ("BM_DecodeRecord", "the record decoded"),
+                       ("BM_Save", "a save, the main thread's share"),
+                       ("BM_SaveToDisk", "a save waited for until it is on disk")):
+        if name in r:
+            row(what, fmt_time(time_of(r[name])), f"{br} --benchmark_filter='{name}$'")
+    for name, what in (("BM_FrameValues", "the window's flattening of scene and HUD"),
+                       ("BM_GameFrame", "the game's own frame beside it")):
+        if name in r:
+            row(what, fmt_time(time_of(r[name])), f"{bw} --benchmark_filter={name}")
+    window = next((b for n, b in r.items() if n.startswith("BM_WindowFrame")), None)
+    if window:
+        fps = window["fps"]
+        row("the whole window frame, drawing waited for", f"{fmt_time(time_of(window))}: "
+            f"{fps:.0f} frames a second on {window.get('label', '?')}",
+            f"{bw} --benchmark_filter=BM_WindowFrame", goal(fps >= 60, "60 frames a second"))
+
+    load_avg = os.getloadavg()
+    page = TEMPLATE.format(
+        date=datetime.date.today().isoformat(), cpus=os.cpu_count(), cpu=cpu_model(),
+        load=f"{load_avg[0]:.0f}", rows="\n".join(rows))
+    pathlib.Path(args.page).write_text(page)
+
+
+TEMPLATE = """# Performance
+
+What the game costs, how to measure it, and the figures of one run. This page is written by
+`make bench-report` (scripts/bench-report, then tools/performance_report.py) from a single run of
+the benchmarks: change a figure by running it again, never by hand.
+
+## The budget
+
+| what | budget |
+|---|---|
+| a frame of the full factory (every count at its top, some game minutes in) | a few microseconds |
+| headless play (`run --headless`) | thousands of game seconds per wall second |
+| a steady frame | no allocation on the game's thread |
+| saving the record | no wait for the disk on the main thread |
+| a log line that no sink keeps | nothing formatted |
+
+## Running the benchmarks
+
+The programs are in `bench/` (Google Benchmark). `make bench` builds the release and runs all of
+them; `make bench-report` runs them once more and writes this page. Each figure below names the
+command that measures it alone. CTest runs every program once in a short smoke mode
+(`<name>_smoke`, label `bench`), so they keep building and running; the smoke run measures nothing.
+
+The game benchmarks share `bench/full_factory.hpp`: a `Session` on the shipped assets with a data
+folder of its own (so saves go to a real file through the preference store's worker), the
+player's levels set (`at_top`: every technology at its top and the start screen passed;
+`counts_at(n)`: the same with the harvester, forklift and truck counts at level n;
+`new_player`: nothing set), then primed for three game minutes at 1/60 s a frame. A steady frame
+is one in which no object is made or destroyed and the record is not saved: those allocate and
+encode by nature. `test_steady_tick` (tests/steady_tick) checks that every steady frame of five
+game minutes of the full factory makes no allocation on the game's thread.
+
+## Figures
+
+Run on {date}: {cpus} processors ("{cpu}"), load average {load} from the other work on the
+machine, so single figures move by some tens of per cent between runs; the engine's figures are
+medians of three runs, and the spread of frames takes each frame's fastest of five identical
+runs. Release build (g++ 12, -O3).
+
+| what | figure | command | goal |
+|---|---|---|---|
+{rows}
+
+## Where the time goes
+
+`perf record -g` or callgrind on one filter shows it; callgrind counts do not move with the
+machine's load: `valgrind --tool=callgrind ./build/release/bench/bench_game
+--benchmark_filter=BM_FullFactoryFrame --benchmark_min_time=0.01`. The engine keeps its tick and
+animator lists in scene order as components come and go (no frame rebuilds them), resolves
+handles inline, does no transform work for a value an object already holds, and keeps delayed
+calls on a wheel of slots. What remains is the game's own work: the agents' walking steps,
+their once-a-second checks (every agent's repeating calls fall due in the same frame, which is
+the slowest steady frame) and the animators' position tracks.
+"""
+
+if __name__ == "__main__":
+    main()
