@@ -14,6 +14,11 @@ static std::string_view trim(std::string_view s) {
   return s;
 }
 
+// A whole number of seconds, or a decimal one; never negative.
+static bool parse_seconds(std::string_view text, double& out) {
+  return platform::text::parse_number(text, out) && out >= 0;
+}
+
 Script parse_script(std::string_view file, std::string_view text) {
   Script script;
   script.file = std::string(file);
@@ -39,7 +44,7 @@ Script parse_script(std::string_view file, std::string_view text) {
     std::string_view rest =
         space == std::string_view::npos ? std::string_view() : trim(line.substr(space));
     double at = 0;
-    if (!platform::text::parse_number(when, at) || at < 0) {
+    if (!parse_seconds(when, at)) {
       error("expected \"<seconds> <action> <name>\", got \"" + std::string(line) + "\"");
       continue;
     }
@@ -55,15 +60,29 @@ Script parse_script(std::string_view file, std::string_view text) {
       action.kind = ScriptAction::Kind::click;
     else if (verb == "tap")
       action.kind = ScriptAction::Kind::tap;
+    else if (verb == "press")
+      action.kind = ScriptAction::Kind::press;
     else if (verb == "key")
       action.kind = ScriptAction::Kind::key;
     else {
-      error("unknown action \"" + std::string(verb) + "\" (click, tap, key)");
+      error("unknown action \"" + std::string(verb) + "\" (click, tap, press, key)");
       continue;
     }
     if (name.empty()) {
       error("\"" + std::string(verb) + "\" needs a name");
       continue;
+    }
+    if (action.kind == ScriptAction::Kind::press) {
+      // The time held is the last word; the name before it may hold spaces.
+      const auto last = name.find_last_of(" \t");
+      const std::string_view held =
+          last == std::string_view::npos ? std::string_view() : name.substr(last + 1);
+      if (!parse_seconds(held, action.held)) {
+        error("expected \"<seconds> press <name> <seconds held>\", got \"" + std::string(line) +
+              "\"");
+        continue;
+      }
+      action.target = std::string(trim(name.substr(0, last)));
     }
     script.actions.push_back(std::move(action));
     if (end == text.size()) break;

@@ -1,7 +1,7 @@
 #pragma once
 // Scripts of timed actions for reproducible headless runs: one action per line,
-// "<seconds> click <name>", "<seconds> tap <object name>" or "<seconds> key <key>";
-// "#" starts a comment.
+// "<seconds> click <name>", "<seconds> tap <object name>", "<seconds> press <object name>
+// <seconds held>" or "<seconds> key <key>"; "#" starts a comment.
 
 #include <cstdint>
 #include <string>
@@ -11,10 +11,12 @@
 namespace app {
 
 struct ScriptAction {
-  enum class Kind { click, tap, key };
+  enum class Kind { click, tap, press, key };
   double at = 0;
   Kind kind = Kind::click;
   std::string target;
+  // How long a press holds the object down; a tap lets go in the next frame.
+  double held = 0;
   int line = 0;
 };
 

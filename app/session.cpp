@@ -64,6 +64,7 @@ bool Session::load_script(const std::filesystem::path& file) {
 
 void Session::step(float dt) {
   engine_->step(dt);
+  release_due();
   if (!script_) return;
   while (next_action_ < script_->actions.size() &&
          script_->actions[next_action_].at <= engine_->time() + 1e-9)
@@ -77,10 +78,12 @@ void Session::run_action(const ScriptAction& action) {
       engine_->input().key_down(action.target);
       break;
     case ScriptAction::Kind::tap:
+    case ScriptAction::Kind::press:
       if (auto* object = engine_->find(action.target))
-        engine_->tap(*object);
+        hold(*object, action.held);
       else
-        engine_->log().error("{}: no active scene object \"{}\" to tap", where, action.target);
+        engine_->log().error("{}: no active scene object \"{}\" to {}", where, action.target,
+                             action.kind == ScriptAction::Kind::tap ? "tap" : "press");
       break;
     case ScriptAction::Kind::click:
       if (!clicker_)
@@ -89,6 +92,27 @@ void Session::run_action(const ScriptAction& action) {
         engine_->log().error("{}: no visible interface component \"{}\"", where, action.target);
       break;
   }
+}
+
+// As a finger: down in one frame, up and the click in a later one, so what times a press
+// (a hot spot's short tap) sees it last.
+void Session::hold(engine::SceneObject& object, double held) {
+  held_.push_back({engine::ObjectRef(&object), engine_->time() + held});
+  engine_->pointer(engine::PointerKind::down, object);
+}
+
+void Session::release_due() {
+  const double now = engine_->time() + 1e-9;
+  // Every press here went down before this frame's step, so each has lasted a frame.
+  for (Held& h : held_) {
+    if (h.release_at > now) continue;
+    if (engine::SceneObject* object = h.object.get())
+      engine_->pointer(engine::PointerKind::up, *object);
+    if (engine::SceneObject* object = h.object.get())
+      engine_->pointer(engine::PointerKind::click, *object);
+    h.object.reset();
+  }
+  std::erase_if(held_, [](const Held& h) { return !h.object; });
 }
 
 void Session::finish() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/data_dir_lock.hpp"
 #include "app/options.hpp"
@@ -26,7 +27,8 @@ class Session {
   platform::engine::Engine& engine() { return *engine_; }
   // False when the scene could not be loaded at all.
   bool start();
-  // Steps one frame and then runs the script's actions that fell due.
+  // Steps one frame, lets go of the presses that are over, then runs the script's actions that
+  // fell due.
   void step(float dt);
   void finish();
 
@@ -40,6 +42,15 @@ class Session {
 
  private:
   void run_action(const ScriptAction& action);
+  // A finger down on a scene object now, lifted after `held` seconds and at least one frame.
+  void hold(platform::engine::SceneObject& object, double held);
+  void release_due();
+
+  // A script's finger resting on a scene object.
+  struct Held {
+    platform::engine::ObjectRef object;
+    double release_at = 0;
+  };
 
   Options options_;
   // Held while the engine lives, so that its last save is written under the lock.
@@ -47,6 +58,7 @@ class Session {
   std::unique_ptr<platform::engine::Engine> engine_;
   std::optional<Script> script_;
   std::size_t next_action_ = 0;
+  std::vector<Held> held_;
   std::function<bool(const std::string&)> clicker_;
 };
 

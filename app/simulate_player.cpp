@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "data/production_table.hpp"
 #include "data/vocabulary.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "player/technology_offers.hpp"
 
 namespace app {
 
@@ -101,23 +101,15 @@ std::vector<Offer> current_offers(engine::Engine& engine) {
   const PlayerData& record = GameGlobal::当前角色;
   std::vector<Offer> offers;
   for (const char* area : kAreas) {
-    const std::int32_t area_level = level_of(area);
-    for (data::Tech tech : data::techs_of(*data::tech_named(area))) {
-      const std::string_view name = data::name(tech);
-      const Technological* state = record.科技数据.find(name);
-      if (!state) continue;
-      const 生产定义* row = 生产配置表::通过科技等级查找(area, name, state->等级);
-      if (!row) continue;
-      if (state->解锁状态) {
-        const 生产定义* at_area = 生产配置表::通过区域等级查找(area, name, area_level);
-        if (at_area && state->等级 < at_area->等级上限)
-          offers.push_back({Offer::Kind::level, area, std::string(name), double(row->消耗金币())});
-      } else if (area_level >= row->区域等级限制) {
-        offers.push_back({Offer::Kind::unlock, area, std::string(name), double(row->消耗金币())});
-      }
+    const data::Tech area_tech = *data::tech_named(area);
+    for (data::Tech tech : data::techs_of(area_tech)) {
+      const auto offer = player::technology_offer(record, tech);
+      if (!offer) continue;
+      const bool level = offer->kind == player::TechnologyOffer::Kind::level;
+      offers.push_back({level ? Offer::Kind::level : Offer::Kind::unlock, area,
+                        std::string(data::name(tech)), offer->price});
     }
-    if (area_level < GameGlobal::区域最大等级 &&
-        record.当前总区域等级(area) >= record.当前区域最大等级(area))
+    if (player::area_can_rise(record, area_tech))
       offers.push_back({Offer::Kind::area, area, area, 0});
   }
   for (const FacilitySpot& f : kFacilitySpots) {
@@ -162,6 +154,8 @@ void AutoPlayer::decide(engine::Engine& engine) {
       if (shown(engine, button)) return click(button);
     return;
   }
+  // A reward's pop-up is read and closed.
+  if (shown(engine, "奖励确定按钮")) return click("奖励确定按钮");
   // The offline earnings: the greedy player takes the doubled ones the panel offers.
   if (shown(engine, "离线收益按钮"))
     return click(strategy_ == Strategy::greedy ? "离线收益按钮" : "离线收益关闭按钮");
@@ -204,7 +198,8 @@ void AutoPlayer::plan_purchase(const Offer& offer) {
                      offer.kind == Offer::Kind::level ? "科技升级按钮" : "科技升级未解锁按钮带金币",
                      offer});
   }
-  plan_.push_back({How::click, "科技面板关闭按钮", std::nullopt});
+  // An area level that reveals a plot closes the panel itself.
+  plan_.push_back({How::click, "科技面板关闭按钮", std::nullopt, true});
 }
 
 bool AutoPlayer::press(engine::Engine& engine, const Press& p, double played) {
@@ -228,6 +223,7 @@ bool AutoPlayer::press(engine::Engine& engine, const Press& p, double played) {
     stage->clear_pointer();
   }
   if (!pressed) {
+    if (p.if_shown) return true;
     ++misses_[p.name];
     return false;
   }

@@ -65,6 +65,8 @@ class AutoPlayer {
     How how = How::click;
     std::string name;
     std::optional<Offer> buys;
+    // Left out without a miss when it is not there (a panel that closed itself).
+    bool if_shown = false;
   };
 
   void decide(platform::engine::Engine& engine);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the game's sounds, synthesised from sine tones: the background music loop and the
-interface's click, as 16-bit mono WAV files in assets/Audio/.
+"""Writes the game's sounds, synthesised from sine tones: the background music loop, the
+interface's click and the short cues of the game's moments (a sale, a purchase, a reward, an
+unlock, a reveal), as 16-bit mono WAV files in assets/Audio/.
 
     python3 tools/make_sounds.py            # writes into assets/Audio/
     python3 tools/make_sounds.py --out DIR  # writes into DIR
@@ -17,7 +18,7 @@ import wave
 
 RATE = 16000  # the music is soft and round; the game resamples to the device's rate
 MUSIC_RATE = RATE
-CLICK_RATE = 22050  # a click needs its highs
+CLICK_RATE = 22050  # a click and the cues need their highs
 
 # A major-key loop of eight bars at 112 beats a minute: chords, a bass and a light melody.
 TEMPO = 112.0
@@ -31,6 +32,7 @@ NOTE = {
     "C3": -21, "D3": -19, "E3": -17, "F3": -16, "G3": -14, "A3": -12, "B3": -10,
     "C4": -9, "D4": -7, "E4": -5, "F4": -4, "G4": -2, "A4": 0, "B4": 2,
     "C5": 3, "D5": 5, "E5": 7, "G5": 10, "A5": 12,
+    "C6": 15, "D6": 17, "E6": 19, "G6": 22, "A6": 24, "B6": 26, "C7": 27, "E7": 31,
 }
 
 CHORDS = [  # one a bar: bass root, then the arpeggio's notes
@@ -64,6 +66,8 @@ def frequency(note):
 def add_tone(buffer, rate, start, seconds, freq, volume, partials, decay, attack=0.005):
     """Adds a plucked tone into a looping buffer: what runs past the end wraps to the start."""
     n = len(buffer)
+    # Partials above half the rate would fold back as harsh tones.
+    partials = [(m, w) for m, w in partials if freq * m < rate / 2]
     first = int(round(start * rate))
     count = int(seconds * rate)
     for i in range(count):
@@ -112,6 +116,52 @@ def click():
     return buffer
 
 
+BELL = [(1, 1.0), (2, 0.3), (3, 0.1), (5.4, 0.05)]
+COIN = [(1, 1.0), (2.76, 0.35), (5.4, 0.12)]
+
+
+def cue(seconds, notes, partials, decay):
+    """A short sound of (start, note, volume) tones, each rung like a bell."""
+    buffer = [0.0] * int(seconds * CLICK_RATE)
+    for start, note, volume in notes:
+        add_tone(buffer, CLICK_RATE, start, seconds - start, frequency(note), volume, partials, decay)
+    return buffer
+
+
+def sale():
+    # Two coins landing on the counter.
+    return cue(0.45, [(0.0, "E6", 0.5), (0.07, "B6", 0.6)], COIN, 11.0)
+
+
+def purchase():
+    # A quick step up: something was bought.
+    return cue(0.35, [(0.0, "C5", 0.5), (0.06, "G5", 0.6), (0.12, "C6", 0.35)], BELL, 12.0)
+
+
+def reward():
+    # A small fanfare climbing a major chord.
+    notes = [(0.0, "C5", 0.45), (0.09, "E5", 0.45), (0.18, "G5", 0.5), (0.27, "C6", 0.6),
+             (0.27, "E6", 0.25)]
+    return cue(1.1, notes, BELL, 4.0)
+
+
+def unlock():
+    # A lock springing open, then a bright chime.
+    buffer = cue(0.8, [(0.08, "G5", 0.5), (0.16, "D6", 0.6), (0.16, "G6", 0.2)], BELL, 6.0)
+    for i in range(int(0.06 * CLICK_RATE)):
+        t = i / CLICK_RATE
+        buffer[i] += 0.5 * math.sin(2.0 * math.pi * (500.0 + 6000.0 * t) * t) * math.exp(-t * 50.0)
+    return buffer
+
+
+def reveal():
+    # A sparkle running up over a soft chord: something new on the map.
+    run = ["C6", "E6", "G6", "A6", "C7", "E7"]
+    notes = [(0.07 * i, note, 0.25) for i, note in enumerate(run)]
+    notes += [(0.0, "C5", 0.3), (0.0, "E5", 0.25), (0.0, "G5", 0.25)]
+    return cue(1.6, notes, BELL, 2.5)
+
+
 def write_wav(path, rate, samples):
     peak = max(1e-9, max(abs(s) for s in samples))
     scale = min(1.0, 0.9 / peak) * 32767.0
@@ -132,6 +182,9 @@ def main():
     # The music is named after the scene object that switches it on.
     write_wav(os.path.join(args.out, "背景音乐.wav"), MUSIC_RATE, music())
     write_wav(os.path.join(args.out, "click.wav"), CLICK_RATE, click())
+    for name, sound in (("sale", sale), ("purchase", purchase), ("reward", reward),
+                        ("unlock", unlock), ("reveal", reveal)):
+        write_wav(os.path.join(args.out, name + ".wav"), CLICK_RATE, sound())
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots with the game's own window, on SDL's offscreen driver: the
-# start screen of a new player, the HUD over the factory of a player who has played a while,
-# and the planting area's technology panel, opened the way a player opens it (the task on the
-# HUD, then "go to the task").
+# start screen of a new player, the HUD over the factory of a player who has played a while
+# (with the income of its sales), the planting area's technology panel opened the way a player
+# opens it (the task on the HUD, then "go to the task"), the same panel with money to spare and
+# with too little, and a new plot's reveal with the pop-up that follows it.
 #
 #   tools/take_screenshots.sh [path/to/cocoa-factory]    # writes docs/images/*.png
 set -euo pipefail
@@ -47,12 +48,32 @@ EOF
 mkdir -p "$out"
 shot "$work/new" start-screen.png 2 "# the start screen as a new player first sees it"
 
-store_record "$work/played" "$root/tests/fixtures/player/played_record.json"
-shot "$work/played" hud-over-factory.png 8 \
-  "0.5 click 点击进入游戏按钮" "2 click 离线收益关闭按钮"
+# A player some levels in, a minute and a half after starting: the HUD tells of the sales.
+store_record "$work/played" new 'record["新手引导已完成"] = True; record["金币"] = 1200
+record["当前星级"] = 1
+for t, level in (("人工数量", 2), ("叉车数量", 2), ("采集速度", 3), ("商品售价", 3), ("叉车容量", 3)):
+    record["科技数据"][t]["等级"] = level'
+shot "$work/played" hud-over-factory.png 100 "0.5 click 点击进入游戏按钮"
 
 store_record "$work/tutored" new 'record["新手引导已完成"] = True'
 shot "$work/tutored" technology-panel.png 4 \
   "0.5 click 点击进入游戏按钮" "1.5 click 任务未完成" "2.5 click 未完成"
 
-echo "take_screenshots: wrote $out/start-screen.png, hud-over-factory.png, technology-panel.png"
+store_record "$work/rich" new 'record["新手引导已完成"] = True; record["金币"] = 5000'
+shot "$work/rich" panel-affordable.png 3 "0.5 click 点击进入游戏按钮" "1.5 click 种植区按钮"
+
+store_record "$work/poor" new 'record["新手引导已完成"] = True; record["金币"] = 30'
+shot "$work/poor" panel-unaffordable.png 3 "0.5 click 点击进入游戏按钮" "1.5 click 种植区按钮"
+
+# Every planting technology at its cap: the area rises and opens its second plot. Each picture
+# starts from the same record (a run saves what it did).
+for picture in reveal-new-plot.png:2.4 reveal-reward.png:4.6; do
+  store_record "$work/${picture%%:*}" new 'record["新手引导已完成"] = True
+for t in ("采集速度", "人工数量", "叉车容量", "叉车数量", "生长时间"):
+    record["科技数据"][t]["等级"] = 100'
+  shot "$work/${picture%%:*}" "${picture%%:*}" "${picture##*:}" \
+    "0.5 click 点击进入游戏按钮" "1 click 种植区按钮" "1.5 click 区域升级按钮"
+done
+
+echo "take_screenshots: wrote $out/start-screen.png, hud-over-factory.png, technology-panel.png," \
+  "panel-affordable.png, panel-unaffordable.png, reveal-new-plot.png, reveal-reward.png"

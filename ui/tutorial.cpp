@@ -1,9 +1,13 @@
 #include "ui/tutorial.hpp"
 
+#include <fmt/format.h>
+
 #include "chain/factory/screen_hooks.hpp"
 #include "chain/factory/truck_delivery_point.hpp"
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
+#include "player/technology_offers.hpp"
+#include "ui/technology_values.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
 
@@ -17,12 +21,18 @@ UI_引导::~UI_引导() {
   if (Ptr != this) return;
   Ptr = nullptr;
   chain::ScreenHooks::demo_truck_finished = nullptr;
+  chain::ScreenHooks::demo_truck_sold = nullptr;
 }
 
 void UI_引导::on_created() {
   Ptr = this;
   chain::ScreenHooks::demo_truck_finished = [] {
     if (Ptr) Ptr->动画结束();
+  };
+  // The sale is what the demonstration shows: the last page follows it, not the truck's long
+  // road home.
+  chain::ScreenHooks::demo_truck_sold = [] {
+    if (Ptr) Ptr->invoke("动画结束", kAfterDemonstrationSale);
   };
 }
 
@@ -77,7 +87,9 @@ void UI_引导::引导结束() {
   GameGlobal::当前角色.新手引导已完成 = true;
   GameGlobal::Save();
   cancel_invokes();
-  if (UI_Game::Ptr) UI_Game::Ptr->关闭引导();
+  if (!UI_Game::Ptr) return;
+  UI_Game::Ptr->关闭引导();
+  UI_Game::Ptr->show_start_view();
 }
 
 void UI_引导::frame(const glm::vec3& rig_position) {
@@ -89,9 +101,10 @@ void UI_引导::第二步() {
 }
 void UI_引导::第三步() {
   UI_Game::Ptr->点击类型("种植区");
+  show_price("第四步");
 }
 void UI_引导::第四步() {
-  UI_Game::Ptr->科技升级();
+  buy("引导文字5", "tutorial.text.5");
 }
 void UI_引导::第五步() {
   index = 5;
@@ -104,13 +117,16 @@ void UI_引导::第六步() {
 void UI_引导::第七步() {
   frame(GameGlobal::摄像机生产区位置);
 }
+// The panel opens on what step 9 buys, so its texts and price are the ones the step speaks of.
 void UI_引导::第八步() {
-  UI_Game::Ptr->点击类型("生产区");
+  UI_Game& screen = *UI_Game::Ptr;
+  screen.点击类型("生产区");
+  UI_Game::press_item(*screen.生产区列表, kStepNineItem);
+  show_price("第九步");
 }
 void UI_引导::第九步() {
-  UI_Game& screen = *UI_Game::Ptr;
-  UI_Game::press_item(*screen.生产区列表, 2);
-  screen.科技升级();
+  UI_Game::press_item(*UI_Game::Ptr->生产区列表, kStepNineItem);
+  buy("引导文字10", "tutorial.text.10");
 }
 void UI_引导::第十步() {
   frame(GameGlobal::摄像机管理区位置);
@@ -119,13 +135,61 @@ void UI_引导::第十步() {
 }
 void UI_引导::第十二步() {
   UI_Game::Ptr->点击类型("管理区");
+  show_price("第十三步");
 }
 void UI_引导::第十三步() {
-  UI_Game::Ptr->科技升级();
+  buy("引导文字14", "tutorial.text.14");
 }
-// The demonstration truck drives to the delivery point and calls 动画结束 at its end.
+// The demonstration truck drives to the delivery point, framed in the part of the map that the
+// waiting hint leaves free; the last page follows its sale.
 void UI_引导::第十四步() {
-  UI_Game::Ptr->返回主界面();
-  frame(GameGlobal::摄像机货车交付点位置);
+  UI_Game& screen = *UI_Game::Ptr;
+  screen.返回主界面();
+  if (auto* point = GameInit::Ptr ? GameInit::Ptr->_货车交付点.get() : nullptr)
+    screen.frame_point(point->object().position(), kDeliveryAt);
+  else
+    frame(GameGlobal::摄像机货车交付点位置);
   if (GameInit::Ptr && GameInit::Ptr->_货车交付点) GameInit::Ptr->_货车交付点->假动画();
+}
+
+// A purchase step's button shows the price of the level it buys; none at the cap.
+void UI_引导::show_price(const char* button) {
+  const UI_Game& screen = *UI_Game::Ptr;
+  const auto tech = data::tech_named(screen._科技名);
+  const bool for_sale = tech && player::technology_offer(GameGlobal::当前角色, *tech);
+  if (auto* price = _mainView->child(button) ? _mainView->child(button)->child("num") : nullptr)
+    price->set_text(for_sale && screen.当前科技数据 ? screen.当前科技数据->消耗金币文本()
+                                                    : std::string());
+}
+
+// A purchase step buys as the panel does, and the page after it says what came of it: the
+// level bought and what it changed, or why nothing was bought (at the cap after a restart in
+// the middle of the tutorial, or short of money). No floating message covers that page.
+void UI_引导::buy(const char* page_text, const char* words_after) {
+  UI_Game& screen = *UI_Game::Ptr;
+  const UI_Game::Purchase result = screen.buy_next_level();
+  const std::string tech = screen.当前科技组件 ? screen.当前科技组件->title() : std::string();
+  std::string said;
+  switch (result) {
+    case UI_Game::Purchase::bought: {
+      const auto bought = data::tech_named(screen._科技名);
+      if (!bought) break;
+      const std::int32_t level = GameGlobal::当前角色.科技数据.level(*bought);
+      said = screen.words("tutorial.bought", fmt::arg("tech", tech), fmt::arg("level", level),
+                          fmt::arg("change", tech_values::value_at(*bought, level - 1) + " → " +
+                                                 tech_values::value_at(*bought, level)));
+      break;
+    }
+    case UI_Game::Purchase::at_cap:
+      said = screen.words("tutorial.skip.cap", fmt::arg("tech", tech));
+      break;
+    case UI_Game::Purchase::short_of_money:
+      said = screen.words("tutorial.skip.money", fmt::arg("tech", tech));
+      break;
+    case UI_Game::Purchase::nothing:
+      break;
+  }
+  const std::string after = screen.words(words_after);
+  if (auto* text = _mainView->child(page_text))
+    text->set_text(said.empty() ? after : said + " " + after);
 }

@@ -12,6 +12,7 @@
 #include "platform/engine/declaration.hpp"
 #include "platform/ui/component.hpp"
 #include "platform/ui/controller.hpp"
+#include "platform/ui/geometry.hpp"
 
 class UI_引导 : public platform::engine::Component {
  public:
@@ -23,6 +24,13 @@ class UI_引导 : public platform::engine::Component {
 
   // The page of c1 that ends the tutorial.
   static constexpr int kEndPage = 15;
+  // The last page follows the demonstration truck's sale after this many seconds.
+  static constexpr double kAfterDemonstrationSale = 2.5;
+  // Step 9 buys the item at this position of the production list.
+  static constexpr int kStepNineItem = 2;
+  // Where the delivery point shows while the demonstration truck drives: below the waiting
+  // hint, clear of the side buttons.
+  static constexpr platform::ui::Vec2 kDeliveryAt{330, 900};
 
   ~UI_引导() override;
   void on_created() override;
@@ -42,6 +50,8 @@ class UI_引导 : public platform::engine::Component {
   template <auto Action>
   void bind(const char* button, bool fresh);
   void frame(const glm::vec3& rig_position);
+  void show_price(const char* button);
+  void buy(const char* page_text, const char* words_after);
 
   void 第二步();
   void 第三步();

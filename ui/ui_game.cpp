@@ -49,7 +49,7 @@ UI_Game::~UI_Game() {
   if (Ptr == this) {
     Ptr = nullptr;
     GameInit::collect_offline_earnings = nullptr;
-    chain::ScreenHooks::refresh_money = nullptr;
+    chain::ScreenHooks::sold = nullptr;
     功能区域::open_area_panel = nullptr;
   }
 }
@@ -68,8 +68,8 @@ void UI_Game::on_created() {
   GameInit::collect_offline_earnings = [](std::int32_t rate) {
     if (Ptr) Ptr->收取离线收益(rate);
   };
-  chain::ScreenHooks::refresh_money = [] {
-    if (Ptr) Ptr->刷新数据();
+  chain::ScreenHooks::sold = [](const chain::Sale& sale) {
+    if (Ptr) Ptr->on_sale(sale);
   };
   功能区域::open_area_panel = [](const std::string& 区域名称) {
     if (Ptr) Ptr->点击类型(区域名称);
@@ -182,11 +182,12 @@ void UI_Game::on_first_frame() {
   view.child("离线收益提升按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
   view.child("离线收益按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(2); });
   view.child("员工标签按钮")->on_click().set([this](ui::EventContext&) {
-    飘字提示("The current list is not unlocked yet");
+    飘字提示("Staff are coming soon: managers who keep this area running faster");
   });
 
   invoke_repeating("显示离线收益", 1, 1);
   view.child("GM弹出区域")->set_visible(false);
+  bind_presentation(view);
 }
 
 void UI_Game::on_frame() {
@@ -203,6 +204,7 @@ void UI_Game::on_frame() {
        叉车加速显示按钮, &UI_Game::叉车加速关闭);
   计时(record.货车加速比例 > 1.0f, 货车加速BUFF持续时间, &UI_Game::货车加速BUFF显示,
        货车加速显示按钮, &UI_Game::货车加速关闭);
+  update_presentation();
 }
 
 void UI_Game::刷新数据() {
@@ -223,25 +225,33 @@ void UI_Game::飘字提示(std::string_view strInfo) {
   _mainView->transition("文字动效")->play();
 }
 
+// Every money reward (a task, the offline earnings, the investment) shows this burst.
 void UI_Game::显示金币特效() {
   if (!金币特效) return;
+  stage().play_sound("reward");
   金币特效->set_visible(true);
   金币特效->set_play_settings(1, -1, 1, -1);
   金币特效->set_playing(true);
 }
 
+// The music starts unless the player turned it off (in this run or an earlier one).
 void UI_Game::进入游戏() {
   已经进入游戏 = true;
-  if (GameInit::Ptr) set_active(GameInit::Ptr->背景音乐, true);
+  if (GameInit::Ptr && (!music_toggle_ || music_toggle_->selected()))
+    set_active(GameInit::Ptr->背景音乐, true);
   if (!GameGlobal::当前角色.新手引导已完成) 引导控制器->set_selected(1);
 }
 
 void UI_Game::音乐开关(ui::EventContext& context) {
-  if (GameInit::Ptr) set_active(GameInit::Ptr->背景音乐, context.sender->as<Button>()->selected());
+  const bool on = context.sender->as<Button>()->selected();
+  if (GameInit::Ptr) set_active(GameInit::Ptr->背景音乐, on);
+  remember_setting(kMusicKey, on);
 }
 
 void UI_Game::音效开关(ui::EventContext& context) {
-  stage().set_sound_enabled(context.sender->as<Button>()->selected());
+  const bool on = context.sender->as<Button>()->selected();
+  stage().set_sound_enabled(on);
+  remember_setting(kSoundKey, on);
 }
 
 void UI_Game::set_active(platform::engine::ObjectRef object, bool active) {

@@ -4,7 +4,12 @@
 // on the scene object "UI_Game", whose UIPanel gives it the stage's main view; it looks its
 // components up and binds their handlers on its first frame.
 
+#include <fmt/format.h>
+
+#include <array>
 #include <cstdint>
+#include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,10 +27,16 @@
 #include "platform/ui/progress_bar.hpp"
 #include "platform/ui/stage.hpp"
 #include "platform/ui/text_field.hpp"
+#include "player/money_rate.hpp"
+#include "ui/affordability_cues.hpp"
 
+class PlayerData;
 class Tree;
 class 生产定义;
 class 任务定义;
+namespace chain {
+struct Sale;
+}
 
 class UI_Game : public platform::engine::Component {
  public:
@@ -52,6 +63,12 @@ class UI_Game : public platform::engine::Component {
   static constexpr double kDoubleIncomeCoolDown = 60;
   static constexpr double kSpeedBoostCoolDown = 200;
   static constexpr double kInvestmentCoolDown = 360;
+  // The investment pays this many minutes of the offline earnings.
+  static constexpr float kInvestmentMinutes = 5;
+  // The two sound switches, kept in the preference store beside the record, each under its
+  // own key ("on" or "off"), so the record's stored form stays as it is.
+  static constexpr std::string_view kMusicKey = "settings.music";
+  static constexpr std::string_view kSoundKey = "settings.sound";
 
   ~UI_Game() override;
   void on_created() override;
@@ -109,6 +126,38 @@ class UI_Game : public platform::engine::Component {
   void set_orthographic_size(float size);
   // A list item pressed by code: its press effect without the click, then its listeners.
   static void press_item(List& list, int index);
+
+  // What buying the selected technology's next level came to.
+  enum class Purchase { bought, short_of_money, at_cap, nothing };
+  // Buys the selected technology's next level as the upgrade button does, saying nothing: no
+  // level above the cap of the area level, nothing without the money.
+  Purchase buy_next_level();
+
+  // The strings file's words for an id, the id itself when the file lacks it; with fields,
+  // each "{name}" of the words filled in.
+  std::string words(std::string_view id) const;
+  template <class... Fields>
+  std::string words(std::string_view id, const Fields&... fields) const {
+    const std::string text = words(id);
+    try {
+      return fmt::format(fmt::runtime(text), fields...);
+    } catch (const fmt::format_error&) {
+      return text;
+    }
+  }
+
+  // The middle of the map that the main HUD leaves free (between the task bar, the side
+  // buttons and the bottom bar), in design pixels.
+  static constexpr platform::ui::Vec2 kFreeMapCentre{314, 880};
+  // The rig moved so that a point of the world shows at a point of the screen (design
+  // pixels), at the framing size.
+  void frame_point(const glm::vec3& world, platform::ui::Vec2 at);
+  // The view the run began with.
+  void show_start_view();
+  // A short pop-up of a reward moment; one at a time, the next when it is closed.
+  void show_reward(std::string icon, std::string title, std::string text);
+  // What the unlock panel's accept charges for a spot's facility; none once it is all bought.
+  static std::optional<double> facility_price(std::int32_t index, const PlayerData& record);
 
   UiComponent* _mainView = nullptr;
   List* 种植区列表 = nullptr;
@@ -198,11 +247,12 @@ class UI_Game : public platform::engine::Component {
   void 开始叉车加速();
   void 开始货车加速();
   bool can_afford(double price);
-  void technology_bought();
+  void tell_short_of_money();
+  void technology_bought(std::string_view sound);
   void show_timer(Image* background, TextField* text, float& remaining, float full, bool shown,
                   std::string words);
   using TimerDisplay = void (UI_Game::*)(bool, std::string);
-  void boost_started(TimerDisplay show, float remaining);
+  void boost_started(TimerDisplay show, float remaining, std::string_view message);
   void boost_ended(TimerDisplay show, const char* entry_shown, double cool_down);
   // One frame of a boost's timer while it runs.
   void 计时(bool running, float& remaining, TimerDisplay show, Button* entry,
@@ -211,4 +261,61 @@ class UI_Game : public platform::engine::Component {
   void reveal(std::int32_t area_level);
   void plot_opened(platform::engine::ObjectRef effect, platform::engine::ObjectRef trees,
                    const std::vector<platform::engine::Ref<Tree>>& tree_list);
+
+  // Presentation around the rules: cues of what can be bought, the panel's texts, income,
+  // coins, settings that last, the side buttons, reward pop-ups.
+  void bind_presentation(UiComponent& view);
+  void update_presentation();
+  void describe_selection(std::int32_t area_level, std::int32_t level, bool unlocked,
+                          std::int32_t cap);
+  void show_area_tab(std::string_view area);
+  void open_area(std::string_view area);
+  void on_sale(const chain::Sale& sale);
+  void fly_coins(platform::ui::Vec2 from);
+  void move_coins();
+  void show_income();
+  void close_up_side_buttons();
+  void load_settings();
+  void remember_setting(std::string_view key, bool on);
+  void next_reward();
+  std::string time_away_text(double minutes) const;
+
+  AffordabilityCues cues_;
+  MoneyRate income_;
+  double income_shown_ = -1;
+  TextField* 收入文本 = nullptr;
+  UiComponent* 离线收益说明 = nullptr;
+  UiComponent* 投资说明 = nullptr;
+  platform::ui::Transition* 金币跳动 = nullptr;
+  UiComponent* 科技下一级描述 = nullptr;
+  UiComponent* 满级文字 = nullptr;
+  std::array<Button*, 3> area_tabs_{};
+  Button* music_toggle_ = nullptr;
+  Button* sound_toggle_ = nullptr;
+  // A coin flying from a sale to the money counter.
+  struct CoinFlight {
+    Image* coin = nullptr;
+    platform::ui::Vec2 from, control;
+    float age = 0;
+    float delay = 0;
+    bool flying = false;
+  };
+  std::array<CoinFlight, 8> coins_{};
+  platform::ui::Vec2 counter_{245, 82};
+  // The HUD's columns that close up when one of their buttons hides.
+  std::vector<Button*> side_buttons_;
+  struct TimerRow {
+    Image* background;
+    TextField* text;
+  };
+  std::vector<TimerRow> timer_rows_;
+  struct Reward {
+    std::string icon, title, text;
+  };
+  std::deque<Reward> rewards_;
+  Controller* 奖励控制器 = nullptr;
+  UiComponent* 奖励面板 = nullptr;
+  std::int32_t stars_shown_ = -1;  // the rating shown so far; -1 before the first
+  glm::vec3 start_rig_{0.0f};
+  float start_size_ = 0;
 };

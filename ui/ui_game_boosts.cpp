@@ -11,7 +11,13 @@
 
 namespace {
 
-constexpr const char* kBoostStarted = "Success!The effect will last for 5 minutes";
+// What each boost does for how long, in the words of its dialog.
+std::string speed_boost_started() {
+  return fmt::format("Success! The boost lasts {} seconds", UI_Game::kSpeedBoostSeconds);
+}
+std::string double_income_started() {
+  return fmt::format("Success! Double income for {} minutes", UI_Game::kDoubleIncomeSeconds / 60);
+}
 constexpr float kHarvestBoost = 1.75f;
 constexpr float kForkliftBoost = 1.25f;
 constexpr float kTruckBoost = 1.25f;
@@ -58,29 +64,30 @@ void UI_Game::BUFF初始化() {
 }
 
 // A boost's activation: its timer from its own remaining time, and the message.
-void UI_Game::boost_started(void (UI_Game::*show)(bool, std::string), float remaining) {
+void UI_Game::boost_started(void (UI_Game::*show)(bool, std::string), float remaining,
+                            std::string_view message) {
   (this->*show)(true, fmt::format("{}s", remaining));
-  飘字提示(kBoostStarted);
+  飘字提示(message);
 }
 
 void UI_Game::开始双倍收益() {
   GameGlobal::双倍收益 = true;
-  boost_started(&UI_Game::视频激励BUFF显示, 视频激励BUFF持续时间);
+  boost_started(&UI_Game::视频激励BUFF显示, 视频激励BUFF持续时间, double_income_started());
 }
 
 void UI_Game::开始采集加速() {
   GameGlobal::当前角色.采集加速比例 = kHarvestBoost;
-  boost_started(&UI_Game::工人加速BUFF显示, 工人加速BUFF持续时间);
+  boost_started(&UI_Game::工人加速BUFF显示, 工人加速BUFF持续时间, speed_boost_started());
 }
 
 void UI_Game::开始叉车加速() {
   GameGlobal::当前角色.叉车加速比例 = kForkliftBoost;
-  boost_started(&UI_Game::叉车加速BUFF显示, 叉车加速BUFF持续时间);
+  boost_started(&UI_Game::叉车加速BUFF显示, 叉车加速BUFF持续时间, speed_boost_started());
 }
 
 void UI_Game::开始货车加速() {
   GameGlobal::当前角色.货车加速比例 = kTruckBoost;
-  boost_started(&UI_Game::货车加速BUFF显示, 货车加速BUFF持续时间);
+  boost_started(&UI_Game::货车加速BUFF显示, 货车加速BUFF持续时间, speed_boost_started());
 }
 
 void UI_Game::计时(bool running, float& remaining, TimerDisplay show, Button* entry,
@@ -136,8 +143,9 @@ void UI_Game::投资显示按钮显示() {
 }
 
 void UI_Game::计算投资() {
-  投资获得金币 = static_cast<double>(GameGlobal::当前角色.离线1分钟收益() * 5.0f);
+  投资获得金币 = static_cast<double>(GameGlobal::当前角色.离线1分钟收益() * kInvestmentMinutes);
   投资界面文本->set_text(GameGlobal::金币文本(投资获得金币));
+  if (投资说明) 投资说明->set_text(words("invest.text", fmt::arg("minutes", kInvestmentMinutes)));
 }
 
 void UI_Game::收取投资() {
@@ -148,7 +156,7 @@ void UI_Game::收取投资() {
   GameGlobal::Save();
   刷新数据();
   显示金币特效();
-  飘字提示(kBoostStarted);
+  飘字提示("Success! You collected " + GameGlobal::金币文本(投资获得金币));
   投资显示按钮->set_visible(false);
   invoke("投资显示按钮显示", kInvestmentCoolDown);
 }

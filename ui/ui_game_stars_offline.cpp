@@ -20,6 +20,12 @@ void UI_Game::升星() {
       (*row)[i]->set_visible(static_cast<std::int32_t>(i) < stars);
   星级进度条->set_value(stars);
   星级进度条_1->set_value(stars);
+  // A star gained in this run is shown as such; the first drawing only notes the rating.
+  if (stars_shown_ >= 0 && stars > stars_shown_)
+    show_reward("star", words("reward.star.title"),
+                words("reward.star.text", fmt::arg("stars", stars),
+                      fmt::arg("most", GameGlobal::最大星级)));
+  stars_shown_ = stars;
 }
 
 void UI_Game::显示离线收益() {
@@ -29,6 +35,13 @@ void UI_Game::显示离线收益() {
     return;
   c2->set_selected(2);
   _mainView->child("离线收益金币")->set_text(GameGlobal::金币文本(GameGlobal::获取离线收益()));
+  if (离线收益说明) {
+    const std::string away = time_away_text(record.离线时长);
+    离线收益说明->set_text(record.离线时长 > GameGlobal::离线最大时长
+                               ? words("offline.away.capped", fmt::arg("time", away),
+                                       fmt::arg("cap", time_away_text(GameGlobal::离线最大时长)))
+                               : words("offline.away", fmt::arg("time", away)));
+  }
 }
 
 // Paid once a run: by the panel's buttons, or at rate 1 when the game ends without them.

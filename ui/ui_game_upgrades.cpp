@@ -53,23 +53,21 @@ std::optional<Facility> facility(std::int32_t index) {
   }
 }
 
-// A planting plot that an area level opens: where the camera goes, the effect shown while it
-// opens, the lock it takes away, and the operation that ends the reveal.
+// A planting plot that an area level opens: the effect shown while it opens (the camera frames
+// it), the lock it takes away, and the operation that ends the reveal.
 struct PlotReveal {
   std::int32_t level;
-  glm::vec3 rig;
   platform::engine::ObjectRef GameInit::*effect;
   platform::engine::ObjectRef GameInit::*lock;
   const char* finished;
 };
 
 const PlotReveal kPlotReveals[] = {
-    {2, {935, 0, 605}, &GameInit::区域2升级特效, &GameInit::区域2锁, "区域2升级结束"},
-    {3, {540, 0, 1880}, &GameInit::区域3升级特效, &GameInit::区域3锁, "区域3升级结束"},
-    {4, {1030, 0, 1880}, &GameInit::区域4升级特效, &GameInit::区域4锁, "区域4升级结束"},
+    {2, &GameInit::区域2升级特效, &GameInit::区域2锁, "区域2升级结束"},
+    {3, &GameInit::区域3升级特效, &GameInit::区域3锁, "区域3升级结束"},
+    {4, &GameInit::区域4升级特效, &GameInit::区域4锁, "区域4升级结束"},
 };
 
-constexpr glm::vec3 kMilkFarmRig{1090, 0, -450};
 constexpr double kPlotRevealSeconds = 3;
 constexpr double kMilkFarmBuildSeconds = 5.3;
 
@@ -91,6 +89,7 @@ void UI_Game::点击类型(std::string_view 区域名称) {
   }
   const int items = static_cast<int>(data::techs_of(*data::tech_named(区域名称)).size());
   c4->set_selected(page);
+  show_area_tab(区域名称);
   for (int i = 0; i < items; ++i)
     if (Button* item = list->item_at(i)) item->on_click().add<&UI_Game::选择科技按钮>(this);
   for (int i = items - 1; i >= 0; --i) press_item(*list, i);
@@ -126,9 +125,10 @@ void UI_Game::选择科技按钮(platform::ui::EventContext& context) {
   科技描述->set_text(description);
   科技描述2->set_text(description);
 
+  std::int32_t cap = 0;
   if (unlocked) {
     const 生产定义* at_area = 生产配置表::通过区域等级查找(_区域名称, _科技名, area_level);
-    const std::int32_t cap = at_area ? at_area->等级上限 : 0;
+    cap = at_area ? at_area->等级上限 : 0;
     科技未解锁图示->set_visible(false);
     科技解锁按钮->set_visible(false);
     科技进度条->set_visible(true);
@@ -155,29 +155,42 @@ void UI_Game::选择科技按钮(platform::ui::EventContext& context) {
     科技升级按钮->set_visible(false);
     科技满级图->set_visible(false);
   }
+  describe_selection(area_level, level, unlocked, cap);
 }
 
 // Money enough for the price, or the player is told; money equal to the price is enough.
 bool UI_Game::can_afford(double price) {
   if (GameGlobal::当前角色.金币() >= price) return true;
-  飘字提示(kNotEnoughMoney);
-  engine().log().info("金币不足");
+  tell_short_of_money();
   return false;
 }
 
-// After a technology purchase: the money, the panel at the new level and the world.
-void UI_Game::technology_bought() {
+void UI_Game::tell_short_of_money() {
+  飘字提示(kNotEnoughMoney);
+  engine().log().info("金币不足");
+}
+
+// After a technology purchase: its sound, the money, the panel at the new level and the world.
+void UI_Game::technology_bought(std::string_view sound) {
+  stage().play_sound(sound);
   刷新数据();
   当前科技组件->on_click().call(当前科技组件);
   if (GameInit::Ptr) GameInit::Ptr->刷新游戏数据();
 }
 
 void UI_Game::科技升级() {
-  if (!当前科技数据) return;
+  if (buy_next_level() == Purchase::short_of_money) tell_short_of_money();
+}
+
+UI_Game::Purchase UI_Game::buy_next_level() {
+  if (!当前科技数据) return Purchase::nothing;
   PlayerData& record = GameGlobal::当前角色;
   const double price = 当前科技数据->消耗金币();
   Technological* state = record.科技数据.find(_科技名);
-  if (!can_afford(price) || !state) return;
+  if (!state) return Purchase::nothing;
+  const 生产定义* at_area = 生产配置表::通过区域等级查找(_区域名称, _科技名, level_of(_区域名称));
+  if (state->等级 >= (at_area ? at_area->等级上限 : 0)) return Purchase::at_cap;
+  if (record.金币() < price) return Purchase::short_of_money;
   state->等级 += 1;
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
@@ -185,7 +198,8 @@ void UI_Game::科技升级() {
   主页任务显示();
   GameGlobal::Save();
   engine().log().info("{} 升级到 {} 级", _科技名, state->等级);
-  technology_bought();
+  technology_bought("purchase");
+  return Purchase::bought;
 }
 
 void UI_Game::科技解锁() {
@@ -199,7 +213,7 @@ void UI_Game::科技解锁() {
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
   GameGlobal::Save();
-  technology_bought();
+  technology_bought("unlock");
 }
 
 void UI_Game::区域升级() {
@@ -223,20 +237,26 @@ void UI_Game::区域升级() {
   }
 }
 
-// The part of the map that the new area level opens, if any.
+// The part of the map that the new area level opens, if any, framed where the interface
+// leaves the map free: the panel closes so that the player watches it.
 void UI_Game::reveal(std::int32_t area_level) {
   GameInit& world = *GameInit::Ptr;
+  auto watch = [&](const platform::engine::ObjectRef& where) {
+    返回主界面();
+    if (const auto* o = where.get()) frame_point(o->position(), kFreeMapCentre);
+    stage().play_sound("reveal");
+  };
   if (_区域名称 == "种植区") {
     for (const PlotReveal& plot : kPlotReveals) {
       if (plot.level != area_level) continue;
-      move_camera(plot.rig);
+      watch(world.*plot.effect);
       set_active(world.*plot.effect, true);
       set_active(world.*plot.lock, false);
       invoke(plot.finished, kPlotRevealSeconds);
     }
   } else if (_区域名称 == "管理区" && area_level == 2) {
     set_active(world._牛奶厂锁, false);
-    move_camera(kMilkFarmRig);
+    watch(world._牛奶厂位置);
     if (auto* hammer = engine().instantiate(world.建筑锤子特效, world._牛奶厂位置.get()))
       hammer->set_local_position(glm::vec3(0));
     invoke("牛奶厂建筑结束", kMilkFarmBuildSeconds);
@@ -248,8 +268,11 @@ void UI_Game::reveal(std::int32_t area_level) {
 void UI_Game::开发快捷键() {
   if (!engine().config().developer || !engine().input().key_went_down("a")) return;
   const PlotReveal& second = kPlotReveals[0];
-  move_camera(second.rig);
-  if (GameInit::Ptr) set_active(GameInit::Ptr->*second.effect, true);
+  if (GameInit::Ptr) {
+    if (const auto* effect = (GameInit::Ptr->*second.effect).get())
+      frame_point(effect->position(), kFreeMapCentre);
+    set_active(GameInit::Ptr->*second.effect, true);
+  }
   invoke(second.finished, kPlotRevealSeconds);
 }
 
@@ -259,6 +282,7 @@ void UI_Game::plot_opened(platform::engine::ObjectRef effect, platform::engine::
   set_active(trees, true);
   for (const auto& tree : tree_list)
     if (auto* object = tree.object().get()) engine().send_message(*object, "duang");
+  show_reward("plot", words("reward.plot.title"), words("reward.plot.text"));
 }
 
 void UI_Game::区域2升级结束() {
@@ -278,10 +302,12 @@ void UI_Game::区域4升级结束() {
 
 void UI_Game::牛奶厂建筑结束() {
   if (GameInit::Ptr) set_active(GameInit::Ptr->_牛奶厂.object(), true);
+  show_reward("milk_farm", words("reward.milk_farm.title"), words("reward.milk_farm.text"));
 }
 
 void UI_Game::显示解锁界面(std::string_view title, std::string_view describe,
                            std::string_view coin) {
+  cues_.set_unlock_price(std::nullopt);
   c2->set_selected(9);
   UiComponent* panel = _mainView->child("解锁界面");
   panel->child("解锁描述")->set_text(std::string(describe));
@@ -320,6 +346,13 @@ void UI_Game::显示解锁界面(std::int32_t index) {
       return;
   }
   显示解锁界面("Unlock", describe, GameGlobal::金币文本(static_cast<double>(price)));
+  cues_.set_unlock_price(facility_price(index, record));
+}
+
+std::optional<double> UI_Game::facility_price(std::int32_t index, const PlayerData& record) {
+  const auto offered = facility(index);
+  if (!offered || record.*offered->level >= offered->top) return std::nullopt;
+  return static_cast<double>(offered->price);
 }
 
 // The unlock panel's accept button. A facility already at its top level is not sold again,
@@ -338,6 +371,7 @@ void UI_Game::接受解锁() {
       record.金币(record.金币() - static_cast<double>(bought->price));
       MoneyLedger::current().purchases += static_cast<double>(bought->price);
       level += 1;
+      stage().play_sound("unlock");
     }
   }
   if (!all_before && record.其他设施全部解锁()) {

@@ -1,5 +1,5 @@
 #pragma once
-// The rising money text shown at each sale; it goes away after 0.8 seconds.
+// The rising money text shown at each sale: long and slow enough to be read, then gone.
 
 #include <string>
 
@@ -12,7 +12,8 @@ class 加钱特效 : public platform::engine::Component {
     d.op<&加钱特效::SetValue>("SetValue");
   }
 
-  static constexpr float kRise = 150;  // units a second, along its own up axis
+  static constexpr float kRise = 60;       // units a second, along its own up axis
+  static constexpr double kSeconds = 1.8;  // how long it shows
 
   void on_first_frame() override;
   void on_frame() override;

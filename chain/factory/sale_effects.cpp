@@ -30,7 +30,7 @@ void 结算特效::on_first_frame() {
 }
 
 void 加钱特效::on_first_frame() {
-  leave_after(object(), 0.8);
+  leave_after(object(), kSeconds);
 }
 
 void 加钱特效::on_frame() {

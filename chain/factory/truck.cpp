@@ -162,7 +162,9 @@ void 货车::开始交付() {
       engine().send_upwards(point->object(), k交付完成, money);
   }
   GameGlobal::Save();
-  if (chain::ScreenHooks::refresh_money) chain::ScreenHooks::refresh_money();
+  if (chain::ScreenHooks::sold)
+    chain::ScreenHooks::sold({static_cast<double>(money), object().position()});
+  if (是假车 && chain::ScreenHooks::demo_truck_sold) chain::ScreenHooks::demo_truck_sold();
   当前货物量 = 0;
   state = State::交货完成;
   invoke("交付完成", 1);

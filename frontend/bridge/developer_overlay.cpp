@@ -6,19 +6,6 @@
 
 namespace frontend::bridge {
 
-void MoneyRate::add(double time, double total) {
-  samples_.emplace_back(time, total);
-  // The oldest sample kept is the last one at or before the window's start.
-  while (samples_.size() > 2 && samples_[1].first <= time - window_seconds) samples_.pop_front();
-}
-
-double MoneyRate::per_minute() const {
-  if (samples_.size() < 2) return 0;
-  const auto& [t0, m0] = samples_.front();
-  const auto& [t1, m1] = samples_.back();
-  return t1 > t0 ? (m1 - m0) / (t1 - t0) * 60.0 : 0.0;
-}
-
 DeveloperOverlay::DeveloperOverlay(platform::engine::Engine& engine, Window& window)
     : engine_(engine), imgui_(window) {}
 

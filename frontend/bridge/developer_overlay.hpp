@@ -5,13 +5,12 @@
 
 #include <array>
 #include <cstddef>
-#include <deque>
 #include <string>
-#include <utility>
 
 #include "frontend/bridge/chain_counters.hpp"
 #include "frontend/desktop/imgui_layer.hpp"
 #include "platform/engine/engine.hpp"
+#include "player/money_rate.hpp"
 
 union SDL_Event;
 
@@ -24,19 +23,6 @@ struct FrameTimes {
   float draw_ms = 0.0f;   // handing the frame to GL, before it is shown
   float frame_ms = 0.0f;  // from the last frame's end to this one's, waits included
   float frames_per_second = 0.0f;
-};
-
-// Money a minute over the last minute of game time, from a running total.
-class MoneyRate {
- public:
-  static constexpr double window_seconds = 60;
-
-  void add(double time, double total);
-  // 0 until two samples a moment apart are in.
-  double per_minute() const;
-
- private:
-  std::deque<std::pair<double, double>> samples_;  // (game time, total), oldest first
 };
 
 class DeveloperOverlay {

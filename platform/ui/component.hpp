@@ -69,6 +69,10 @@ class Component {
 
   bool touchable() const { return touchable_; }
   void set_touchable(bool touchable) { touchable_ = touchable; }
+  // Muted: drawn in its look's muted colours, and so is everything below it (a button the
+  // player cannot use yet). It still takes touches.
+  bool muted() const { return muted_; }
+  void set_muted(bool muted) { muted_ = muted; }
   float alpha() const { return alpha_; }
   void set_alpha(float alpha) { alpha_ = alpha; }
   // Scale about the component's centre.
@@ -127,6 +131,7 @@ class Component {
   Rect rect_;
   bool visible_ = true;
   bool touchable_ = false;
+  bool muted_ = false;
   float alpha_ = 1;
   Vec2 scale_{1, 1};
   Look look_;

@@ -27,13 +27,15 @@ class Walk {
  public:
   Walk(const IconSet& icons, std::vector<DrawItem>& out) : icons_(icons), out_(out) {}
 
-  void visit(const Component& c, const Placement& placement, float parent_alpha) {
+  void visit(const Component& c, const Placement& placement, float parent_alpha,
+             bool parent_muted) {
     if (!c.visible() || !c.gears_pass()) return;
     Placement inner = placement.inside(c);
     Rect box = placement.box_of(c);
     float alpha = parent_alpha * c.alpha();
-    emit(c, box, inner.scale, alpha);
-    for (int i = 0; i < c.child_count(); ++i) visit(*c.child_at(i), inner, alpha);
+    const bool muted = parent_muted || c.muted();
+    emit(c, box, inner.scale, alpha, muted);
+    for (int i = 0; i < c.child_count(); ++i) visit(*c.child_at(i), inner, alpha, muted);
   }
 
  private:
@@ -43,7 +45,7 @@ class Walk {
             local.h * scale.y};
   }
 
-  void emit(const Component& c, const Rect& box, Vec2 scale, float alpha) {
+  void emit(const Component& c, const Rect& box, Vec2 scale, float alpha, bool muted) {
     const Look& look = c.look();
     DrawItem item;
     item.source = &c;
@@ -62,6 +64,7 @@ class Walk {
     item.valign = look.valign;
     item.wrap = look.wrap;
     item.bold = look.bold;
+    if (muted && look.muted_text_colour.visible()) item.text_colour = look.muted_text_colour;
 
     switch (c.kind()) {
       case Kind::text:
@@ -93,6 +96,7 @@ class Walk {
       case Kind::list:
         break;
     }
+    if (muted && look.muted_fill.visible()) item.fill = look.muted_fill;
     bool shows_something = item.fill.visible() ||
                            (item.border.visible() && item.border_width > 0) || item.icon ||
                            !item.text.empty();
@@ -147,7 +151,7 @@ std::vector<DrawItem> make_draw_list(const Component& root, const IconSet& icons
 }
 
 void append_draw_list(const Component& root, const IconSet& icons, std::vector<DrawItem>& out) {
-  Walk(icons, out).visit(root, Placement{}, 1.0f);
+  Walk(icons, out).visit(root, Placement{}, 1.0f, false);
 }
 
 }  // namespace platform::ui

@@ -18,6 +18,7 @@ enum class IconPlacement { left, top, fill };
 struct Look {
   Colour fill;           // background; transparent draws nothing
   Colour selected_fill;  // a selected button's background, when set
+  Colour muted_fill;     // the background while the component or an ancestor is muted
   Colour bar_fill;       // a progress bar's filled part
   Colour border;
   float border_width = 0;
@@ -25,6 +26,7 @@ struct Look {
   Shape shape = Shape::rect;
 
   Colour text_colour{255, 255, 255, 255};
+  Colour muted_text_colour;  // the text's colour while muted, when set
   float font_size = 28;
   Align align = Align::center;
   VAlign valign = VAlign::middle;

@@ -170,10 +170,7 @@ bool Stage::click(std::string_view name) {
 }
 
 void Stage::click_chain(Component& target) {
-  if (Button* b = nearest_button(&target); b && sound_ && !b->sound().empty()) {
-    if (sounds_.size() == kMostPendingSounds) sounds_.erase(sounds_.begin());
-    sounds_.push_back(b->sound());
-  }
+  if (Button* b = nearest_button(&target); b && !b->sound().empty()) play_sound(b->sound());
   std::vector<Component*> chain;
   for (Component* c = &target; c; c = c->parent()) chain.push_back(c);
   {
@@ -181,6 +178,12 @@ void Stage::click_chain(Component& target) {
     for (Component* c : chain) c->dispatch_click();
   }
   destroy_doomed();
+}
+
+void Stage::play_sound(std::string_view name) {
+  if (!sound_ || name.empty()) return;
+  if (sounds_.size() == kMostPendingSounds) sounds_.erase(sounds_.begin());
+  sounds_.emplace_back(name);
 }
 
 std::vector<std::string> Stage::take_sounds() {

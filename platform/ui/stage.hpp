@@ -72,6 +72,8 @@ class Stage {
 
   void set_sound_enabled(bool on) { sound_ = on; }
   bool sound_enabled() const { return sound_; }
+  // Asks the front end to play an interface sound by name; nothing while the sound is off.
+  void play_sound(std::string_view name);
   // The interface sounds asked for since the last call, for the front end to play. Only the
   // latest kMostPendingSounds are kept: where nobody takes them (a headless run) the queue
   // would grow with every click.

@@ -525,12 +525,14 @@ void read_look(Look& look, Fields& f) {
   if (!f.is_object()) return;
   if (auto v = f.colour("fill")) look.fill = *v;
   if (auto v = f.colour("selected_fill")) look.selected_fill = *v;
+  if (auto v = f.colour("muted_fill")) look.muted_fill = *v;
   if (auto v = f.colour("bar_fill")) look.bar_fill = *v;
   if (auto v = f.colour("border")) look.border = *v;
   if (auto v = f.number("border_width")) look.border_width = static_cast<float>(*v);
   if (auto v = f.number("radius")) look.radius = static_cast<float>(*v);
   if (auto v = f.choice("shape", {"rect", "ellipse"})) look.shape = static_cast<Shape>(*v);
   if (auto v = f.colour("text_colour")) look.text_colour = *v;
+  if (auto v = f.colour("muted_text_colour")) look.muted_text_colour = *v;
   if (auto v = f.number("font_size")) {
     if (*v <= 0 || *v > 1000)
       f.report()(f.path_of("font_size"), "must be above 0 and at most 1000");

@@ -22,7 +22,7 @@ class Sale : public test::ChainTest {
  protected:
   void SetUp() override {
     ChainTest::SetUp();
-    chain::ScreenHooks::refresh_money = [this] { ++money_redraws_; };
+    chain::ScreenHooks::sold = [this](const chain::Sale&) { ++money_redraws_; };
     step();  // every first frame has run
   }
 
@@ -110,18 +110,18 @@ TEST_F(Sale, TheEffectsLeaveTheTransientListOnTheirFirstFrameAndGoAway) {
   EXPECT_EQ(listed(money), 0);
   EXPECT_EQ(listed(settlement), 0);
 
-  // The money text rises along its up axis at 150 a second.
+  // The money text rises along its up axis, slowly enough to be read.
   const float height = money->position().y;
   step(6);
-  EXPECT_NEAR(money->position().y - height, 150 * 6 * kDt, 1e-3);
+  EXPECT_NEAR(money->position().y - height, 加钱特效::kRise * 6 * kDt, 1e-3);
 
-  step_seconds(0.8 - 7 * kDt - kDt);
-  EXPECT_TRUE(money_ref) << "gone before 0.8 s";
-  step(2);
-  EXPECT_FALSE(money_ref) << "still there after 0.8 s";
-  EXPECT_TRUE(settlement_ref);
-  step_seconds(0.25);
+  step_seconds(1.0 - 6 * kDt + kDt);
   EXPECT_FALSE(settlement_ref) << "still there after 1 s";
+  EXPECT_TRUE(money_ref) << "the money text outlasts the settlement";
+  step_seconds(加钱特效::kSeconds - 1.0 - 3 * kDt);
+  EXPECT_TRUE(money_ref) << "gone too soon to be read";
+  step(3);
+  EXPECT_FALSE(money_ref) << "still there after its time";
 }
 
 TEST_F(Sale, TheSoldTruckTakesTheReturnRoadASecondLaterAndIsBackAtItsDepot) {

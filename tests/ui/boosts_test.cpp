@@ -42,7 +42,8 @@ TEST_F(Boosts, TimerCountsDownAndTheEntryReturnsAfterTheCoolDown) {
     auto running = [&] { return b.ratio ? record().*b.ratio > 1.0f : GameGlobal::双倍收益; };
     ASSERT_TRUE(click(b.entry));
     ASSERT_TRUE(click(b.start));
-    EXPECT_EQ(find("文字动效文本")->text(), "Success!The effect will last for 5 minutes");
+    EXPECT_EQ(find("文字动效文本")->text(), b.ratio ? "Success! The boost lasts 100 seconds"
+                                                    : "Success! Double income for 5 minutes");
     EXPECT_EQ(find(b.timer)->text(), fmt::format("{}s", b.full));
     EXPECT_TRUE(running());
     if (b.ratio) {
@@ -91,8 +92,10 @@ TEST_F(Boosts, InvestmentPaysFiveMinutesOfOfflineIncome) {
   EXPECT_EQ(page("c2"), 8);
   const double amount = static_cast<double>(per_minute * 5.0f);
   EXPECT_EQ(find("投资界面文本")->text(), GameGlobal::金币文本(amount));
+  EXPECT_EQ(find("投资说明")->text(), "An investor pays you 5 minutes of your offline earnings:");
   ASSERT_TRUE(click("投资按钮"));
   EXPECT_DOUBLE_EQ(record().金币(), before + amount);
+  EXPECT_EQ(find("文字动效文本")->text(), "Success! You collected " + GameGlobal::金币文本(amount));
   EXPECT_TRUE(engine().log().captured_contains("投资获得金币: "));
   EXPECT_TRUE(screen().金币特效->visible());
   EXPECT_FALSE(find("投资显示按钮")->visible());

@@ -183,6 +183,26 @@ TEST_F(HeadlessPlay, UpgradeWithTooLittleMoneyFailsAndExactlyThePriceBuys) {
   }
 }
 
+// A script's finger: a tap lasts a frame, as a player's short tap, and opens the area's panel;
+// a press held longer than a tap opens nothing.
+TEST_F(HeadlessPlay, ScriptTapOnAHotSpotOpensItsPanelAndALongPressDoesNot) {
+  struct Case {
+    const char* action;
+    int page;
+  };
+  for (const Case& c : {Case{"tap 种植区热点", 5}, Case{"press 种植区热点 0.05", 5},
+                        Case{"press 种植区热点 0.5", 1}}) {
+    SCOPED_TRACE(c.action);
+    store([](PlayerData&) {});
+    auto r = play(3, std::string("1 click 点击进入游戏按钮\n2 ") + c.action + "\n");
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(r.report["controllers"]["c2"], c.page);
+    if (c.page == 5) {
+      EXPECT_EQ(r.report["controllers"]["c4"], 1);
+    }
+  }
+}
+
 TEST_F(HeadlessPlay, AreaAtItsCapsRisesAndItsTopLevelAddsAStar) {
   store([](PlayerData& p) {
     p.科技数据.find("种植区")->等级 = 9;

@@ -133,11 +133,12 @@ TEST_F(MainScreen, SecondFloatingMessageReplacesTheFirstAndRestarts) {
   EXPECT_EQ(transition->time(), 0.0f);
 }
 
-TEST_F(MainScreen, StaffTabSaysTheListIsLocked) {
+TEST_F(MainScreen, StaffTabSaysWhatItWillBe) {
   start();
   enter_finished_player();
   find("员工标签按钮")->dispatch_click();
-  EXPECT_EQ(find("文字动效文本")->text(), "The current list is not unlocked yet");
+  EXPECT_EQ(find("文字动效文本")->text(),
+            "Staff are coming soon: managers who keep this area running faster");
 }
 
 TEST_F(MainScreen, CoinEffectRestartsWhenPlayingAndHidesAtItsEnd) {
@@ -167,7 +168,8 @@ TEST_F(MainScreen, DevelopmentShortcutActsOnlyInADevelopersBuild) {
     step();
     EXPECT_EQ(object("/区域2升级特效").active(), developer);
     if (developer) {
-      EXPECT_EQ(rig.position(), glm::vec3(935, 0, 605));  // where the area upgrade frames it
+      // Where the area upgrade frames it.
+      expect_shown_at(object("/区域2升级特效").position(), UI_Game::kFreeMapCentre);
       EXPECT_EQ(engine().main_camera()->orthographic_size, 1200);
       run(3.05);
       EXPECT_FALSE(object("/区域2升级特效").active());

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
+#include "ui/camera_framing.hpp"
 #include "ui/tutorial.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_components.hpp"
@@ -102,6 +104,7 @@ class ScreenTest : public ::testing::Test {
       stored(r);
       engine_->preferences().set(GameGlobal::kRecordKey, player::encode_record(r));
     }
+    for (const auto& [key, value] : kept_preferences_) engine_->preferences().set(key, value);
     auto report = engine_->load_scene("Scenes/screen");
     ASSERT_TRUE(report.ok()) << report.errors.front();
     step();
@@ -138,7 +141,18 @@ class ScreenTest : public ::testing::Test {
   ui::Component* find(std::string_view name) { return view().child(name); }
   bool shown(std::string_view name) { return find(name)->shown(); }
   engine::SceneObject& object(std::string_view path) { return *engine_->scene().find_path(path); }
+  // Where a point of the world shows on the screen, in design pixels.
+  ui::Vec2 on_screen(const glm::vec3& world) {
+    return framing::screen_point(*engine_->main_camera(), world, stage().full_screen_size());
+  }
+  void expect_shown_at(const glm::vec3& world, ui::Vec2 at) {
+    const ui::Vec2 seen = on_screen(world);
+    EXPECT_NEAR(seen.x, at.x, 0.5);
+    EXPECT_NEAR(seen.y, at.y, 0.5);
+  }
 
+  // Values of the preference store that the next boot starts with, as a restart finds them.
+  std::map<std::string, std::string> kept_preferences_;
   std::unique_ptr<engine::Engine> engine_;
 };
 

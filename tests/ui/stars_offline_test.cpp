@@ -63,6 +63,27 @@ TEST_F(OfflineEarnings, PanelOpensAfterEnteringAndStaysUntilPaid) {
   EXPECT_EQ(page("c2"), 2) << "the panel comes back until it is paid";
 }
 
+TEST_F(OfflineEarnings, PanelSaysHowLongThePlayerWasAwayAndWhereEarningsStop) {
+  struct Case {
+    double minutes;
+    const char* words;
+  };
+  for (const Case& c :
+       {Case{25, "You were away for 25 min. Your factory kept working and earned:"},
+        Case{90, "You were away for 1 h 30 min. Your factory kept working and earned:"},
+        Case{300, "You were away for 5 h. Earnings stop at 2 h, so your factory earned:"},
+        Case{3000, "You were away for 2 d 2 h. Earnings stop at 2 h, so your factory earned:"}}) {
+    SCOPED_TRACE(c.minutes);
+    reset_statics();
+    start_away(c.minutes);
+    ASSERT_TRUE(click("点击进入游戏按钮"));
+    run(1.1);
+    ASSERT_EQ(page("c2"), 2);
+    EXPECT_EQ(find("离线收益说明")->text(), c.words);
+    engine_->shutdown();
+  }
+}
+
 TEST_F(OfflineEarnings, PanelStaysShutWhenAConditionFails) {
   struct Case {
     const char* what;

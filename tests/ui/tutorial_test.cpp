@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "chain/factory/screen_hooks.hpp"
 #include "data/production_table.hpp"
 #include "screen_fixture.hpp"
 
@@ -77,13 +78,71 @@ TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
   EXPECT_NE(stored->find("\"新手引导已完成\":true"), std::string::npos) << *stored;
 }
 
-TEST_F(Tutorial, StepWithoutEnoughMoneySaysSoAndGoesOn) {
-  start_new(0);
-  for (const char* button : {"引导开始按钮", "第一步", "第二步", "第三步", "第四步"})
+// The page after a purchase says what came of it; no floating message covers it.
+TEST_F(Tutorial, PurchaseStepSaysWhatItBoughtOrWhyNothing) {
+  struct Case {
+    const char* name;
+    double money;
+    int level_before;
+    int level_after;
+    const char* first_words;
+  };
+  // The cap of harvest speed at the first area level, from the shipped table.
+  start();
+  const std::int32_t cap = 生产配置表::通过区域等级查找("种植区", "采集速度", 1)->等级上限;
+  engine_->shutdown();
+  for (const Case& c :
+       {Case{"bought", 300, 1, 2, "Well done! Harvest Speed is Lv.2 now: 7.0s → 6.7s."},
+        Case{"short of money", 0, 1, 1, "There is not enough money for Harvest Speed yet"},
+        // A tutorial resumed after a restart, its first purchase already made up to the cap.
+        Case{"at its cap", 1e6, cap, cap, "Harvest Speed is already at its cap"}}) {
+    SCOPED_TRACE(c.name);
+    reset_statics();
+    start([&](PlayerData& r) {
+      r.金币(c.money);
+      r.科技数据.find("采集速度")->等级 = c.level_before;
+    });
+    ASSERT_TRUE(click("点击进入游戏按钮"));
+    for (const char* button : {"引导开始按钮", "第一步", "第二步", "第三步"})
+      ASSERT_TRUE(click(button)) << button;
+    const bool at_cap = c.level_before >= cap;
+    EXPECT_EQ(view().find("第四步")->child("num")->text(),
+              at_cap ? "" : screen().当前科技数据->消耗金币文本())
+        << "the step shows the price of what it buys";
+    ASSERT_TRUE(click("第四步"));
+    EXPECT_EQ(level("采集速度"), c.level_after);
+    EXPECT_EQ(c1(), 5);
+    EXPECT_TRUE(view().find("引导文字5")->text().starts_with(c.first_words))
+        << view().find("引导文字5")->text();
+    EXPECT_EQ(find("文字动效文本")->text(), "");
+    engine_->shutdown();
+  }
+}
+
+TEST_F(Tutorial, StepNineSaysWhatItRaisesAndShowsItsPrice) {
+  start_new();
+  for (const char* button : {"引导开始按钮", "第一步", "第二步", "第三步", "第四步", "第五步",
+                             "第六步", "第七步", "第八步"})
     ASSERT_TRUE(click(button)) << button;
-  EXPECT_EQ(level("采集速度"), 1);
-  EXPECT_EQ(find("文字动效文本")->text(), "Not enough money,failed to start");
-  EXPECT_EQ(c1(), 5);
+  EXPECT_EQ(screen()._科技名, "生产线1") << "the panel opens on what the step buys";
+  EXPECT_EQ(view().find("第九步")->child("num")->text(),
+            生产配置表::通过科技等级查找("生产区", "生产线1", 1)->消耗金币文本());
+  EXPECT_NE(view().find("引导文字9")->text().find("Production Line 1"), std::string::npos);
+}
+
+TEST_F(Tutorial, TheDemonstrationSaleLeadsToTheLastPageAndTheEndShowsTheFactory) {
+  start_new();
+  auto& rig = object("/摄像机架");
+  const glm::vec3 start_view = rig.position();
+  screen().move_camera(GameGlobal::摄像机货车交付点位置);
+  view().find("n520")->controller("c1")->set_selected(16);  // the truck on its way
+  chain::ScreenHooks::demo_truck_sold();
+  run(UI_引导::kAfterDemonstrationSale - 0.2);
+  EXPECT_EQ(c1(), 16);
+  run(0.3);
+  EXPECT_EQ(c1(), UI_引导::kEndPage);
+  ASSERT_TRUE(click("结束按钮"));
+  EXPECT_EQ(rig.position(), start_view);
 }
 
 TEST_F(Tutorial, AnimationEndShowsTheLastPageFromAnyStep) {

@@ -161,30 +161,33 @@ TEST_F(Upgrades, AreaRisesOnlyWithEveryTechnologyAtItsCapAndItsTopLevelAddsAStar
   EXPECT_FALSE(screen().区域升级按钮->visible()) << "no level above the top";
 }
 
+// The player watches a reveal: the panel closes, the camera frames the plot in the free middle
+// of the map, and a pop-up follows it.
 TEST_F(Upgrades, PlantingLevelsTwoToFourRevealTheirPlots) {
   start_with(0);
-  struct Case {
-    int level;
-    glm::vec3 rig;
-  };
-  for (const Case& c :
-       {Case{2, {935, 0, 605}}, Case{3, {540, 0, 1880}}, Case{4, {1030, 0, 1880}}}) {
-    SCOPED_TRACE(c.level);
-    const std::string n = std::to_string(c.level);
-    tech("种植区").等级 = c.level - 1;
-    screen()._区域名称 = "种植区";
+  for (int level : {2, 3, 4}) {
+    SCOPED_TRACE(level);
+    const std::string n = std::to_string(level);
+    tech("种植区").等级 = level - 1;
     for (data::Tech t : data::techs_of(data::Tech::种植区))
       tech(data::name(t)).等级 = 100;  // past every cap
-    screen().区域升级();
-    EXPECT_EQ(object("/摄像机架").position(), c.rig);
+    select("种植区", "采集速度");
+    ASSERT_TRUE(click("区域升级按钮"));
+    EXPECT_EQ(page("c2"), 1) << "the panel is out of the way";
     EXPECT_EQ(engine().main_camera()->orthographic_size, 1200);
+    expect_shown_at(object("/区域" + n + "升级特效").position(), UI_Game::kFreeMapCentre);
     EXPECT_TRUE(object("/区域" + n + "升级特效").active());
     EXPECT_FALSE(object("/区域" + n + "锁").active());
     run(2.9);
     EXPECT_FALSE(object("/区域" + n + "树").active());
+    EXPECT_EQ(page("奖励"), 0);
     run(0.2);
     EXPECT_FALSE(object("/区域" + n + "升级特效").active());
     EXPECT_TRUE(object("/区域" + n + "树").active());
+    EXPECT_EQ(page("奖励"), 1);
+    EXPECT_EQ(view().find("奖励标题")->text(), "New plot!");
+    ASSERT_TRUE(click("奖励确定按钮"));
+    EXPECT_EQ(page("奖励"), 0);
   }
   // Level 5 opens nothing.
   const glm::vec3 rig = object("/摄像机架").position();
@@ -199,7 +202,7 @@ TEST_F(Upgrades, ManagementLevelTwoBuildsTheMilkFarm) {
   screen()._区域名称 = "管理区";
   screen().区域升级();
   EXPECT_FALSE(object("/牛奶厂锁").active());
-  EXPECT_EQ(object("/摄像机架").position(), glm::vec3(1090, 0, -450));
+  expect_shown_at(object("/牛奶厂位置").position(), UI_Game::kFreeMapCentre);
   auto& place = object("/牛奶厂位置");
   ASSERT_EQ(place.children().size(), 1u);
   EXPECT_EQ(place.children()[0]->name(), "建筑锤子特效");
@@ -208,6 +211,7 @@ TEST_F(Upgrades, ManagementLevelTwoBuildsTheMilkFarm) {
   EXPECT_FALSE(object("/牛奶厂").active());
   run(0.2);
   EXPECT_TRUE(object("/牛奶厂").active());
+  EXPECT_EQ(view().find("奖励标题")->text(), "Milk farm built!");
 }
 
 class Facilities : public Upgrades {

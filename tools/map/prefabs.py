@@ -23,8 +23,9 @@ def settlement_effect():
 
 
 def money_effect():
-    return Part("加钱特效", (0, 120, 0), components=[
-        component("加钱特效"), label("+0", 56, "#ffd700")])
+    # Large, and above the delivery point's own sign.
+    return Part("加钱特效", (0, 220, 0), components=[
+        component("加钱特效"), label("+0", 110, "#ffd700")])
 
 
 def hammer_effect():

@@ -42,7 +42,7 @@ TEST(ChainCounters, ANewPlayersFactoryAndItsFirstSales) {
     EXPECT_EQ(n.sales, 0);
 
     const double money = GameGlobal::当前角色.金币();
-    frontend::bridge::MoneyRate rate;
+    MoneyRate rate;
     for (int i = 0; i < 240 * 30; ++i) {
       session.step(1.0f / 30);
       if (i % 30 == 0) rate.add(session.engine().time(), read_chain_counters().sales_money);
@@ -58,20 +58,6 @@ TEST(ChainCounters, ANewPlayersFactoryAndItsFirstSales) {
   }
   world::reset_game_statics();
   fs::remove_all(dir);
-}
-
-TEST(MoneyRate, MoneyAMinuteOverTheLastMinute) {
-  frontend::bridge::MoneyRate rate;
-  EXPECT_EQ(rate.per_minute(), 0.0);
-  rate.add(0, 0);
-  EXPECT_EQ(rate.per_minute(), 0.0) << "one sample is no rate";
-  // 10 a second for two minutes, then nothing for half a minute.
-  for (int t = 1; t <= 120; ++t) rate.add(t, 10.0 * t);
-  EXPECT_DOUBLE_EQ(rate.per_minute(), 600);
-  for (int t = 121; t <= 150; ++t) rate.add(t, 1200);
-  EXPECT_DOUBLE_EQ(rate.per_minute(), 300) << "half of the last minute sold nothing";
-  for (int t = 151; t <= 240; ++t) rate.add(t, 1200);
-  EXPECT_DOUBLE_EQ(rate.per_minute(), 0);
 }
 
 }  // namespace

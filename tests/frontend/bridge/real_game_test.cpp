@@ -17,6 +17,7 @@
 #include "platform/ui/controller.hpp"
 #include "player/game_global.hpp"
 #include "tests/frontend/hidden_window.hpp"
+#include "ui/ui_game.hpp"
 #include "world/game_components.hpp"
 
 namespace fs = std::filesystem;
@@ -167,7 +168,8 @@ class RealGameForADeveloper : public RealGame {
   }
 };
 
-TEST_F(RealGameForADeveloper, KeyAShowsTheSecondPlotsRevealInTheMiddleOfTheView) {
+// Where the area upgrade shows a reveal: the middle of the map that the HUD leaves free.
+TEST_F(RealGameForADeveloper, KeyAShowsTheSecondPlotsRevealInTheFreePartOfTheView) {
   run(1);
   auto& engine = session_->engine();
   auto* plot = engine.scene().find_path("/种植区/地块2");
@@ -180,8 +182,10 @@ TEST_F(RealGameForADeveloper, KeyAShowsTheSecondPlotsRevealInTheMiddleOfTheView)
   const glm::vec2 drawable(renderer_->window().drawable_size());
   const glm::vec2 at =
       glm::vec2(frontend::screen_point(view_->scene().view().camera, plot->position(), drawable));
-  EXPECT_NEAR(at.x, drawable.x / 2, drawable.x / 20);
-  EXPECT_NEAR(at.y, drawable.y / 2, drawable.y / 20);
+  const glm::vec2 free = glm::vec2(UI_Game::kFreeMapCentre.x, UI_Game::kFreeMapCentre.y) /
+                         frontend::design_size * drawable;
+  EXPECT_NEAR(at.x, free.x, drawable.x / 20);
+  EXPECT_NEAR(at.y, free.y, drawable.y / 20);
   run(3);
   EXPECT_TRUE(trees->active()) << "the reveal ends with the plot's trees";
 }

@@ -194,7 +194,7 @@ TEST_F(StageTest, PressingATechnologyItemSelectsItInItsList) {
 TEST_F(StageTest, StringsGiveTheTextsTheirWords) {
   EXPECT_EQ(get("点击进入游戏按钮")->text(), "Tap to Play");
   EXPECT_EQ(get<List>("种植区列表")->item_at(0)->title(), "Harvest Speed");
-  EXPECT_EQ(get("种植区标题")->text(), "Planting Area");
+  EXPECT_EQ(get<Button>("种植区标签")->title(), "Planting");
   // New strings reach every live view; texts without a text id keep what the game wrote.
   get("金币文本")->set_text("12.5k");
   Problems problems;

@@ -1,0 +1,270 @@
+// What the main screen shows around the rules: what the money can buy now and where, what the
+// next level gives, the texts of caps and locks, the income, the coins and sounds of a sale, the
+// reward pop-ups, the HUD's columns closing up, and the sound switches kept across a restart.
+
+#include "chain/factory/screen_hooks.hpp"
+#include "data/production_table.hpp"
+#include "player/money_ledger.hpp"
+#include "screen_fixture.hpp"
+#include "ui/technology_values.hpp"
+
+namespace screen_test {
+namespace {
+
+class Presentation : public ScreenTest {
+ protected:
+  void start_with(double money, const std::function<void(PlayerData&)>& prepare = {}) {
+    start([&](PlayerData& r) {
+      r.新手引导已完成 = true;
+      r.金币(money);
+      if (prepare) prepare(r);
+    });
+    ASSERT_TRUE(click("点击进入游戏按钮"));
+    step();
+  }
+  Technological& tech(std::string_view name) { return *record().科技数据.find(name); }
+  const 生产定义& row(std::string_view area, std::string_view name, int level) {
+    return *生产配置表::通过科技等级查找(area, name, level);
+  }
+  void select(std::string_view area, std::string_view name) {
+    screen().点击类型(area);
+    ASSERT_TRUE(click(name));
+    step();
+  }
+  ui::Component* item(std::string_view list, std::string_view name) {
+    return find(list)->child(name);
+  }
+  bool badge_on(ui::Component* c) { return c->child("可购买")->visible(); }
+  std::string text_of(std::string_view name) { return view().find(name)->text(); }
+};
+
+TEST_F(Presentation, CuesFollowTheMoneyOnRowsTabsTheHudAndTheBuyButton) {
+  start_with(0);
+  const double price = row("种植区", "采集速度", 1).消耗金币();
+  select("种植区", "采集速度");
+  struct Case {
+    double money;
+    bool affordable;
+  };
+  for (const Case& c : {Case{price - 1, false}, Case{price, true}, Case{price * 100, true}}) {
+    SCOPED_TRACE(c.money);
+    record().金币(c.money);
+    step();
+    EXPECT_EQ(badge_on(item("种植区列表", "采集速度")), c.affordable);
+    EXPECT_EQ(badge_on(find("种植区标签")), c.affordable);
+    EXPECT_EQ(badge_on(find("种植区按钮")), c.affordable);
+    EXPECT_EQ(screen().科技升级按钮->muted(), !c.affordable) << "muted, its price in red";
+  }
+  record().金币(0);
+  step();
+  EXPECT_FALSE(badge_on(item("种植区列表", "采集速度")));
+  EXPECT_FALSE(badge_on(find("管理区按钮")));
+}
+
+TEST_F(Presentation, AMapAreaCarriesABadgeWhileSomethingThereCanBeBought) {
+  start_with(0);
+  engine::SceneObject* badge = nullptr;
+  for (auto* child : object("/管理区热点").children())
+    if (child->name() == "可购买标记") badge = child;
+  ASSERT_TRUE(badge) << "the area's hot spot has a badge";
+  EXPECT_FALSE(badge->active_self());
+  record().金币(1e6);
+  step();
+  EXPECT_TRUE(badge->active_self());
+}
+
+TEST_F(Presentation, AnAreaReadyToRiseShowsItsBadgeWithoutMoney) {
+  start_with(0, [](PlayerData& r) {
+    for (data::Tech t : data::techs_of(data::Tech::生产区))
+      r.科技数据.find(t)->等级 = 100, r.科技数据.find(t)->解锁状态 = true;
+  });
+  EXPECT_TRUE(badge_on(find("生产区按钮")));
+  EXPECT_FALSE(badge_on(find("种植区按钮")));
+}
+
+TEST_F(Presentation, EachRowShowsItsValueNowAndAfterTheNextLevel) {
+  start_with(0);
+  auto value = [&](std::string_view list, std::string_view name) {
+    return item(list, name)->child("数值文字")->text();
+  };
+  using tech_values::value_at;
+  EXPECT_EQ(value("种植区列表", "采集速度"),
+            value_at(data::Tech::采集速度, 1) + " → " + value_at(data::Tech::采集速度, 2));
+  EXPECT_EQ(value("生产区列表", "生产线3"), "") << "nothing to buy: no value to show";
+  const std::int32_t cap = 生产配置表::通过区域等级查找("种植区", "采集速度", 1)->等级上限;
+  tech("采集速度").等级 = cap;
+  step();
+  EXPECT_EQ(value("种植区列表", "采集速度"), value_at(data::Tech::采集速度, cap))
+      << "at the cap, the value alone";
+  // The detail names the next level's description.
+  tech("采集速度").等级 = 1;
+  select("种植区", "采集速度");
+  EXPECT_EQ(text_of("科技下一级描述"), "Next: " + row("种植区", "采集速度", 2).描述);
+}
+
+TEST_F(Presentation, MaxLevelOnlyAtTheTopElseTheCapAndTheAreaLevelThatLiftsIt) {
+  struct Case {
+    const char* name;
+    int area_level;
+    bool top;
+  };
+  for (const Case& c : {Case{"capped below the top", 1, false}, Case{"at the top", 10, true}}) {
+    SCOPED_TRACE(c.name);
+    reset_statics();
+    start_with(1e6,
+               [&](PlayerData& r) { r.科技数据.find(data::Tech::种植区)->等级 = c.area_level; });
+    const std::int32_t cap =
+        生产配置表::通过区域等级查找("种植区", "采集速度", c.area_level)->等级上限;
+    tech("采集速度").等级 = cap;
+    select("种植区", "采集速度");
+    EXPECT_TRUE(screen().科技满级图->visible());
+    EXPECT_FALSE(badge_on(item("种植区列表", "采集速度")));
+    if (c.top) {
+      EXPECT_EQ(text_of("满级文字"), "MAX LEVEL");
+      EXPECT_EQ(text_of("科技下一级描述"), "This is its top level.");
+    } else {
+      EXPECT_EQ(text_of("满级文字"),
+                fmt::format("Capped at Lv.{}: Planting Area Lv.2 lifts it", cap));
+      EXPECT_EQ(text_of("科技下一级描述"), "Raise Planting Area to Lv.2 for more levels.");
+    }
+    engine_->shutdown();
+  }
+}
+
+TEST_F(Presentation, ALockedTechnologySaysWhichAreaLevelUnlocksIt) {
+  start_with(1e6);
+  select("生产区", "生产线3");
+  EXPECT_TRUE(screen().科技未解锁图示->visible());
+  EXPECT_EQ(
+      screen().科技未解锁图示->title(),
+      fmt::format("Unlocks at Production Area Lv.{}", row("生产区", "生产线3", 0).区域等级限制));
+}
+
+TEST_F(Presentation, TabsAndHudButtonsOpenTheirAreasPanel) {
+  start_with(0);
+  ASSERT_TRUE(click("生产区按钮"));
+  EXPECT_EQ(page("c2"), 5);
+  EXPECT_EQ(page("c4"), 2);
+  EXPECT_TRUE(find("生产区标签")->as<ui::Button>()->selected());
+  EXPECT_FALSE(find("种植区标签")->as<ui::Button>()->selected());
+  ASSERT_TRUE(click("管理区标签"));
+  EXPECT_EQ(page("c4"), 3);
+  EXPECT_EQ(screen()._科技名, "商品售价");
+}
+
+TEST_F(Presentation, TheHudShowsTheIncomeOfTheLastMinute) {
+  start_with(0);
+  EXPECT_EQ(text_of("收入文本"), "") << "nothing sold yet";
+  MoneyLedger::current().sales += 600;
+  run(30);
+  EXPECT_EQ(text_of("收入文本"), "+1.2k/min");
+  run(65);
+  EXPECT_EQ(text_of("收入文本"), "") << "nothing sold in the last minute";
+}
+
+TEST_F(Presentation, ASaleInViewSendsCoinsToTheCounterWithItsSound) {
+  start_with(0);
+  auto coins_flying = [&] {
+    int n = 0;
+    for (int i = 1; i <= 8; ++i) n += find("飞金币" + std::to_string(i))->visible();
+    return n;
+  };
+  struct Case {
+    const char* name;
+    glm::vec3 where;
+    int page;
+    bool seen;
+  };
+  const glm::vec3 in_view = object("/摄像机架").position();
+  for (const Case& c : {Case{"in view", in_view, 1, true},
+                        Case{"off the screen", in_view + glm::vec3(0, 0, 1e5), 1, false},
+                        Case{"under a panel", in_view, 5, false}}) {
+    SCOPED_TRACE(c.name);
+    view().controller("c2")->set_selected(c.page);
+    stage().take_sounds();
+    chain::ScreenHooks::sold({100, c.where});
+    run(0.2);
+    EXPECT_EQ(coins_flying() > 0, c.seen);
+    const auto sounds = stage().take_sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sale"), c.seen ? 1 : 0);
+    run(1.5);
+    EXPECT_EQ(coins_flying(), 0) << "all landed";
+  }
+}
+
+TEST_F(Presentation, SoundsOfPurchasesAndRewardsFollowTheSoundSetting) {
+  for (bool sound : {true, false}) {
+    SCOPED_TRACE(sound);
+    reset_statics();
+    start_with(1e6);
+    stage().set_sound_enabled(sound);
+    select("种植区", "采集速度");
+    stage().take_sounds();
+    screen().科技升级();
+    screen().显示金币特效();
+    const std::vector<std::string> expected = {"purchase", "reward"};
+    EXPECT_EQ(stage().take_sounds(), sound ? expected : std::vector<std::string>());
+    engine_->shutdown();
+  }
+}
+
+TEST_F(Presentation, AStarGainedIsShownAsSuch) {
+  start_with(0, [](PlayerData& r) {
+    r.当前星级 = 1;
+    r.科技数据.find(data::Tech::种植区)->等级 = GameGlobal::区域最大等级 - 1;
+    for (data::Tech t : data::techs_of(data::Tech::种植区)) r.科技数据.find(t)->等级 = 1000;
+  });
+  EXPECT_EQ(page("奖励"), 0) << "the stars a run starts with are no news";
+  select("种植区", "采集速度");
+  ASSERT_TRUE(click("区域升级按钮"));
+  EXPECT_EQ(page("奖励"), 1);
+  EXPECT_EQ(text_of("奖励标题"), "You earned a star!");
+  EXPECT_EQ(text_of("奖励描述"), "Your factory is rated 2 of 5 stars.");
+  ASSERT_TRUE(click("奖励确定按钮"));
+  EXPECT_EQ(page("奖励"), 0);
+}
+
+TEST_F(Presentation, SideButtonsCloseUpOverAHiddenOne) {
+  start_with(0);
+  const float harvest_y = find("采集加速显示按钮")->rect().y;
+  const float truck_y = find("货车加速显示按钮")->rect().y;
+  ASSERT_TRUE(click("采集加速显示按钮"));
+  ASSERT_TRUE(click("采集加速按钮"));
+  step();
+  EXPECT_FALSE(find("采集加速显示按钮")->visible());
+  EXPECT_EQ(find("叉车加速显示按钮")->rect().y, harvest_y);
+  EXPECT_LT(find("货车加速显示按钮")->rect().y, truck_y);
+  EXPECT_EQ(find("计时背景1")->rect().y, find("计时文本1")->rect().y);
+}
+
+TEST_F(Presentation, SoundSwitchesAreKeptAcrossARestartBesideTheRecord) {
+  start_with(0);
+  ASSERT_TRUE(click("设置按钮"));
+  ASSERT_TRUE(click("音乐按钮"));
+  ASSERT_TRUE(click("音效按钮"));
+  auto& preferences = engine().preferences();
+  EXPECT_EQ(preferences.get(UI_Game::kMusicKey), "off");
+  EXPECT_EQ(preferences.get(UI_Game::kSoundKey), "off");
+  const std::string stored = *preferences.get(GameGlobal::kRecordKey);
+  EXPECT_EQ(stored.find("settings"), std::string::npos) << "the record's form stays as it was";
+  for (const char* key :
+       {UI_Game::kMusicKey.data(), UI_Game::kSoundKey.data(), GameGlobal::kRecordKey.data()})
+    kept_preferences_[key] = *preferences.get(key);
+  engine_->shutdown();
+
+  // The next run.
+  reset_statics();
+  start();
+  EXPECT_FALSE(find("音乐按钮")->as<ui::Button>()->selected());
+  EXPECT_FALSE(find("音效按钮")->as<ui::Button>()->selected());
+  EXPECT_FALSE(stage().sound_enabled());
+  ASSERT_TRUE(click("点击进入游戏按钮"));
+  EXPECT_FALSE(object("/背景音乐").active()) << "the music stays off";
+  ASSERT_TRUE(click("设置按钮"));
+  ASSERT_TRUE(click("音乐按钮"));
+  EXPECT_TRUE(object("/背景音乐").active());
+  EXPECT_EQ(engine().preferences().get(UI_Game::kMusicKey), "on");
+}
+
+}  // namespace
+}  // namespace screen_test

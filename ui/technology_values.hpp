@@ -1,0 +1,20 @@
+#pragma once
+// The value a technology's level gives, as a technology row of the panel shows it: the harvest
+// time in seconds, a count, a capacity, a speed, a price. Read from the production table's
+// value of the level, the way the factory reads it.
+
+#include <cstdint>
+#include <string>
+
+#include "data/vocabulary.hpp"
+
+namespace tech_values {
+
+// The value at a level; "" when the table has no row for it.
+std::string value_at(data::Tech tech, std::int32_t level);
+
+// "now → next" for the next level, "now" alone when there is no next level to buy
+// (`can_rise` false), "→ next" for a technology not yet open.
+std::string current_and_next(data::Tech tech, std::int32_t level, bool can_rise);
+
+}  // namespace tech_values
