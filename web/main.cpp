@@ -43,6 +43,8 @@ namespace {
 // Where the page packs the assets and the fonts (web/CMakeLists.txt).
 constexpr const char* assets_folder = "/assets";
 constexpr const char* fonts_folder = "/fonts";
+// The start screen's button, which is there while the start screen is.
+constexpr const char* start_button = "点击进入游戏按钮";
 
 frontend::RendererOptions renderer_options() {
   frontend::RendererOptions o;
@@ -134,6 +136,16 @@ class Page {
     view_.build();
     sound_.update();
     view_.draw();
+    tell_start_screen();
+  }
+
+  // The page's corner menu of the saved game shows over the start screen only: over the
+  // factory it would cover the HUD's area buttons.
+  void tell_start_screen() {
+    const bool shown = view_.stage() && view_.stage()->shown(start_button) != nullptr;
+    if (shown == start_screen_) return;
+    start_screen_ = shown;
+    EM_ASM({ if (Module['startScreen']) Module['startScreen']($0); }, shown);
   }
 
   void write_screenshot() {
@@ -165,6 +177,7 @@ class Page {
   bool held_ = false;
   bool finished_ = false;
   bool screenshot_written_ = false;
+  bool start_screen_ = false;
 };
 
 std::unique_ptr<Page> page;

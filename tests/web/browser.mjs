@@ -40,6 +40,41 @@ export async function launch() {
   }};
 }
 
+// Puts `copies` (key to text) in the page's storage before the game opens, from a page of the
+// same origin that is not the game.
+export async function seed(context, url, copies) {
+  const page = await context.newPage();
+  await page.goto(url + 'no-game-here', {waitUntil: 'load'});
+  await page.evaluate((copies) => new Promise((resolve, reject) => {
+    const open = indexedDB.open('cocoa-factory', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('preferences');
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('preferences', 'readwrite');
+      for (const [key, value] of Object.entries(copies))
+        transaction.objectStore('preferences').put(value, key);
+      transaction.oncomplete = () => { open.result.close(); resolve(); };
+      transaction.onerror = () => reject(transaction.error);
+    };
+  }), copies);
+  await page.close();
+}
+
+// A new player's record as the page makes it, from a browser context of its own, last here a
+// moment ago; `storedCopy` gives the text of a stored copy that holds it.
+export async function newPlayerRecord(browser, url) {
+  const context = await browser.createBrowserContext();
+  try {
+    const game = await Game.open(context, url, '?dt=0.1');
+    const record = (await game.report()).record;
+    record['离线时间'] = new Date().toISOString();
+    return record;
+  } finally {
+    await context.close();
+  }
+}
+
+export const storedCopy = (record) => JSON.stringify({moppnlgd: JSON.stringify(record)});
+
 // A phone held upright, at a small size: the browser draws in software here.
 export const phone = {width: 240, height: 520, deviceScaleFactor: 1, isMobile: true,
                       hasTouch: true};

@@ -5,7 +5,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
-import {Game, launch, phone, serve} from './browser.mjs';
+import {Game, launch, phone, seed, serve, storedCopy} from './browser.mjs';
 
 const [pageFolder, topRecord] = process.argv.slice(2);
 const download = fs.readdirSync(pageFolder).map((name) => {
@@ -35,18 +35,8 @@ try {
 
   // An hour of play at the top: the stored record of step_timer --record, 36000 frames of 0.1 s.
   const context = await chromium.browser.createBrowserContext();
-  const seedPage = await context.newPage();
-  await seedPage.goto(server.url + 'no-game-here');
-  await seedPage.evaluate((record) => new Promise((resolve) => {
-    const open = indexedDB.open('cocoa-factory', 1);
-    open.onupgradeneeded = () => open.result.createObjectStore('preferences');
-    open.onsuccess = () => {
-      const transaction = open.result.transaction('preferences', 'readwrite');
-      transaction.objectStore('preferences').put(JSON.stringify({moppnlgd: record}), 'newest');
-      transaction.oncomplete = () => { open.result.close(); resolve(); };
-    };
-  }), fs.readFileSync(topRecord, 'utf8'));
-  await seedPage.close();
+  const top = JSON.parse(fs.readFileSync(topRecord, 'utf8'));
+  await seed(context, server.url, {newest: storedCopy(top)});
   const game = await Game.open(context, server.url, '?dt=0.1');
   await game.tap('点击进入游戏按钮');
   const memory = () => game.page.evaluate(() => ({

@@ -19,7 +19,7 @@ for (const [needed, how] of [[path.join(pageFolder || '', 'cocoa-factory.wasm'),
     process.exit(77);
   }
 }
-const {Game, launch, serve} = await import('./browser.mjs');
+const {Game, launch, newPlayerRecord, seed, serve, storedCopy} = await import('./browser.mjs');
 
 const desktopGame = process.env.COCOA_BINARY;
 const fixed = '?dt=0.1';
@@ -61,20 +61,6 @@ function storedCopies(page) {
       };
     };
   }));
-}
-
-function putCopies(page, copies) {
-  return page.evaluate((copies) => new Promise((resolve, reject) => {
-    const open = indexedDB.open('cocoa-factory', 1);
-    open.onupgradeneeded = () => open.result.createObjectStore('preferences');
-    open.onsuccess = () => {
-      const transaction = open.result.transaction('preferences', 'readwrite');
-      for (const [key, value] of Object.entries(copies))
-        transaction.objectStore('preferences').put(value, key);
-      transaction.oncomplete = () => { open.result.close(); resolve(); };
-      transaction.onerror = () => reject(transaction.error);
-    };
-  }), copies);
 }
 
 // The share of pixels of two PNGs (data URLs) that differ by more than `tolerance` in a
@@ -163,33 +149,18 @@ test('a new player finishes the tutorial by touch alone, and a reload keeps it',
   });
 });
 
-// The stored form of a player who finished the tutorial and holds `money`, made by a game in
-// a context of its own.
+// The stored form of a player who finished the tutorial and holds `money`.
 async function returningPlayer(money) {
-  let record;
-  await withContext(async (context) => {
-    const game = await Game.open(context, server.url, fixed);
-    record = (await game.report()).record;
-  });
+  const record = await newPlayerRecord(chromium.browser, server.url);
   record['新手引导已完成'] = true;
   record['金币'] = money;
-  record['离线时间'] = new Date().toISOString();  // here a moment ago
-  return JSON.stringify({[recordKey]: JSON.stringify(record)});
-}
-
-// Puts copies in the page's storage before the game's page opens, from a page of the same
-// origin that is not the game.
-async function seed(context, copies) {
-  const page = await context.newPage();
-  await page.goto(server.url + 'no-game-here', {waitUntil: 'load'});
-  await putCopies(page, copies);
-  await page.close();
+  return storedCopy(record);
 }
 
 test('a tap on an area of the map opens its technologies; a drag pans and opens nothing',
      async () => {
   await withContext(async (context) => {
-    await seed(context, {newest: await returningPlayer(300)});
+    await seed(context, server.url, {newest: await returningPlayer(300)});
     const game = await Game.open(context, server.url, fixed);
     await game.tap('点击进入游戏按钮');
     await game.step(5);
@@ -218,7 +189,7 @@ test('a tap on an area of the map opens its technologies; a drag pans and opens 
 
 test('a visit half an hour after closing the page offers the offline earnings', async () => {
   await withContext(async (context) => {
-    await seed(context, {newest: await returningPlayer(300)});
+    await seed(context, server.url, {newest: await returningPlayer(300)});
     const first = await Game.open(context, server.url, fixed);
     await first.tap('点击进入游戏按钮');
     await first.step(15);
@@ -248,7 +219,7 @@ test('a damaged stored record starts the game from the last good copy, kept asid
   await withContext(async (context) => {
     const good = await returningPlayer(12345);
     const damaged = good.slice(0, good.length / 2);  // a write cut off half way
-    await seed(context, {newest: damaged, last_good: good});
+    await seed(context, server.url, {newest: damaged, last_good: good});
     const game = await Game.open(context, server.url, fixed);
     const {record: loaded} = await game.report();
     assert.ok(loaded['金币'] >= 12345, 'the money of the last good copy');
@@ -263,7 +234,7 @@ test('a damaged stored record starts the game from the last good copy, kept asid
 
 test('the page exports the saved game and imports it back with the same checks', async () => {
   await withContext(async (context) => {
-    await seed(context, {newest: await returningPlayer(777)});
+    await seed(context, server.url, {newest: await returningPlayer(777)});
     const game = await Game.open(context, server.url, fixed);
     const call = (name, text) => game.page.evaluate((name, text) => {
       let argument = 0;
@@ -277,6 +248,13 @@ test('the page exports the saved game and imports it back with the same checks',
       if (out) Module._free(out);
       return result;
     }, name, text);
+    // The menu of the saved game is there over the start screen, and gone over the factory,
+    // where it would cover the HUD's buttons.
+    const menuShown = () => game.page.evaluate(() => !document.getElementById('saves').hidden);
+    assert.equal(await menuShown(), true, 'over the start screen');
+    await game.tap('点击进入游戏按钮');
+    assert.equal(await menuShown(), false, 'over the factory');
+
     const file = await call('cocoa_export_save', null);
     const envelope = JSON.parse(file);
     assert.equal(envelope.format, 'cocoa-factory-save');
