@@ -114,6 +114,7 @@ class Page {
     audio_.set_paused(true);
     if (GameInit::Ptr) GameInit::Ptr->保存离线时间();
     session_.engine().preferences().flush();
+    platform::web::keep_leaving_copy();  // a phone may kill a hidden page at any moment
   }
   // Back: the time hidden is no game time.
   void show() {
@@ -127,6 +128,7 @@ class Page {
     if (finished_) return;
     finished_ = true;
     session_.finish();
+    platform::web::keep_leaving_copy();
   }
 
  private:

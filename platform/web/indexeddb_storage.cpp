@@ -9,6 +9,7 @@ char* cocoa_storage_read(int copy);
 char* cocoa_storage_keep_aside(int copy);
 // Null when the copy was handed to the database, else why the last one failed.
 char* cocoa_storage_write(const char* text);
+void cocoa_storage_keep_leaving_copy();
 }
 
 namespace platform::web {
@@ -26,6 +27,10 @@ std::optional<std::string> take(char* text) {
 }
 
 }  // namespace
+
+void keep_leaving_copy() {
+  cocoa_storage_keep_leaving_copy();
+}
 
 engine::PreferenceStorage::Read IndexedDbStorage::read(Copy copy) const {
   Read read;

@@ -4,11 +4,17 @@
 // aside. Each write is one transaction that moves the newest copy to the last good one and puts
 // the new text in its place, so it lands whole or not at all; a page killed meanwhile keeps the
 // last transaction the browser committed. The page reads every copy before the game starts
-// (indexeddb_storage.js), so reading here never waits.
+// (indexeddb_storage.js), so reading here never waits. A page that closes is torn down before
+// the database commits its last writes, so the copy it leaves goes to its local storage too,
+// and the next start takes that one when the database missed it.
 
 #include "platform/engine/preference_storage.hpp"
 
 namespace platform::web {
+
+// Leaves the newest copy where a page that is going keeps it for sure; call it after the last
+// save of a page that is being hidden or closed.
+void keep_leaving_copy();
 
 class IndexedDbStorage : public engine::PreferenceStorage {
  public:

@@ -5,13 +5,17 @@ import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
+
+// This file's folder (node 18, Debian's, has no import.meta.dirname).
+const here = path.dirname(fileURLToPath(import.meta.url));
 
 export const chromium = process.env.COCOA_CHROMIUM || '/usr/bin/chromium';
 
 // Serves `folder` on a free port of the loopback; resolves to {url, stop}.
 export function serve(folder) {
-  const server = spawn('python3', [path.join(import.meta.dirname, '../../web/serve.py'), folder,
+  const server = spawn('python3', [path.join(here, '../../web/serve.py'), folder,
                                    '--port', '0', '--bind', '127.0.0.1', '--quiet'],
                        {stdio: ['ignore', 'pipe', 'inherit']});
   return new Promise((resolve, reject) => {
@@ -40,11 +44,14 @@ export async function launch() {
   }};
 }
 
-// Puts `copies` (key to text) in the page's storage before the game opens, from a page of the
-// same origin that is not the game.
-export async function seed(context, url, copies) {
+// Puts `copies` (key to value) in the page's storage, and `local` (key to text) in its local
+// storage, before the game opens, from a page of the same origin that is not the game.
+export async function seed(context, url, copies, local = {}) {
   const page = await context.newPage();
   await page.goto(url + 'no-game-here', {waitUntil: 'load'});
+  await page.evaluate((local) => {
+    for (const [key, value] of Object.entries(local)) localStorage.setItem(key, value);
+  }, local);
   await page.evaluate((copies) => new Promise((resolve, reject) => {
     const open = indexedDB.open('cocoa-factory', 1);
     open.onupgradeneeded = () => open.result.createObjectStore('preferences');

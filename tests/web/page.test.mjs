@@ -8,11 +8,15 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+// This file's folder (node 18, Debian's, has no import.meta.dirname).
+const here = path.dirname(fileURLToPath(import.meta.url));
 
 const pageFolder = process.env.COCOA_PAGE;
 // Skipped (CTest's code 77) with the reason where the page or the driver was never made.
 for (const [needed, how] of [[path.join(pageFolder || '', 'cocoa-factory.wasm'), 'make web'],
-                             [path.join(import.meta.dirname, 'node_modules/puppeteer-core'),
+                             [path.join(here, 'node_modules/puppeteer-core'),
                               'scripts/install-web-deps']]) {
   if (!pageFolder || !fs.existsSync(needed)) {
     console.log(`skipped: no ${needed}; ${how} makes it`);
@@ -187,33 +191,62 @@ test('a tap on an area of the map opens its technologies; a drag pans and opens 
   });
 });
 
-test('a visit half an hour after closing the page offers the offline earnings', async () => {
-  await withContext(async (context) => {
-    await seed(context, server.url, {newest: await returningPlayer(300)});
-    const first = await Game.open(context, server.url, fixed);
-    await first.tap('点击进入游戏按钮');
-    await first.step(15);
-    assert.equal((await first.report()).controllers.c2, 1, 'nothing to collect a moment later');
-    await first.page.close();  // the quit sequence saves the time
+// A page whose clock runs `minutes` ahead, and ahead by more once the test sets
+// globalThis.clockShift (in milliseconds) there.
+const clockAhead = (minutes) => `(() => {
+  const RealDate = Date;
+  globalThis.clockShift = ${minutes} * 60 * 1000;
+  globalThis.Date = class extends RealDate {
+    constructor(...args) { super(...(args.length ? args : [RealDate.now() + clockShift])); }
+    static now() { return RealDate.now() + clockShift; }
+  };
+})()`;
 
-    // The clock of the next visit is 31 minutes on.
-    const later = await Game.open(context, server.url, fixed, {before: () => {
-      const shift = 31 * 60 * 1000;
-      const RealDate = Date;
-      globalThis.Date = class extends RealDate {
-        constructor(...args) {
-          super(...(args.length ? args : [RealDate.now() + shift]));
-        }
-        static now() { return RealDate.now() + shift; }
-      };
-    }});
-    await later.tap('点击进入游戏按钮');
-    await later.step(15);  // the main screen looks for offline earnings every second
-    const report = await later.report();
-    assert.equal(report.controllers.c2, 2, 'the offline earnings panel');
-    assert.ok(report.visible.includes('离线收益金币'), 'with the money earned');
-  });
+// The page goes hidden as a phone hides it (another app, the screen off).
+const hide = (page) => page.evaluate(() => {
+  Object.defineProperty(document, 'hidden', {get: () => true});
+  Object.defineProperty(document, 'visibilityState', {get: () => 'hidden'});
+  document.dispatchEvent(new Event('visibilitychange'));
 });
+
+// Half an hour away, however the page was left: closed (its quit sequence saves the time), or
+// hidden and then killed by the phone with no word to the page (the hiding saved it).
+for (const [how, leave] of [
+  ['closed', (game) => game.page.close()],
+  ['hidden, then killed', async (game) => {
+    await hide(game.page);
+    const client = await game.page.createCDPSession();
+    const crashed = new Promise((resolve) => game.page.once('error', resolve));
+    client.send('Page.crash').catch(() => {});  // answered by no one: the tab is gone
+    await crashed;
+  }],
+]) {
+  test(`a visit half an hour after the page was ${how} offers the offline earnings`, async () => {
+    await withContext(async (context) => {
+      await seed(context, server.url, {newest: await returningPlayer(300)});
+      const first = await Game.open(context, server.url, fixed, {before: clockAhead(0)});
+      await first.tap('点击进入游戏按钮');
+      await first.step(15);
+      assert.equal((await first.report()).controllers.c2, 1, 'nothing to collect a moment later');
+      // The page is left at a time that no save of its own frames has seen.
+      const left = await first.page.evaluate(() => {
+        clockShift = 31 * 60 * 1000;
+        return Date.now();
+      });
+      await leave(first);
+
+      const later = await Game.open(context, server.url, fixed, {before: clockAhead(62)});
+      const stored = Date.parse((await later.report()).record['离线时间']);
+      assert.ok(Math.abs(stored - left) < 60 * 1000,
+                `the time the page was left is saved (${new Date(stored).toISOString()})`);
+      await later.tap('点击进入游戏按钮');
+      await later.step(15);  // the main screen looks for offline earnings every second
+      const report = await later.report();
+      assert.equal(report.controllers.c2, 2, 'the offline earnings panel');
+      assert.ok(report.visible.includes('离线收益金币'), 'with the money earned');
+    });
+  });
+}
 
 test('a damaged stored record starts the game from the last good copy, kept aside', async () => {
   await withContext(async (context) => {
@@ -231,6 +264,32 @@ test('a damaged stored record starts the game from the last good copy, kept asid
                  'the good values are the newest copy again');
   });
 });
+
+// A page that went left its newest copy in its local storage too (the database may not have
+// committed it); the next start takes it only when the database missed it.
+for (const [what, left, money, asideCopies] of [
+  ['a newer one is taken', {sequence: 8, money: 222}, 222, 0],
+  ['an older one is not', {sequence: 6, money: 222}, 555, 0],
+  ['text not of ours is kept aside', 'not a copy', 555, 1],
+]) {
+  test(`the copy a page left as it went: ${what}`, async () => {
+    await withContext(async (context) => {
+      const leaving = typeof left === 'string' ? left : JSON.stringify(
+          {sequence: left.sequence, text: await returningPlayer(left.money)});
+      await seed(context, server.url, {newest: await returningPlayer(555), sequence: 7},
+                 {'cocoa-factory.leaving': leaving});
+      const game = await Game.open(context, server.url, fixed);
+      assert.equal((await game.report()).record['金币'], money);
+      await game.page.evaluate(() => Module.cocoaStorage.settled);
+      assert.equal(await game.page.evaluate(() => localStorage.getItem('cocoa-factory.leaving')),
+                   null, 'gone once the database has it');
+      const copies = await storedCopies(game.page);
+      assert.equal(Object.keys(copies).filter((key) => key.startsWith('unreadable-')).length,
+                   asideCopies);
+      if (asideCopies) assert.equal(copies['unreadable-1'], left);
+    });
+  });
+}
 
 test('the page exports the saved game and imports it back with the same checks', async () => {
   await withContext(async (context) => {
