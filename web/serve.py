@@ -11,6 +11,7 @@ import gzip
 import http.server
 import os
 import socket
+import subprocess
 import sys
 
 COMPRESSED = {".html", ".js", ".wasm", ".data", ".json"}
@@ -49,20 +50,41 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
+    def handle(self):
+        # A page that goes while it loads hangs up mid-answer: no fault of the server's.
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
     def log_message(self, format, *args):
         if not self.server.quiet:
             super().log_message(format, *args)
 
 
 def addresses():
-    """This machine's addresses that a phone on the same network may reach."""
+    """This machine's addresses that a phone on the same network may reach. The host name
+    usually names only a loopback address, so ask for every address the machine has."""
     found = set()
+    try:
+        listed = subprocess.run(["hostname", "-I"], capture_output=True, text=True, timeout=5)
+        found.update(listed.stdout.split())
+    except (OSError, subprocess.SubprocessError):
+        pass
     try:
         for info in socket.getaddrinfo(socket.gethostname(), None, socket.AF_INET):
             found.add(info[4][0])
     except OSError:
         pass
-    return sorted(a for a in found if not a.startswith("127."))
+    return sorted(a for a in found if is_ipv4(a) and not a.startswith("127."))
+
+
+def is_ipv4(address):
+    try:
+        socket.inet_pton(socket.AF_INET, address)
+        return True
+    except OSError:
+        return False
 
 
 def main():

@@ -25,7 +25,8 @@ try {
     const page = await context.newPage();
     await page.setViewport(phone);
     await page.goto(server.url, {waitUntil: 'load'});
-    await page.waitForFunction(() => globalThis.Module && Module._cocoa_first_frame_ms &&
+    // The exported calls are there before the runtime is, and throw until it runs.
+    await page.waitForFunction(() => globalThis.Module && Module.calledRun &&
                                          Module._cocoa_first_frame_ms() > 0, {timeout: 120000});
     loads.push(await page.evaluate(() => Module._cocoa_first_frame_ms()));
     await context.close();
