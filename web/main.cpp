@@ -303,6 +303,7 @@ int main(int argc, char** argv) {
         std::make_unique<Page>(options, std::find(args.begin(), args.end(), "--dt") != args.end());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cocoa-factory: cannot start: %s\n", e.what());
+    EM_ASM({ if (Module['cannotStart']) Module['cannotStart'](UTF8ToString($0)); }, e.what());
     return 1;
   }
   emscripten_set_visibilitychange_callback(nullptr, false, &on_visibility);

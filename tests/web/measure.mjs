@@ -34,24 +34,44 @@ try {
   loads.sort((a, b) => a - b);
   console.log(`load to first frame: median ${loads[2].toFixed(0)} ms (${loads.map((l) => l.toFixed(0)).join(', ')})`);
 
-  // An hour of play at the top: the stored record of step_timer --record, 36000 frames of 0.1 s.
+  // An hour of play at the top: the stored record of step_timer --record, 36000 frames of
+  // 0.1 s, one drawn each game second. Besides the page's own heaps, the resident memory of
+  // the browser's processes that run and draw it (read from /proc: the browser is this
+  // machine's); the renderers' figure holds the browser's own idle ones too.
   const context = await chromium.browser.createBrowserContext();
   const top = JSON.parse(fs.readFileSync(topRecord, 'utf8'));
   await seed(context, server.url, {newest: storedCopy(top)});
   const game = await Game.open(context, server.url, '?dt=0.1');
   await game.tap('点击进入游戏按钮');
-  const memory = () => game.page.evaluate(() => ({
-    wasm: Module.HEAP8.length,
-    js: performance.memory ? performance.memory.usedJSHeapSize : 0,
-  }));
+  const browserSession = await chromium.browser.target().createCDPSession();
+  const resident = async (type) => {
+    const {processInfo} = await browserSession.send('SystemInfo.getProcessInfo');
+    let bytes = 0;
+    for (const process of processInfo.filter((p) => p.type === type)) {
+      const status = fs.readFileSync(`/proc/${process.id}/status`, 'utf8');
+      bytes += Number(/VmRSS:\s+(\d+) kB/.exec(status)[1]) * 1024;
+    }
+    return bytes;
+  };
+  const memory = async () => ({
+    ...await game.page.evaluate(() => ({
+      wasm: Module.HEAP8.length,
+      js: performance.memory ? performance.memory.usedJSHeapSize : 0,
+    })),
+    renderer: await resident('renderer'),
+    gpu: await resident('GPU'),
+  });
   const start = await memory();
-  for (let minute = 0; minute < 60; ++minute) await game.step(600);
+  const began = Date.now();
+  for (let second = 0; second < 3600; ++second) await game.step(10);
   const end = await memory();
   const report = await game.report();
   const mb = (bytes) => (bytes / 1048576).toFixed(1);
-  console.log(`memory at the top: wasm ${mb(start.wasm)} MB, JS heap ${mb(start.js)} MB at the start; ` +
-              `after an hour of play wasm ${mb(end.wasm)} MB, JS heap ${mb(end.js)} MB ` +
-              `(${report.seconds.toFixed(0)} game seconds)`);
+  const line = (m) => `wasm ${mb(m.wasm)} MB, JS heap ${mb(m.js)} MB, ` +
+                      `renderer process ${mb(m.renderer)} MB, GPU process ${mb(m.gpu)} MB`;
+  console.log(`memory at the top, at the start: ${line(start)}`);
+  console.log(`memory after an hour of play (${report.seconds.toFixed(0)} game seconds, ` +
+              `${((Date.now() - began) / 1000).toFixed(0)} s here): ${line(end)}`);
   await context.close();
 } finally {
   await chromium.close();

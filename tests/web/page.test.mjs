@@ -291,6 +291,22 @@ for (const [what, left, money, asideCopies] of [
   });
 }
 
+test('a browser without WebGL2 is told why the game does not open', async () => {
+  await withContext(async (context) => {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+        return kind === 'webgl2' ? null : real.call(this, kind, ...rest);
+      };
+    });
+    await page.goto(server.url, {waitUntil: 'load'});
+    await page.waitForFunction(() => /cannot open/.test(document.getElementById('status').textContent) &&
+                                     !document.getElementById('status').hidden, {timeout: 120000});
+    assert.match(await page.$eval('#status', (status) => status.textContent), /WebGL2/);
+  });
+});
+
 test('the page exports the saved game and imports it back with the same checks', async () => {
   await withContext(async (context) => {
     await seed(context, server.url, {newest: await returningPlayer(777)});
