@@ -1,10 +1,13 @@
 #include "app/check.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 
 #include "app/game_setup.hpp"
 #include "data/table_check.hpp"
+#include "frontend/bridge/sound_director.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/package.hpp"
 #include "platform/ui/strings.hpp"
@@ -16,8 +19,10 @@ namespace app {
 namespace fs = std::filesystem;
 namespace engine = platform::engine;
 
+namespace {
+
 // Resource paths of every file below a folder of the assets, without the extension.
-static std::vector<std::string> assets_in(const fs::path& root, const std::string& folder) {
+std::vector<std::string> assets_in(const fs::path& root, const std::string& folder) {
   std::vector<std::string> paths;
   std::error_code ec;
   for (auto it = fs::recursive_directory_iterator(root / folder, ec);
@@ -31,40 +36,74 @@ static std::vector<std::string> assets_in(const fs::path& root, const std::strin
   return paths;
 }
 
+// Every sound the game names in its assets (the package's click, each button's own, the music)
+// and every sound file of the folder, by name.
+std::set<std::string> sounds_of(const platform::ui::Package& package, const fs::path& root) {
+  std::set<std::string> sounds = {std::string(frontend::bridge::music_object_name)};
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(root / "Audio", ec))
+    if (entry.is_regular_file()) sounds.insert(entry.path().stem().string());
+  if (!package.click_sound().empty()) sounds.insert(package.click_sound());
+  for (const auto& name : package.view_names())
+    if (auto view = package.instantiate(name, nullptr))
+      for (const auto* button : view->buttons)
+        if (!button->sound().empty()) sounds.insert(button->sound());
+  return sounds;
+}
+
+}  // namespace
+
 std::vector<std::string> check_assets(const Options& options) {
   engine::Engine e(engine::EngineConfig{options.assets, {}, COCOA_VERSION});
   e.log().set_stderr_level(engine::LogLevel::off);
+  // From the very start, so that nothing read on the way is missed.
+  e.log().set_capture(engine::LogLevel::error);
   register_game(e);
   std::vector<std::string> problems;
   engine::ResourceStore tables(options.assets, e.log());
   problems = data::validate_tables(tables);
   platform::ui::Problems ui_problems;
   platform::ui::Strings strings;
-  if (auto xml = tables.try_load_text("Data/语言_英文", nullptr))
+  std::string error;
+  if (auto xml = tables.try_load_text("Data/语言_英文", &error))
     strings = platform::ui::Strings::parse(*xml, "Data/语言_英文.xml", ui_problems);
   else
-    problems.push_back("Data/语言_英文.xml: missing");
+    problems.push_back(error);
   auto package = platform::ui::load_package(tables, "UI/package", &strings);
   for (const auto& p : ui_problems) problems.push_back(p.text());
   for (const auto& p : package.problems) problems.push_back(p.text());
   for (auto& line : check_layout(package.package)) problems.push_back(std::move(line));
-  auto report = e.load_scene(options.scene);
-  problems.insert(problems.end(), report.errors.begin(), report.errors.end());
-  if (!report.roots.empty()) {
-    auto world = world::check_world(e);
-    problems.insert(problems.end(), world.begin(), world.end());
+  for (const auto& sound : sounds_of(package.package, tables.root())) {
+    if (!frontend::bridge::read_sound_asset(tables, sound, error))
+      problems.push_back("sound \"" + sound + "\": " + error);
   }
+
+  // Built and looked at, never placed: no component of a check starts, so nothing of a run
+  // (a record, a frame) happens in one.
+  auto report = e.load_scene(options.scene, [&](engine::LoadReport& loaded) {
+    if (!loaded.roots.empty())
+      for (auto& line : world::check_world(e, loaded.roots))
+        loaded.errors.push_back(std::move(line));
+    for (auto& line : e.check_animators(loaded.roots)) loaded.errors.push_back(std::move(line));
+    return false;
+  });
+  problems.insert(problems.end(), report.errors.begin(), report.errors.end());
   for (const auto& path : assets_in(e.resources().root(), "Prefab")) {
-    auto errors = e.check_template(path);
+    auto errors = e.check_template(path, [&](engine::SceneObject& root) {
+      for (auto& line : e.check_animators({&root})) problems.push_back(std::move(line));
+    });
     problems.insert(problems.end(), errors.begin(), errors.end());
   }
-  for (const auto& path : assets_in(e.resources().root(), "Animations")) {
-    e.log().clear_capture();
-    e.log().set_capture(engine::LogLevel::error);
-    e.animator_asset(path);
-    for (const auto& line : e.log().captured()) problems.push_back(line.text);
-  }
-  return problems;
+  // The folder's files too, whether named or not.
+  for (const auto& path : assets_in(e.resources().root(), "Animations"))
+    for (auto& line : e.check_animator_asset(path)) problems.push_back(std::move(line));
+
+  // Whatever else was logged as an error on the way is a problem too; each is told once.
+  for (const auto& line : e.log().captured()) problems.push_back(line.text);
+  std::vector<std::string> once;
+  for (auto& line : problems)
+    if (std::find(once.begin(), once.end(), line) == once.end()) once.push_back(std::move(line));
+  return once;
 }
 
 int run_check(const Options& options) {

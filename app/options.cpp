@@ -1,5 +1,9 @@
 #include "app/options.hpp"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 #include "app/help.hpp"
 #include "app/locations.hpp"
 #include "platform/text/number_text.hpp"
@@ -9,6 +13,10 @@ namespace app {
 
 namespace fs = std::filesystem;
 using platform::text::parse_number;
+
+long long fixed_frames(double seconds, double dt) {
+  return static_cast<long long>(std::ceil(seconds / dt - 1e-9));
+}
 
 ParseResult parse_options(const std::vector<std::string>& args) {
   ParseResult result;
@@ -59,8 +67,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
   std::vector<std::string> simulate_only;
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // The next argument, unless it is the next option (a value never starts with "--").
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
+      if (i + 1 >= args.size() || args[i + 1].starts_with("--")) return false;
       out = args[++i];
       return true;
     };
@@ -146,6 +155,13 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       return fail("simulate needs --dt of at most 0.15 s (its taps on the map last one frame)");
   }
   if (o.screenshot && !seconds_given) o.seconds = 3;
+  // Checked as a ratio: each is in range, but a tiny --dt makes the count of frames endless.
+  const double run_seconds = o.command == "simulate" ? o.hours * 3600 : o.seconds;
+  if (!(run_seconds / o.dt <= kMostFrames))
+    return fail(fmt::format("{} at --dt {} makes more than {:g} frames",
+                            o.command == "simulate" ? fmt::format("--hours {}", o.hours)
+                                                    : fmt::format("--seconds {}", o.seconds),
+                            o.dt, kMostFrames));
   // The log lives in the state folder, apart from the save, but a data folder named on the
   // command line keeps its run's log with it. A simulation writes no log unless asked.
   if (!o.log_file && o.command != "simulate")

@@ -41,6 +41,11 @@ struct Options {
 // The frame time of a simulation unless --dt says otherwise.
 inline constexpr double kSimulateDt = 0.1;
 
+// A run of more frames is refused: at a thousand frames a second it would last thirty years.
+inline constexpr double kMostFrames = 1e12;
+// The frames of a run of `seconds` game seconds at a fixed `dt`, the last one partial.
+long long fixed_frames(double seconds, double dt);
+
 struct ParseResult {
   std::optional<Options> options;
   std::string error;  // one line, when options is empty

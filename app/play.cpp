@@ -81,10 +81,11 @@ bool choose_video_driver(const Options& options) {
 
 int run_play(const Options& options) {
   if (!choose_video_driver(options)) {
-    std::fputs("cocoa-factory: no display for the game's window (DISPLAY and WAYLAND_DISPLAY "
-               "are unset): play from a desktop session, take a picture with --screenshot FILE, "
-               "or name a video driver in SDL_VIDEODRIVER\n",
-               stderr);
+    std::fputs(
+        "cocoa-factory: no display for the game's window (DISPLAY and WAYLAND_DISPLAY "
+        "are unset): play from a desktop session, take a picture with --screenshot FILE, "
+        "or name a video driver in SDL_VIDEODRIVER\n",
+        stderr);
     return 1;
   }
   Session session(options);
@@ -95,6 +96,7 @@ int run_play(const Options& options) {
 
   frontend::RendererOptions renderer_options;
   renderer_options.window.title = "Cocoa Factory";
+  renderer_options.window.app_id = "com.cocoafactory.CocoaFactory";  // packaging/'s entry
   renderer_options.window.vsync = !fixed;
   std::unique_ptr<frontend::Renderer> renderer;
   try {
@@ -106,11 +108,7 @@ int run_play(const Options& options) {
   log.info("drawing with {}", renderer->window().renderer_name());
   renderer->window().pacer().set_battery_mode(options.battery);
 
-  if (!session.start()) {
-    log.error("no scene could be loaded from {}", options.scene);
-    session.finish();
-    return 1;
-  }
+  if (!session.start()) return 1;
   frontend::Mixer mixer;
   frontend::AudioDevice audio(mixer);
   if (!audio.is_open()) log.warning("{}; the game plays silent", audio.error());
@@ -121,8 +119,7 @@ int run_play(const Options& options) {
         std::make_unique<frontend::bridge::DeveloperOverlay>(session.engine(), renderer->window());
   frontend::bridge::SoundDirector sound(session.engine(), mixer);
 
-  const long long fixed_frames =
-      static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
+  const long long screenshot_frame = fixed_frames(options.seconds, options.dt);
   long long frame = 0;
   frontend::FrameClock clock;
   frontend::bridge::FrameTimes times;
@@ -179,7 +176,7 @@ int run_play(const Options& options) {
     if (overlay) overlay->draw();
     const auto drawn = Clock::now();
     ++frame;
-    if (fixed && frame >= fixed_frames) {
+    if (fixed && frame >= screenshot_frame) {
       const std::string png = frontend::encode_png(renderer->read_pixels());
       std::string error = "cannot make the picture of the last frame";
       if (!png.empty() && engine::write_whole_file(*options.screenshot, png, error)) {

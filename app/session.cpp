@@ -4,6 +4,7 @@
 
 #include "app/game_setup.hpp"
 #include "app/run_report.hpp"
+#include "app/startup_check.hpp"
 #include "platform/engine/files.hpp"
 #include "platform/ui/stage.hpp"
 
@@ -42,8 +43,16 @@ Session::Session(const Options& options,
 Session::~Session() = default;
 
 bool Session::start() {
-  auto report = engine_->load_scene(options_.scene);
-  return !report.roots.empty();
+  const auto report = load_game_scene(*engine_, options_.scene);
+  if (!report.roots.empty()) return true;
+  auto& log = engine_->log();
+  if (report.errors.empty())
+    log.error("no scene could be loaded from {}", options_.scene);
+  else
+    log.error(
+        "the game cannot start: its assets have {} problem{} (cocoa-factory check lists them)",
+        report.errors.size(), report.errors.size() == 1 ? "" : "s");
+  return false;
 }
 
 void Session::set_script(Script script) {
@@ -122,11 +131,8 @@ void Session::finish() {
 int run_headless(const Options& options) {
   Session session(options);
   if (options.script && !session.load_script(*options.script)) return 2;
-  if (!session.start()) {
-    session.engine().log().error("no scene could be loaded from {}", options.scene);
-    return 1;
-  }
-  auto frames = static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
+  if (!session.start()) return 1;
+  const auto frames = fixed_frames(options.seconds, options.dt);
   for (long long i = 0; i < frames; ++i) session.step(static_cast<float>(options.dt));
   RunReport report;
   if (options.report) report.capture_scene(session.engine());

@@ -25,7 +25,8 @@ class Session {
   ~Session();
 
   platform::engine::Engine& engine() { return *engine_; }
-  // False when the scene could not be loaded at all.
+  // False, with the reason logged, when the scene could not be loaded or the assets it takes
+  // have problems; nothing of the game has started then.
   bool start();
   // Steps one frame, lets go of the presses that are over, then runs the script's actions that
   // fell due.

@@ -149,10 +149,7 @@ bool Simulation::run(const std::optional<std::string>& record, UtcTime utc,
   engine::Engine& engine = session.engine();
   if (record) engine.preferences().set(GameGlobal::kRecordKey, *record);
   engine.clock().fix_utc(utc);
-  if (!session.start()) {
-    engine.log().error("no scene could be loaded from {}", options_.scene);
-    return false;
-  }
+  if (!session.start()) return false;
   if (!start_money_) start_money_ = GameGlobal::当前角色.金币();
   player_.restart();
   stations_.find_agents(engine);
@@ -225,6 +222,8 @@ int Simulation::finish_report() {
   bool ok = true;
   if (options_.plot)
     ok = write_file(*options_.plot, money_chart_svg(timeline_.samples()), log) && ok;
+  Json chain = stations_.report(played_);
+  std::fputs(station_table(chain).c_str(), stdout);
   if (!options_.report) return ok ? 0 : 1;
 
   Json report;
@@ -250,7 +249,7 @@ int Simulation::finish_report() {
                          {"price", p.price}});
   report["purchases"] = std::move(purchases);
   report["waits"] = waits();
-  report["chain"] = stations_.report(played_);
+  report["chain"] = std::move(chain);
   report["accounting"] = accounting();
   if (!away_.is_null()) report["away"] = away_;
   report["misses"] = player_.misses();

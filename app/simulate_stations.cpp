@@ -1,7 +1,9 @@
 #include "app/simulate_stations.hpp"
 
 #include <algorithm>
+#include <optional>
 
+#include <fmt/format.h>
 #include <glm/glm.hpp>
 
 #include "chain/factory/chocolate_pile.hpp"
@@ -9,9 +11,19 @@
 #include "chain/factory/truck.hpp"
 #include "chain/factory/warehouse_pile.hpp"
 #include "chain/factory/warehouse_robot.hpp"
+#include "chain/factory/shelf.hpp"
+#include "chain/factory/shelf_worker.hpp"
+#include "chain/raw/collection_pile.hpp"
+#include "chain/raw/drying_carrier.hpp"
+#include "chain/raw/drying_unloading_point.hpp"
+#include "chain/raw/drying_worker.hpp"
 #include "chain/raw/forklift.hpp"
+#include "chain/raw/forklift_unloading_point.hpp"
 #include "chain/raw/harvester.hpp"
+#include "chain/raw/pile_loader.hpp"
+#include "chain/raw/robot_arm.hpp"
 #include "platform/engine/scene_object.hpp"
+#include "world/game_init.hpp"
 
 namespace app {
 
@@ -22,22 +34,39 @@ using Truck = GameGlobal::货车状态;
 
 namespace {
 
-struct Reading {
-  AgentPhase phase;
-  std::int32_t state;
-  bool round_done;  // given the state of the frame before
-};
+using Reading = AgentReading;
+
+AgentPhase waiting_unless(bool goods) {
+  return goods ? AgentPhase::working : AgentPhase::waiting_for_goods;
+}
 
 // The robots' own state numbers: a line robot idles at 0 and delivers at 2; the warehouse
 // robot fetches at 0 and delivers at 1.
 constexpr std::int32_t kLineIdle = 0, kLineDelivering = 2;
 constexpr std::int32_t kWarehouseFetching = 0, kWarehouseDelivering = 1;
-// A harvester at 0 looks for a ripe tree; at 6 it hands its harvest over.
-constexpr std::int32_t kHarvesterLooking = 0, kHarvesterHandingOver = 6;
+// A harvester at 0 looks for a ripe tree and at 7 walks to its rest spot; at 6 it hands its
+// harvest over.
+constexpr std::int32_t kHarvesterLooking = 0, kHarvesterResting = 7, kHarvesterHandingOver = 6;
+// The loader carries at 1; the drying worker has put a box down at 3, and so has the shelf
+// worker; the carrier waits at the shelf at 1 and puts a box down at 6; the arm works at 1.
+constexpr std::int32_t kLoaderCarrying = 1, kBoxDown = 3, kCarrierAtShelf = 1,
+                       kCarrierPuttingDown = 6, kArmWorking = 1;
 
 Reading read(const 采树工& h, std::int32_t last) {
-  return {h.state == kHarvesterLooking ? AgentPhase::waiting_for_goods : AgentPhase::working,
-          h.state, last == kHarvesterHandingOver && h.state == kHarvesterLooking};
+  const bool idle = h.state == kHarvesterLooking || h.state == kHarvesterResting;
+  return {waiting_unless(!idle), h.state,
+          last == kHarvesterHandingOver && h.state == kHarvesterLooking};
+}
+
+Reading read(const 堆放点上货工& l, std::int32_t last) {
+  AgentPhase phase = AgentPhase::working;
+  if (l.state != kLoaderCarrying) {
+    const 堆放采集点* pile = GameInit::Ptr ? GameInit::Ptr->_堆放采集点.get() : nullptr;
+    // Units on the pile and nobody to load them onto: it waits for a forklift.
+    phase = pile && pile->累积次数 > 0 ? AgentPhase::waiting_for_room
+                                       : AgentPhase::waiting_for_goods;
+  }
+  return {phase, l.state, last == kLoaderCarrying && l.state != kLoaderCarrying};
 }
 
 Reading read(const 叉车& f, std::int32_t last) {
@@ -57,7 +86,38 @@ Reading read(const 叉车& f, std::int32_t last) {
       break;
   }
   const auto state = static_cast<std::int32_t>(f.state);
-  return {phase, state, state != last && f.state == Forklift::卸货完成};
+  return {phase, state, state != last && f.state == Forklift::开始卸货};
+}
+
+Reading read(const 晾晒工& w, std::int32_t last) {
+  const 叉车卸货点* point = GameInit::Ptr ? GameInit::Ptr->_叉车卸货点.get() : nullptr;
+  const bool goods = point && point->货物数量 > 0;
+  const bool free = w.state == 0 || w.state == kBoxDown;
+  return {free ? waiting_unless(goods) : AgentPhase::working, w.state,
+          last != kBoxDown && w.state == kBoxDown};
+}
+
+Reading read(const 上架工& w, std::int32_t last) {
+  const 晾晒卸货点* point = GameInit::Ptr ? GameInit::Ptr->_晾晒工人卸货点.get() : nullptr;
+  const bool goods = point && point->货物数量() > 0;
+  const bool free = w.state == 0 || w.state == kBoxDown;
+  return {free ? waiting_unless(goods) : AgentPhase::working, w.state,
+          last != kBoxDown && w.state == kBoxDown};
+}
+
+bool shelf_has_boxes() {
+  const 货架* shelf = GameInit::Ptr ? GameInit::Ptr->_货架.get() : nullptr;
+  return shelf && shelf->货物数量() > 0;
+}
+
+Reading read(const 晾晒搬运工人& c, std::int32_t last) {
+  return {c.state == kCarrierAtShelf ? waiting_unless(shelf_has_boxes()) : AgentPhase::working,
+          c.state, last == kCarrierPuttingDown && c.state != kCarrierPuttingDown};
+}
+
+Reading read(const 机械臂& a, std::int32_t last) {
+  return {a.state == kArmWorking ? AgentPhase::working : waiting_unless(shelf_has_boxes()),
+          a.state, last == kArmWorking && a.state != kArmWorking};
 }
 
 Reading read(const 生产线机器人& r, std::int32_t last) {
@@ -101,14 +161,50 @@ Reading read(const 货车& t, std::int32_t last) {
   return {phase, state, state != last && t.state == Truck::交货完成};
 }
 
+template <class Agent>
+Reading read_as(const engine::Component& c, std::int32_t last) {
+  return read(static_cast<const Agent&>(c), last);
+}
+
+// The station of a component, and how to read it; none for a component of no station.
+struct Kind {
+  StationWatch::Station station;
+  Reading (*read)(const engine::Component&, std::int32_t);
+};
+
+std::optional<Kind> kind_of(const engine::Component& c) {
+  using S = StationWatch;
+  if (dynamic_cast<const 采树工*>(&c)) return Kind{S::harvesters, read_as<采树工>};
+  if (dynamic_cast<const 堆放点上货工*>(&c)) return Kind{S::pile_loader, read_as<堆放点上货工>};
+  if (dynamic_cast<const 叉车*>(&c)) return Kind{S::forklifts, read_as<叉车>};
+  if (dynamic_cast<const 晾晒工*>(&c)) return Kind{S::drying_worker, read_as<晾晒工>};
+  if (const auto* w = dynamic_cast<const 上架工*>(&c); w && !w->是假人)
+    return Kind{S::shelf_worker, read_as<上架工>};
+  if (dynamic_cast<const 晾晒搬运工人*>(&c)) return Kind{S::shelf_to_lines, read_as<晾晒搬运工人>};
+  if (dynamic_cast<const 机械臂*>(&c)) return Kind{S::shelf_to_lines, read_as<机械臂>};
+  if (dynamic_cast<const 生产线机器人*>(&c)) return Kind{S::line_robots, read_as<生产线机器人>};
+  if (dynamic_cast<const 仓库机器人*>(&c)) return Kind{S::warehouse_robot, read_as<仓库机器人>};
+  if (const auto* t = dynamic_cast<const 货车*>(&c); t && !t->是假车)
+    return Kind{S::trucks, read_as<货车>};
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string_view station_name(StationWatch::Station station) {
   switch (station) {
     case StationWatch::harvesters:
       return "harvesters";
+    case StationWatch::pile_loader:
+      return "pile loader";
     case StationWatch::forklifts:
       return "forklifts";
+    case StationWatch::drying_worker:
+      return "drying worker";
+    case StationWatch::shelf_worker:
+      return "shelf worker";
+    case StationWatch::shelf_to_lines:
+      return "carrier or arm";
     case StationWatch::line_robots:
       return "line robots";
     case StationWatch::warehouse_robot:
@@ -124,17 +220,12 @@ std::string_view station_name(StationWatch::Station station) {
 void StationWatch::find_agents(engine::Engine& engine) {
   std::vector<Agent> found;
   engine.scene().for_each_active([&](const engine::Component& c) {
-    auto add = [&](Station s) {
-      std::int32_t last = -1;
-      for (const Agent& a : agents_)
-        if (a.component == &c && a.object.is(&c.object())) last = a.last_state;
-      found.push_back({s, engine::ObjectRef(&c.object()), &c, last});
-    };
-    if (dynamic_cast<const 采树工*>(&c)) add(harvesters);
-    if (dynamic_cast<const 叉车*>(&c)) add(forklifts);
-    if (dynamic_cast<const 生产线机器人*>(&c)) add(line_robots);
-    if (dynamic_cast<const 仓库机器人*>(&c)) add(warehouse_robot);
-    if (const auto* truck = dynamic_cast<const 货车*>(&c); truck && !truck->是假车) add(trucks);
+    const auto kind = kind_of(c);
+    if (!kind) return;
+    std::int32_t last = -1;
+    for (const Agent& a : agents_)
+      if (a.component == &c && a.object.is(&c.object())) last = a.last_state;
+    found.push_back({kind->station, kind->read, engine::ObjectRef(&c.object()), &c, last});
   });
   agents_ = std::move(found);
 }
@@ -143,26 +234,7 @@ void StationWatch::observe(float dt) {
   for (Agent& a : agents_) {
     const engine::SceneObject* object = a.object.get();
     if (!object || !object->active()) continue;
-    Reading r{};
-    switch (a.station) {
-      case harvesters:
-        r = read(static_cast<const 采树工&>(*a.component), a.last_state);
-        break;
-      case forklifts:
-        r = read(static_cast<const 叉车&>(*a.component), a.last_state);
-        break;
-      case line_robots:
-        r = read(static_cast<const 生产线机器人&>(*a.component), a.last_state);
-        break;
-      case warehouse_robot:
-        r = read(static_cast<const 仓库机器人&>(*a.component), a.last_state);
-        break;
-      case trucks:
-        r = read(static_cast<const 货车&>(*a.component), a.last_state);
-        break;
-      case kStations:
-        continue;
-    }
+    const Reading r = a.read(*a.component, a.last_state);
     Totals& t = totals_[a.station];
     t.seconds[static_cast<std::size_t>(r.phase)] += dt;
     t.agent_seconds += dt;
@@ -203,6 +275,23 @@ Json StationWatch::report(double seconds) const {
   Json out;
   out["stations"] = std::move(stations);
   out["bottleneck"] = busiest < 0 ? "" : station_name(static_cast<Station>(busiest));
+  return out;
+}
+
+std::string station_table(const Json& chain) {
+  auto percent = [](const Json& share) {
+    return fmt::format("{:.0f}%", 100 * share.get<double>());
+  };
+  std::string out = fmt::format("{:<17}{:>7}{:>12}{:>9}{:>19}{:>18}\n", "station", "agents",
+                                "rounds/min", "working", "waiting for goods", "waiting for room");
+  for (const Json& s : chain["stations"]) {
+    out += fmt::format("{:<17}{:>7.1f}{:>12.1f}{:>9}{:>19}{:>18}\n",
+                       s["station"].get<std::string>(), s["agents"].get<double>(),
+                       s["rounds_per_minute"].get<double>(), percent(s["working_share"]),
+                       percent(s["waiting_for_goods_share"]),
+                       percent(s["waiting_for_room_share"]));
+  }
+  out += "bottleneck: " + chain["bottleneck"].get<std::string>() + "\n";
   return out;
 }
 

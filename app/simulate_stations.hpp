@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,10 +17,30 @@ namespace app {
 
 enum class AgentPhase { working, waiting_for_goods, waiting_for_room };
 
+// What an agent does this frame, its state, and whether it finished a round since the state
+// of the frame before.
+struct AgentReading {
+  AgentPhase phase;
+  std::int32_t state;
+  bool round_done;
+};
+
 class StationWatch {
  public:
-  // The stations in the order goods pass them.
-  enum Station { harvesters, forklifts, line_robots, warehouse_robot, trucks, kStations };
+  // The stations in the order goods pass them. The carrier and, from the second battery pack,
+  // the robot arm are one station: the one that takes boxes from the shelf to the lines.
+  enum Station {
+    harvesters,
+    pile_loader,
+    forklifts,
+    drying_worker,
+    shelf_worker,
+    shelf_to_lines,
+    line_robots,
+    warehouse_robot,
+    trucks,
+    kStations
+  };
 
   // Finds the agents of the scene again (after a start, or when the map shows more of them).
   void find_agents(platform::engine::Engine& engine);
@@ -33,6 +54,7 @@ class StationWatch {
  private:
   struct Agent {
     Station station;
+    AgentReading (*read)(const platform::engine::Component&, std::int32_t last);
     platform::engine::ObjectRef object;
     const platform::engine::Component* component;
     std::int32_t last_state = -1;
@@ -48,5 +70,9 @@ class StationWatch {
 };
 
 std::string_view station_name(StationWatch::Station station);
+
+// The report's stations as a table for a person: one line a station, its agents, rounds a
+// minute and the shares of its time working, waiting for goods and waiting for room.
+std::string station_table(const nlohmann::ordered_json& chain);
 
 }  // namespace app

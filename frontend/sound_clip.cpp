@@ -1,9 +1,16 @@
 #include "frontend/sound_clip.hpp"
 
+// The decoder's code is in Debian's libstb; this file needs its declarations only.
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -71,12 +78,37 @@ SoundClip parse_wav(std::string_view b, std::string_view name) {
   return clip;
 }
 
-SoundClip read_wav(const std::filesystem::path& path) {
+SoundClip parse_vorbis(std::string_view b, std::string_view name) {
+  if (b.size() > std::size_t(std::numeric_limits<int>::max()))
+    throw std::runtime_error(std::string(name) + ": too large");
+  int channels = 0, rate = 0;
+  short* decoded = nullptr;
+  const int frames = stb_vorbis_decode_memory(reinterpret_cast<const unsigned char*>(b.data()),
+                                              int(b.size()), &channels, &rate, &decoded);
+  const std::unique_ptr<short, void (*)(void*)> owned(decoded, std::free);
+  if (frames < 0 || !decoded) throw std::runtime_error(std::string(name) + ": not an Ogg Vorbis stream");
+  if (channels < 1 || rate <= 0) throw std::runtime_error(std::string(name) + ": bad channel count or rate");
+  SoundClip clip;
+  clip.rate = rate;
+  clip.samples.resize(std::size_t(frames));
+  for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+    int sum = 0;
+    for (int c = 0; c < channels; ++c) sum += decoded[i * std::size_t(channels) + std::size_t(c)];
+    clip.samples[i] = std::int16_t(sum / channels);
+  }
+  return clip;
+}
+
+SoundClip parse_sound(std::string_view bytes, std::string_view name) {
+  return bytes.starts_with("OggS") ? parse_vorbis(bytes, name) : parse_wav(bytes, name);
+}
+
+SoundClip read_sound(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw std::runtime_error(path.string() + ": cannot be read");
   std::stringstream bytes;
   bytes << in.rdbuf();
-  return parse_wav(bytes.str(), path.string());
+  return parse_sound(bytes.str(), path.string());
 }
 
 SoundClip resample(const SoundClip& clip, int rate) {

@@ -1,5 +1,6 @@
 #pragma once
-// Sounds in memory: mono 16-bit samples at the mixer's rate, read from PCM WAV files.
+// Sounds in memory: mono 16-bit samples at the mixer's rate, read from Ogg Vorbis files (the
+// music) or PCM WAV files (short effects).
 
 #include <cstdint>
 #include <filesystem>
@@ -15,10 +16,14 @@ struct SoundClip {
   double seconds() const { return rate > 0 ? double(samples.size()) / rate : 0.0; }
 };
 
-// A PCM WAV (8 or 16 bits, any channel count, mixed down to mono) at its own rate. Throws
-// std::runtime_error naming the file and what is wrong with it.
-SoundClip read_wav(const std::filesystem::path& path);
+// A sound file of either kind, told apart by its first bytes, at its own rate and mixed down
+// to mono. Throws std::runtime_error naming the file and what is wrong with it.
+SoundClip read_sound(const std::filesystem::path& path);
+SoundClip parse_sound(std::string_view bytes, std::string_view name);
+// A PCM WAV of 8 or 16 bits, any channel count.
 SoundClip parse_wav(std::string_view bytes, std::string_view name);
+// An Ogg Vorbis stream, decoded whole.
+SoundClip parse_vorbis(std::string_view bytes, std::string_view name);
 
 // The clip at another rate, by linear interpolation (enough for short effects and soft music).
 SoundClip resample(const SoundClip& clip, int rate);

@@ -16,6 +16,9 @@ namespace frontend {
 
 struct WindowOptions {
   std::string title = "cocoa-factory";
+  // The desktop entry's id, by which a Wayland desktop matches the window to its entry and
+  // icon; empty leaves the platform's default (the binary's name).
+  std::string app_id;
   int width = 450;  // in screen points; the drawable may have more pixels on high-DPI screens
   int height = 975;
   bool hidden = false;

@@ -106,6 +106,15 @@ std::int32_t PlayerData::当前区域最大等级(std::string_view 区域名称)
   return clamped(total);
 }
 
+bool PlayerData::工厂全部满级() const {
+  for (Tech area : data::kAreas) {
+    const std::string_view name = data::name(area);
+    if (科技数据.level(area) < GameGlobal::区域最大等级 || 当前总区域等级(name) < 当前区域最大等级(name))
+      return false;
+  }
+  return true;
+}
+
 bool PlayerData::其他设施全部解锁() const {
   return 奶厂解锁牛等级 == 2 && 晾晒场电池组等级 == 2 && 办公室装饰等级 == 1 && 前台装饰等级 == 1 &&
          巧克力店装饰等级 == 1;

@@ -64,6 +64,9 @@ class PlayerData {
   // The sum of their caps at the area's current level; 0 for a name that is not an area.
   std::int32_t 当前区域最大等级(std::string_view 区域名称) const;
   bool 其他设施全部解锁() const;
+  // The whole factory at its top: every area at its top level with every technology at its cap
+  // there. Earns the fifth star.
+  bool 工厂全部满级() const;
 
   player::TechnologyMap 科技数据;
   float 采集加速比例 = 1;

@@ -6,18 +6,23 @@ prints how a greedy player progresses through it.
 
 The curve of the real game comes from `cocoa-factory simulate` (docs/balance.md), which plays
 the shipped tables: write them here, then measure them there. The progression model printed
-here is rough, not the game, and slower than it: a harvester cycle is the harvest (数值 x 7 s)
-plus a walk of 600 map units and 2 s; a forklift trip is 10 s plus 2500 units; a truck circuit
-10 s plus 4000 units; an agent covers 10 x 数值 units per second; two harvests make a box, a
-box makes 叉车容量 goods split over the open lines, the drying yard passes at most a box every
-2 s, and a truck sells one warehouse pile (at most the line's capacity) for
+here is rough, not the game: each station's pace is fitted to what `simulate` measured on the
+map (a harvester's round is its harvest, its walk and 3 s; the far plots' harvesters walk five
+times as far; a plot's trees give 16 harvests per regrowth; a forklift trip is 13 s and 3680
+units, a truck circuit 8 s and 4580; an agent covers 10 x 数值 units per second; the pile
+loader fills 8.5 boxes a minute at most); a box makes 叉车容量 goods split over the open lines,
+and a truck sells one warehouse pile (at most the line's capacity) for
 load x (商品售价 + 牛奶巧克力). The player buys the cheapest step it can (a facility when that
 is cheaper), and raises an area as soon as every technology there is at its cap.
 """
 
 import math
+import os
 import pathlib
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "map"))
+from planting import HIRING_ORDER  # noqa: E402
 
 AREAS = ["种植区", "生产区", "管理区"]
 # Each area's technologies in the order of the main screen's lists (a task's targetIndex).
@@ -42,13 +47,23 @@ FACILITIES = [20000, 15000, 40000, 30000, 50000, 500000, 5000000]  # cows, batte
 # How much faster prices grow than their listed factors. The harvester count, production lines
 # 2 and 3 and milk chocolate grow more gently than the rest: with the greedy player buying the
 # cheapest first, their late levels were the walls of the first day.
-STEEPNESS = 1.42
+STEEPNESS = 1.5
 # The levels that open from area level LATE_FROM on cost LATE times more for each area level
 # beyond it: the last area levels are the days of play, the first ones the hours.
 LATE_FROM = 7
-LATE = 2.2
+LATE = 2.4
+# ... up to this area level: the last one's levels, bought for the fifth star, cost no more.
+LATE_UNTIL = 9
 # What a level of the sale price or of milk chocolate adds to the price of a chocolate.
 PRICE_GROWTH = 1.12
+
+# What a plot's eight trees give in a minute is this over the seconds they take to regrow
+# (two harvests a tree); the pile loader fills about this many boxes a minute at most.
+TREE_HARVESTS = 960
+LOADER_BOXES = 8.5
+# The greedy player earns about this many times what the chain sells: double income most of the
+# time, and the investment whenever it is offered.
+BOOSTED = 2.2
 
 TECH = {}
 
@@ -68,39 +83,54 @@ def plural(n, word):
     return "%d %s%s" % (n, word, "s" if n > 1 else "")
 
 
-tech("采集速度", [3 * a for a in range(1, 11)], lambda L: round(0.96 ** (L - 1), 3),
+def between(first, last, levels):
+    """A value that goes from `first` at level 1 to `last` at level `levels` by equal ratios."""
+    return lambda level: first * (last / first) ** ((level - 1) / (levels - 1))
+
+
+# The raw chain's stations are sized to keep pace with one another at every area level (the
+# greedy player raises all of an area's technologies before the area): harvesters against the
+# trees they find ripe, both against the forklifts, and all of them reach the pile loader's pace
+# (about 8.5 boxes a minute, set by its loading round) only at the top. Growth comes from what a
+# box makes (the forklift load), the sale price and milk chocolate.
+tech("采集速度", [3 * a for a in range(1, 11)], lambda L: round(between(10.5, 7.5, 30)(L) / 7, 3),
      geo(40, 1.30), lambda L, v: "Harvest time %.1fs" % (v * 7))
-tech("人工数量", [2, 4, 6, 8, 9, 10, 12, 13, 14, 16], lambda L: L,
-     geo(120, 2.0), lambda L, v: plural(v, "harvester") + " at work")
+# Harvesters 1 and 2 work plots 1 and 2; from area level 3 the map's list brings those of plots 3
+# and 4 (numbered 9 and up), who walk much farther.
+tech("人工数量", [1, 2, 4, 4, 6, 6, 8, 8, 9, 10], lambda L: L,
+     geo(120, 2.6), lambda L, v: plural(v, "harvester") + " at work")
 tech("叉车容量", [3 * a for a in range(1, 11)], lambda L: 6 * L,
      geo(70, 1.30), lambda L, v: "Each box makes %d chocolates" % v)
-tech("叉车数量", [2, 3, 4, 5, 6, 7, 8, 10, 11, 12], lambda L: L,
-     geo(150, 2.3), lambda L, v: plural(v, "forklift") + " at work")
-tech("生长时间", list(range(1, 11)), lambda L: 10 - 0.5 * (L - 1),
-     geo(50, 2.2), lambda L, v: "Trees regrow in %gs" % v)
-tech("货车容量", [2 * a for a in range(1, 11)], lambda L: 10 + 5 * (L - 1),
-     geo(60, 1.45), lambda L, v: "Trucks carry %d chocolates" % v)
-tech("货车数量", [1, 2, 2, 3, 3, 4, 4, 5, 5, 6], lambda L: L,
+tech("叉车数量", [1, 2, 3, 3, 4, 4, 5, 5, 6, 6], lambda L: L,
+     geo(150, 3.4), lambda L, v: plural(v, "forklift") + " at work")
+tech("生长时间", list(range(1, 11)), lambda L: round(between(300, 140, 10)(L)),
+     geo(50, 2.2), lambda L, v: "Bare trees regrow in %gs" % v)
+# The truck load counts only in the offline earnings, which the game works out from the
+# capacities (a tenth of a third of their sum, at the sale price): these values make a minute
+# away pay about half a minute of sales at every stage (docs/balance.md).
+tech("货车容量", [2 * a for a in range(1, 11)], lambda L: round_money(125 * L ** 1.28),
+     geo(60, 1.45), lambda L, v: "While you are away, each truck counts for %d chocolates" % v)
+tech("货车数量", [1, 2, 2, 3, 4, 4, 5, 5, 6, 6], lambda L: L,
      geo(400, 3.8), lambda L, v: plural(v, "truck") + " on the road")
-tech("生产线1", [3 * a for a in range(1, 11)], lambda L: 12 + 8 * (L - 1),
+tech("生产线1", [3 * a for a in range(1, 11)], lambda L: 14 + 9 * (L - 1),
      geo(50, 1.30), lambda L, v: "Line 1 stores %d chocolates" % v)
-tech("生产线2", [0, 0] + [3 * (a - 2) for a in range(3, 11)], lambda L: 50 + 8 * (L - 1),
+tech("生产线2", [0, 0] + [3 * (a - 2) for a in range(3, 11)], lambda L: 56 + 9 * (L - 1),
      geo(4000, 1.27), lambda L, v: "Line 2 stores %d chocolates" % v,
      unlock=3, unlock_cost=3000, locked_desc="Open production line 2 for more warehouse room")
-tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 120 + 8 * (L - 1),
+tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 130 + 9 * (L - 1),
      geo(200000, 1.18), lambda L, v: "Line 3 stores %d chocolates" % v,
      unlock=6, unlock_cost=250000,
      locked_desc="Open production line 3 for even more warehouse room")
 tech("搅拌机", [0] * 3 + [1] * 7, lambda L: L,
-     geo(1, 1), lambda L, v: "The mixer is running",
-     unlock=4, unlock_cost=20000, locked_desc="Build the mixer for the production hall")
+     geo(1, 1), lambda L, v: "The mixer turns beside the milk line",
+     unlock=4, unlock_cost=20000, locked_desc="Build the mixer beside the milk line")
 tech("商品售价", [3 * a for a in range(1, 11)], lambda L: round(5 * PRICE_GROWTH ** (L - 1), 1),
      geo(80, 1.33), lambda L, v: "Each chocolate sells for %g" % v)
-tech("工人移动速度", [2 * a for a in range(1, 11)], lambda L: 6 + 0.3 * (L - 1),
+tech("工人移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(6, 8.5, 20)(L), 2),
      geo(60, 1.55), lambda L, v: "Harvesters walk at speed %g" % v)
-tech("叉车移动速度", [2 * a for a in range(1, 11)], lambda L: 10 + 0.5 * (L - 1),
+tech("叉车移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(10, 14, 20)(L), 2),
      geo(90, 1.55), lambda L, v: "Forklifts drive at speed %g" % v)
-tech("卡车移动速度", [2 * a for a in range(1, 11)], lambda L: 8 + 0.4 * (L - 1),
+tech("卡车移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(8, 13, 20)(L), 2),
      geo(90, 1.55), lambda L, v: "Trucks drive at speed %g" % v)
 tech("牛奶巧克力", [0] + [3 * (a - 1) for a in range(2, 11)],
      lambda L: round(3 * PRICE_GROWTH ** (L - 1), 1),
@@ -114,12 +144,12 @@ MILESTONES = [
     ("叉车移动速度", 2), ("货车容量", 3), ("人工数量", 2), ("工人移动速度", 3), ("生产线1", 5),
     ("叉车数量", 2), ("采集速度", 5), ("商品售价", 5), ("叉车容量", 6), ("货车数量", 2),
     ("叉车数量", 3), ("人工数量", 4), ("生长时间", 3), ("牛奶巧克力", 2), ("商品售价", 8),
-    ("卡车移动速度", 6), ("生产线2", 2), ("生产线1", 12), ("货车数量", 3), ("人工数量", 6),
-    ("采集速度", 12), ("叉车数量", 5), ("牛奶巧克力", 8), ("商品售价", 15), ("生产线2", 9),
-    ("货车数量", 4), ("叉车容量", 15), ("叉车移动速度", 12), ("人工数量", 9), ("生产线3", 2),
-    ("叉车数量", 8), ("牛奶巧克力", 15), ("商品售价", 24), ("货车数量", 5), ("生产线3", 8),
-    ("人工数量", 12), ("采集速度", 24), ("货车数量", 6), ("生产线1", 30), ("商品售价", 30),
-    ("叉车数量", 12), ("牛奶巧克力", 27), ("人工数量", 16),
+    ("卡车移动速度", 6), ("生产线2", 2), ("生产线1", 12), ("货车数量", 3), ("人工数量", 5),
+    ("采集速度", 12), ("叉车数量", 4), ("牛奶巧克力", 8), ("商品售价", 15), ("生产线2", 9),
+    ("货车数量", 4), ("叉车容量", 15), ("叉车移动速度", 12), ("人工数量", 7), ("生产线3", 2),
+    ("叉车数量", 5), ("牛奶巧克力", 15), ("商品售价", 24), ("货车数量", 5), ("生产线3", 8),
+    ("人工数量", 9), ("采集速度", 24), ("货车数量", 6), ("生产线1", 30), ("商品售价", 30),
+    ("叉车数量", 6), ("牛奶巧克力", 27), ("人工数量", 10),
 ]
 REWARD_SECONDS = 90
 
@@ -152,7 +182,7 @@ def rows():
                                     area, area_level))
                         continue
                     v = t["value"](L)
-                    late = LATE ** max(0, area_level - LATE_FROM)
+                    late = LATE ** max(0, min(area_level, LATE_UNTIL) - LATE_FROM)
                     cost = 0 if L >= top else round_money(t["cost"](L) * late)
                     out.append((area, name, t["desc"](L, v), L, v, cost, cap, area, area_level))
     return out
@@ -176,13 +206,24 @@ def simulate(table):
         return value[n][level[n]][0]
 
     def income():
-        units = val("人工数量") / (val("采集速度") * 7 + 600 / (10 * val("工人移动速度")) + 2)
-        boxes = min(units / 2, val("叉车数量") / (10 + 2500 / (10 * val("叉车移动速度"))), 0.5)
+        """Coins a second, from the stations' paces measured on the map with `simulate`."""
+        h, w, R = val("采集速度") * 7, val("工人移动速度"), val("生长时间")
+        plots = min(area["种植区"], 4)
+        hired = HIRING_ORDER[:int(val("人工数量"))]
+        near = sum(1 for n in hired if n <= 8)
+        far = len(hired) - near if plots >= 3 else 0
+        harvests = min(near * 60 / (h + (19 + 6 * near) / w + 3.1),
+                       min(plots, 2) * TREE_HARVESTS / (R + 10))
+        if far:
+            harvests += min(far * 60 / (h + 264 / w + 3), (plots - 2) * TREE_HARVESTS / (R + 10))
+        forklifts = val("叉车数量") * 60 / (3680 / (10 * val("叉车移动速度")) + 13.2)
+        boxes = min(harvests / 2, forklifts, LOADER_BOXES)
         lines = [n for n in ("生产线1", "生产线2", "生产线3") if level[n] > 0]
         goods = boxes * (val("叉车容量") // len(lines)) * len(lines)
-        trucks = val("货车数量") / (10 + 4000 / (10 * val("卡车移动速度")))
-        pile = min(sum(val(n) for n in lines) / len(lines), goods / trucks)
-        return min(goods, trucks * pile) * (val("商品售价") + val("牛奶巧克力"))
+        trucks = min(LOADER_BOXES, val("货车数量") * 60 / (4580 / (10 * val("卡车移动速度")) + 7.8))
+        room = sum(val(n) for n in lines) / len(lines)
+        sold = trucks * min(goods / trucks, room)
+        return sold * (val("商品售价") + val("牛奶巧克力")) / 60
 
     while True:
         for a in AREAS:
@@ -205,8 +246,9 @@ def simulate(table):
         if facilities and facilities[0] <= cost:
             cost, name = facilities[0], None
         if money < cost:
-            wait = max((cost - money) / income(), 0.5)
-            money += income() * wait
+            earning = income() * BOOSTED
+            wait = max((cost - money) / earning, 0.5)
+            money += earning * wait
             t += wait
             continue
         money -= cost
@@ -247,10 +289,12 @@ def write_tasks(path, reached):
         f.write("//Tasks in the order they are offered. targetIndex is the technology's place in "
                 "its area's list on the main screen.\n")
         f.write("//Written by tools/balance_tables.py.\n")
+        reward = 50
         for task_id, (name, level) in enumerate(sorted(MILESTONES, key=lambda m: reached[m][0]), 1):
             area = AREA_OF[name]
             area_index, title = TITLES[area]
-            reward = max(50, round_money(reached[(name, level)][1] * REWARD_SECONDS))
+            # A later task never pays less than the one before it.
+            reward = max(reward, round_money(reached[(name, level)][1] * REWARD_SECONDS))
             f.write("\t".join(map(str, [
                 task_id, area, title, area_index, "%s Lv.%d" % (DISPLAY[name], level),
                 "Raise %s in the %s to level %d" % (DISPLAY[name], title, level), name,

@@ -1,22 +1,28 @@
 #!/usr/bin/env python3
-"""Writes the game's sounds, synthesised from sine tones: the background music loop, the
-interface's click and the short cues of the game's moments (a sale, a purchase, a reward, an
-unlock, a reveal), as 16-bit mono WAV files in assets/Audio/.
+"""Writes the game's sounds, synthesised from sine tones: the background music loop and the
+short cues of the game's moments (a sale, a purchase, a reward, an unlock, a reveal) as Ogg
+Vorbis (encoded by oggenc, Debian's vorbis-tools), and the interface's click as a 16-bit mono
+WAV file, in assets/Audio/.
 
     python3 tools/make_sounds.py            # writes into assets/Audio/
     python3 tools/make_sounds.py --out DIR  # writes into DIR
 
-The output is the same on every run (no randomness, no clock), so the committed files are what
-this script writes.
+The output is the same on every run (no randomness, no clock, a fixed stream serial), so the
+committed files are what this script writes.
 """
 
 import argparse
 import math
 import os
+import shutil
 import struct
+import subprocess
+import sys
+import tempfile
 import wave
 
 RATE = 16000  # the music is soft and round; the game resamples to the device's rate
+OGG_QUALITY = 5  # on oggenc's scale: the music at a tenth of its WAV's size, not a sample shorter
 MUSIC_RATE = RATE
 CLICK_RATE = 22050  # a click and the cues need their highs
 
@@ -173,19 +179,31 @@ def write_wav(path, rate, samples):
         out.writeframes(frames)
 
 
+def write_ogg(path, rate, samples):
+    """Ogg Vorbis through oggenc, from the WAV that write_wav makes; a fixed stream serial
+    keeps the file the same on every run."""
+    with tempfile.TemporaryDirectory() as scratch:
+        wav = os.path.join(scratch, "sound.wav")
+        write_wav(wav, rate, samples)
+        subprocess.run(["oggenc", "--quiet", "--quality", str(OGG_QUALITY), "--serial", "1",
+                        "--output", path, wav], check=True)
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(here, "..", "assets", "Audio"))
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
+    if not shutil.which("oggenc"):
+        sys.exit("make_sounds: oggenc is missing (apt-get install vorbis-tools)")
     # The music is named after the scene object that switches it on.
-    write_wav(os.path.join(args.out, "背景音乐.wav"), MUSIC_RATE, music())
+    write_ogg(os.path.join(args.out, "背景音乐.ogg"), MUSIC_RATE, music())
+    # The click is too short to gain from compression; the cues are not.
     write_wav(os.path.join(args.out, "click.wav"), CLICK_RATE, click())
     for name, sound in (("sale", sale), ("purchase", purchase), ("reward", reward),
                         ("unlock", unlock), ("reveal", reveal)):
-        write_wav(os.path.join(args.out, name + ".wav"), CLICK_RATE, sound())
-
+        write_ogg(os.path.join(args.out, name + ".ogg"), CLICK_RATE, sound())
 
 if __name__ == "__main__":
     main()

@@ -24,33 +24,51 @@ std::int32_t level_of(std::string_view name) {
   return state ? state->等级 : 0;
 }
 
-// A facility of the unlock panel: its price, the record's level of it and the top level,
-// beyond which it is not sold again.
+// What an unlock spot offers: its text, its price, the record's level of its kind and the top
+// level, beyond which it is not sold again. Both cow spots offer the next cow group and both
+// battery spots the next pack, so the panel shows the price that accept charges.
 struct Facility {
+  std::string_view describe;
   std::int64_t price;
   std::int32_t PlayerData::*level;
   std::int32_t top;
 };
 
-std::optional<Facility> facility(std::int32_t index) {
+constexpr std::string_view kStarRating = "Unlock to increase your star rating.";
+
+std::optional<Facility> facility(std::int32_t index, const PlayerData& record) {
   switch (index) {
     case 1:
-      return Facility{GameGlobal::解锁牛1金币, &PlayerData::奶厂解锁牛等级, 2};
     case 2:
-      return Facility{GameGlobal::解锁牛2金币, &PlayerData::奶厂解锁牛等级, 2};
+      if (record.奶厂解锁牛等级 <= 0)
+        return Facility{"You will unlock the Cows Group 1", GameGlobal::解锁牛1金币,
+                        &PlayerData::奶厂解锁牛等级, 2};
+      return Facility{"You will unlock the Cows Group 2", GameGlobal::解锁牛2金币,
+                      &PlayerData::奶厂解锁牛等级, 2};
     case 3:
-      return Facility{GameGlobal::解锁电池组1金币, &PlayerData::晾晒场电池组等级, 2};
     case 4:
-      return Facility{GameGlobal::解锁电池组2金币, &PlayerData::晾晒场电池组等级, 2};
+      if (record.晾晒场电池组等级 <= 0)
+        return Facility{"Can accelerate cocoa bean drying.", GameGlobal::解锁电池组1金币,
+                        &PlayerData::晾晒场电池组等级, 2};
+      return Facility{"Can activated the bot-arm.", GameGlobal::解锁电池组2金币,
+                      &PlayerData::晾晒场电池组等级, 2};
     case 5:
-      return Facility{GameGlobal::办公室装修, &PlayerData::办公室装饰等级, 1};
+      return Facility{kStarRating, GameGlobal::办公室装修, &PlayerData::办公室装饰等级, 1};
     case 6:
-      return Facility{GameGlobal::前台装修, &PlayerData::前台装饰等级, 1};
+      return Facility{kStarRating, GameGlobal::前台装修, &PlayerData::前台装饰等级, 1};
     case 7:
-      return Facility{GameGlobal::巧克力店装修, &PlayerData::巧克力店装饰等级, 1};
+      return Facility{kStarRating, GameGlobal::巧克力店装修, &PlayerData::巧克力店装饰等级, 1};
     default:
       return std::nullopt;
   }
+}
+
+// The fifth star comes with the purchase that brings the whole factory to its top, once.
+void award_full_factory_star(UI_Game& screen, bool was_full) {
+  PlayerData& record = GameGlobal::当前角色;
+  if (was_full || !record.工厂全部满级()) return;
+  record.当前星级 += 1;
+  screen.升星();
 }
 
 // A planting plot that an area level opens: the effect shown while it opens (the camera frames
@@ -191,9 +209,11 @@ UI_Game::Purchase UI_Game::buy_next_level() {
   const 生产定义* at_area = 生产配置表::通过区域等级查找(_区域名称, _科技名, level_of(_区域名称));
   if (state->等级 >= (at_area ? at_area->等级上限 : 0)) return Purchase::at_cap;
   if (record.金币() < price) return Purchase::short_of_money;
+  const bool was_full = record.工厂全部满级();
   state->等级 += 1;
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
+  award_full_factory_star(*this, was_full);
   if (GameInit::Ptr) GameInit::Ptr->刷新任务进度(_区域名称, _科技名);
   主页任务显示();
   GameGlobal::Save();
@@ -208,10 +228,12 @@ void UI_Game::科技解锁() {
   const double price = 当前科技数据->消耗金币();
   Technological* state = record.科技数据.find(_科技名);
   if (!can_afford(price) || !state) return;
+  const bool was_full = record.工厂全部满级();
   state->解锁状态 = true;
   state->等级 += 1;
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
+  award_full_factory_star(*this, was_full);
   GameGlobal::Save();
   technology_bought("unlock");
 }
@@ -224,6 +246,7 @@ void UI_Game::区域升级() {
   }
   Technological* area = record.科技数据.find(_区域名称);
   if (!area) return;
+  const bool was_full = record.工厂全部满级();
   area->等级 += 1;
   GameGlobal::Save();
   if (当前科技组件) 当前科技组件->on_click().call(当前科技组件);
@@ -233,6 +256,7 @@ void UI_Game::区域升级() {
   if (area->等级 == GameGlobal::区域最大等级) {
     record.当前星级 += 1;
     升星();
+    award_full_factory_star(*this, was_full);
     GameGlobal::Save();
   }
 }
@@ -319,38 +343,17 @@ void UI_Game::显示解锁界面(std::int32_t index) {
   const PlayerData& record = GameGlobal::当前角色;
   if (!_mainView || GameGlobal::是点ui || !record.新手引导已完成) return;
   unlockIndex = index;
-  std::string_view describe;
-  std::int64_t price = 0;
-  switch (index) {
-    case 1:
-    case 2:
-      describe = record.奶厂解锁牛等级 <= 0 ? "You will unlock the Cows Group 1"
-                                            : "You will unlock the Cows Group 2";
-      price = record.奶厂解锁牛等级 <= 0 ? GameGlobal::解锁牛1金币 : GameGlobal::解锁牛2金币;
-      break;
-    case 3:
-    case 4:
-      describe = record.晾晒场电池组等级 <= 0 ? "Can accelerate cocoa bean drying."
-                                              : "Can activated the bot-arm.";
-      price =
-          record.晾晒场电池组等级 <= 0 ? GameGlobal::解锁电池组1金币 : GameGlobal::解锁电池组2金币;
-      break;
-    case 5:
-    case 6:
-    case 7:
-      describe = "Unlock to increase your star rating.";
-      price = facility(index)->price;
-      break;
-    default:
-      显示解锁界面("", "", "");
-      return;
+  const auto offer = facility(index, record);
+  if (!offer) {
+    显示解锁界面("", "", "");
+    return;
   }
-  显示解锁界面("Unlock", describe, GameGlobal::金币文本(static_cast<double>(price)));
+  显示解锁界面("Unlock", offer->describe, GameGlobal::金币文本(static_cast<double>(offer->price)));
   cues_.set_unlock_price(facility_price(index, record));
 }
 
 std::optional<double> UI_Game::facility_price(std::int32_t index, const PlayerData& record) {
-  const auto offered = facility(index);
+  const auto offered = facility(index, record);
   if (!offered || record.*offered->level >= offered->top) return std::nullopt;
   return static_cast<double>(offered->price);
 }
@@ -361,7 +364,7 @@ void UI_Game::接受解锁() {
   返回主界面();
   PlayerData& record = GameGlobal::当前角色;
   const bool all_before = record.其他设施全部解锁();
-  if (const auto bought = facility(unlockIndex)) {
+  if (const auto bought = facility(unlockIndex, record)) {
     std::int32_t& level = record.*bought->level;
     if (level >= bought->top) {
       engine().log().info("设施已全部解锁: {}", unlockIndex);

@@ -134,9 +134,11 @@ void check_owner(const platform::engine::Engine& engine, const GameInit& g,
 
 }  // namespace
 
-std::vector<std::string> check_world(platform::engine::Engine& engine) {
+std::vector<std::string> check_world(const platform::engine::Engine& engine,
+                                     const std::vector<SceneObject*>& roots, Owners wanted) {
   std::vector<GameInit*> owners;
-  for (SceneObject* root : engine.scene().roots()) collect(*root, owners);
+  for (SceneObject* root : roots) collect(*root, owners);
+  if (owners.empty() && wanted == Owners::at_most_one) return {};
   if (owners.size() != 1) {
     return {fmt::format("the scene holds {} GameInit objects; the game needs exactly one",
                         owners.size())};

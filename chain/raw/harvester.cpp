@@ -9,6 +9,10 @@ namespace {
 
 // The harvest has started; the count is the state plus this.
 constexpr std::int32_t kHarvesting = 1000;
+// Idle, walking to its rest spot; it still looks for a tree every second on the way.
+constexpr std::int32_t kGoingToRest = 7;
+// Close enough to stand on the spot, and more than a step at the fastest walk and frame.
+constexpr int kRestStopDistance = 20;
 
 Tree* tree_of(const platform::engine::ObjectRef& target) {
   auto* o = target.get();
@@ -20,6 +24,7 @@ Tree* tree_of(const platform::engine::ObjectRef& target) {
 void 采树工::declare(platform::engine::Declaration<采树工>& d) {
   d.field("序号", &采树工::序号);
   d.field("移动速度", &采树工::移动速度);
+  d.field("休息点", &采树工::休息点);
   d.op<&采树工::Init>("Init");
   d.op<&采树工::找可采集的树>("找可采集的树");
   d.op<&采树工::去堆放采集点交货>("去堆放采集点交货");
@@ -59,13 +64,16 @@ void 采树工::on_frame() {
     case 5:
       开始交货();
       break;
+    case kGoingToRest:
+      移动("无货物行走", kRestStopDistance, 0);
+      break;
     default:
       break;
   }
 }
 
 void 采树工::找可采集的树() {
-  if (state != 0 || !GameInit::Ptr) return;
+  if ((state != 0 && state != kGoingToRest) || !GameInit::Ptr) return;
   const GameInit& world = *GameInit::Ptr;
   const bool near_plots = 序号 <= 8;
   const auto& first = near_plots ? world.树列表_1 : world.树列表_3;
@@ -80,6 +88,15 @@ void 采树工::找可采集的树() {
       }
     }
   }
+  go_to_rest();
+}
+
+void 采树工::go_to_rest() {
+  const auto* spot = 休息点.get();
+  if (state != 0 || !spot) return;
+  if (glm::length(spot->position() - object().position()) < kRestStopDistance) return;
+  target = 休息点;
+  state = kGoingToRest;
 }
 
 void 采树工::开始采集() {

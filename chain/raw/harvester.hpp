@@ -1,6 +1,7 @@
 #pragma once
 // A tree harvester: finds a harvestable tree of its open plots (序号 up to 8: plots 1 and 2,
-// 9 and up: plots 3 and 4), harvests it and carries the cocoa to the collection pile.
+// 9 and up: plots 3 and 4), harvests it and carries the cocoa to the collection pile. With no
+// tree to harvest it waits at its own rest spot, not in the crowd at the pile.
 
 #include <cstdint>
 #include <string_view>
@@ -37,9 +38,13 @@ class 采树工 : public platform::engine::Component {
   std::int32_t state = 0;
   float 移动速度 = 5;
   platform::engine::ObjectRef target;
+  // Where it waits while no tree is ready; set by the map, optional.
+  platform::engine::ObjectRef 休息点;
   glm::vec3 startPosition{0.0f};
   std::int32_t 当前交货点索引 = -1;
 
  private:
+  void go_to_rest();
+
   bool started_ = false;
 };

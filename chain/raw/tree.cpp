@@ -3,6 +3,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/engine.hpp"
+#include "platform/ui/progress_bar.hpp"
+#include "platform/ui/ui_panel.hpp"
 #include "player/game_global.hpp"
 
 namespace {
@@ -40,6 +42,9 @@ void Tree::declare(engine::Declaration<Tree>& d) {
 }
 
 void Tree::Init() {
+  // A regrowth still pending from before a reset would refill the tree a second time.
+  cancel_invoke("采集结束");
+  if (auto* panel = curUIPanel.get()) panel_ = panel->get<platform::ui::UIPanel>();
   set_panel_shown(false);
   // The looks sway only while a harvest runs.
   enable_look_animators(false);
@@ -81,13 +86,15 @@ void Tree::开始采集() {
   采树进度条.value = 0;
   采集中 = true;
   set_panel_shown(true);
+  show_progress();
 }
 
 void Tree::on_frame() {
   if (!采集中) return;
   if (auto* panel = curUIPanel.get()) {
     auto* holder = panel->parent() ? panel->parent()->parent() : nullptr;
-    auto* camera = engine().main_camera();
+    if (!camera_) camera_ = engine().main_camera();
+    auto* camera = camera_.get();
     if (holder && camera) {
       const glm::vec3 to_camera = camera->object().position() - holder->position();
       if (glm::length(to_camera) > 0)
@@ -95,6 +102,7 @@ void Tree::on_frame() {
     }
   }
   采树进度条.value += static_cast<double>(frame_time());
+  show_progress();
   if (采树进度条.value >= 采树进度条.max) {
     set_panel_shown(false);
     采集中 = false;
@@ -110,7 +118,12 @@ void Tree::采集1次() {
 }
 
 void Tree::等待树重生() {
-  invoke("采集结束", 复活最大时间);
+  invoke("采集结束", 重生时间());
+}
+
+float Tree::重生时间() const {
+  const float bought = GameGlobal::当前角色.生长时间();
+  return bought > 0 ? bought : 复活最大时间;
 }
 
 void Tree::采集结束() {
@@ -139,4 +152,12 @@ void Tree::enable_look_animators(bool enabled) {
 
 void Tree::set_panel_shown(bool shown) {
   set_shown(curUIPanel, shown);
+}
+
+void Tree::show_progress() const {
+  const auto* panel = panel_.get();
+  if (auto* bar = panel ? panel->root_as<platform::ui::ProgressBar>() : nullptr) {
+    bar->set_max(采树进度条.max);
+    bar->set_value(采树进度条.value);
+  }
 }

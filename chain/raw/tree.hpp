@@ -1,14 +1,20 @@
 #pragma once
-// A cocoa tree: two harvests, then bare until it regrows after 复活最大时间 seconds. The three
-// looks each carry an animator that the tree switches on and off as a whole; a harvest shows
-// its progress on a bar above the tree.
+// A cocoa tree: two harvests, then bare until it regrows after the growth time technology's
+// seconds (复活最大时间 where the table has no value). The three looks each carry an animator
+// that the tree switches on and off as a whole; a harvest shows its progress on a bar above
+// the tree.
 
 #include <cstdint>
 
 #include "platform/engine/animator.hpp"
+#include "platform/engine/builtin_components.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
+
+namespace platform::ui {
+class UIPanel;
+}
 
 namespace chain {
 
@@ -40,6 +46,8 @@ class Tree : public platform::engine::Component {
   void 解除占用() { 占用中 = false; }
   void 等待树重生();
   void 采集结束();
+  // Seconds from bare to full: what the player bought, read when the tree goes bare.
+  float 重生时间() const;
   void duang();
   void 关闭duang();
 
@@ -50,7 +58,8 @@ class Tree : public platform::engine::Component {
   float 复活最大时间 = 300;
   std::int32_t time = 0;
   bool 采集中 = false;
-  // The world UI panel above the tree, optional; it is shown while a harvest runs.
+  // The world UI panel above the tree, optional; it is shown while a harvest runs and its
+  // root progress bar follows 采树进度条.
   platform::engine::ObjectRef curUIPanel;
   chain::ProgressValue 采树进度条;
   bool 占用中 = false;
@@ -59,4 +68,9 @@ class Tree : public platform::engine::Component {
  private:
   void enable_look_animators(bool enabled);
   void set_panel_shown(bool shown);
+  void show_progress() const;
+
+  // Looked up once: finding either again on every frame of a harvest costs a walk of the scene.
+  platform::engine::Ref<platform::ui::UIPanel> panel_;
+  platform::engine::Ref<platform::engine::Camera> camera_;
 };

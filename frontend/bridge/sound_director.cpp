@@ -1,5 +1,7 @@
 #include "frontend/bridge/sound_director.hpp"
 
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 
 namespace frontend::bridge {
@@ -18,21 +20,30 @@ engine::SceneObject* find_any(engine::SceneObject& o, std::string_view name) {
 
 }  // namespace
 
+std::shared_ptr<const SoundClip> read_sound_asset(const engine::ResourceStore& resources,
+                                                  std::string_view name, std::string& error) {
+  // The music is compressed; a short effect is not worth a decoder's start.
+  const std::string stem = "Audio/" + std::string(name);
+  std::optional<std::filesystem::path> file = resources.resolve(stem + ".ogg", &error);
+  if (!file) file = resources.resolve(stem + ".wav", &error);
+  if (!file) return nullptr;
+  try {
+    return std::make_shared<const SoundClip>(read_sound(*file));
+  } catch (const std::runtime_error& e) {
+    error = e.what();
+    return nullptr;
+  }
+}
+
 SoundDirector::SoundDirector(engine::Engine& engine, Mixer& mixer)
     : engine_(engine), mixer_(mixer) {}
 
 std::shared_ptr<const SoundClip> SoundDirector::clip(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-  std::shared_ptr<const SoundClip> loaded;
   std::string error;
-  const std::string path = "Audio/" + std::string(name) + ".wav";
-  if (auto file = engine_.resources().resolve(path, &error)) {
-    try {
-      loaded = std::make_shared<const SoundClip>(resample(read_wav(*file), mixer_.rate()));
-    } catch (const std::runtime_error& e) {
-      error = e.what();
-    }
-  }
+  std::shared_ptr<const SoundClip> loaded;
+  if (auto read = read_sound_asset(engine_.resources(), name, error))
+    loaded = std::make_shared<const SoundClip>(resample(*read, mixer_.rate()));
   if (!loaded) engine_.log().warning("sound \"{}\" stays silent: {}", name, error);
   clips_.emplace(std::string(name), loaded);
   return loaded;

@@ -1,8 +1,8 @@
 #pragma once
 // What the game sounds like: the background music loops while its scene object ("背景音乐",
 // which the game switches on and off) is active, and the interface's clicks play while the
-// interface's sound is on. Sounds are WAV files in the assets' Audio folder, read when first
-// needed; one that cannot be read is reported once and stays silent.
+// interface's sound is on. Sounds are Ogg Vorbis or WAV files (Audio/<name>.ogg, else .wav) in
+// the assets, read when first needed; one that cannot be read is reported once and stays silent.
 
 #include <map>
 #include <memory>
@@ -16,6 +16,10 @@
 namespace frontend::bridge {
 
 inline constexpr std::string_view music_object_name = "背景音乐";
+
+// A named sound of the assets' Audio folder at its own rate; nullptr with the reason in `error`.
+std::shared_ptr<const SoundClip> read_sound_asset(const platform::engine::ResourceStore& resources,
+                                                  std::string_view name, std::string& error);
 
 class SoundDirector {
  public:

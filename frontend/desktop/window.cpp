@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -49,6 +50,8 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   SDL_GLContext& context = native_->context;
   // Windows scales unaware programs up blurrily; elsewhere ALLOW_HIGHDPI below does it.
   SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
+  // SDL reads the id from the environment; one the user set stays.
+  if (!options.app_id.empty()) ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.app_id.c_str(), 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
   }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/scene_loader.hpp"
+#include "platform/json/json.hpp"
 
 namespace platform::engine {
 
@@ -13,6 +14,31 @@ const AnimationClip* AnimatorAsset::find(std::string_view name) const {
     if (s.name == name) return &s;
   return nullptr;
 }
+
+namespace {
+
+// A member of an object; nullptr when absent.
+const Json* member(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+// Reads a member that may be left out; false (the value untouched) when it is of another kind.
+template <class T>
+bool optional_member(const Json& object, const char* key, T& out) {
+  const Json* value = member(object, key);
+  return !value || json::read(*value, out);
+}
+
+// A member that must be an array when present; the empty array when it is left out.
+const Json& array_member(const Json& object, const char* key, bool& wrong_kind) {
+  static const Json kNone = Json::array();
+  const Json* value = member(object, key);
+  wrong_kind = value && !value->is_array();
+  return value && value->is_array() ? *value : kNone;
+}
+
+}  // namespace
 
 std::shared_ptr<const AnimatorAsset> parse_animator_asset(std::string_view file,
                                                           std::string_view text,
@@ -31,9 +57,13 @@ std::shared_ptr<const AnimatorAsset> parse_animator_asset(std::string_view file,
     return nullptr;
   }
   auto asset = std::make_shared<AnimatorAsset>();
-  const auto& states = json.value("states", nlohmann::json::object());
-  if (!states.is_object()) fail("states", "expected an object of states");
-  for (auto& [name, s] : states.items()) {
+  const Json* states = member(json, "states");
+  if (states && !states->is_object()) {
+    fail("states", "expected an object of states");
+    states = nullptr;
+  }
+  static const Json kNoStates = Json::object();
+  for (const auto& [name, s] : (states ? *states : kNoStates).items()) {
     std::string where = "states." + name;
     if (!s.is_object()) {
       fail(where, "expected an object");
@@ -41,23 +71,27 @@ std::shared_ptr<const AnimatorAsset> parse_animator_asset(std::string_view file,
     }
     AnimationClip clip;
     clip.name = name;
-    clip.length = s.value("length", 1.0f);
-    clip.loop = s.value("loop", true);
+    if (!optional_member(s, "length", clip.length)) fail(where + ".length", "expected a number");
+    if (!optional_member(s, "loop", clip.loop)) fail(where + ".loop", "expected true or false");
     if (!(clip.length > 0)) {
       fail(where + ".length", "must be above 0");
       clip.length = 1;
     }
-    const auto& events = s.value("events", nlohmann::json::array());
+    bool wrong = false;
+    const Json& events = array_member(s, "events", wrong);
+    if (wrong) fail(where + ".events", "expected a list");
     for (std::size_t i = 0; i < events.size(); ++i) {
-      const auto& e = events[i];
-      std::string ew = where + ".events[" + std::to_string(i) + "]";
-      if (!e.is_object() || !e.contains("op") || !e["op"].is_string() ||
-          !e.value("time", nlohmann::json()).is_number()) {
+      const Json& e = events[i];
+      const std::string ew = where + ".events[" + std::to_string(i) + "]";
+      const Json* time = e.is_object() ? member(e, "time") : nullptr;
+      const Json* op = e.is_object() ? member(e, "op") : nullptr;
+      AnimationEvent event{0, {}, {}};
+      if (!time || !json::read(*time, event.time) || !op || !op->is_string()) {
         fail(ew, "expected {\"time\": seconds, \"op\": name, \"arg\": optional}");
         continue;
       }
-      AnimationEvent event{e["time"].get<float>(), intern_op(e["op"].get<std::string>()), {}};
-      if (e.contains("arg") && !arg_from_json(e["arg"], event.arg))
+      event.op = intern_op(op->get<std::string>());
+      if (const Json* arg = member(e, "arg"); arg && !arg_from_json(*arg, event.arg))
         fail(ew + ".arg", "expected a number or a string");
       if (event.time < 0 || event.time > clip.length) fail(ew + ".time", "outside the clip");
       clip.events.push_back(std::move(event));
@@ -65,20 +99,27 @@ std::shared_ptr<const AnimatorAsset> parse_animator_asset(std::string_view file,
     std::stable_sort(
         clip.events.begin(), clip.events.end(),
         [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
-    const auto& tracks = s.value("tracks", nlohmann::json::array());
+    const Json& tracks = array_member(s, "tracks", wrong);
+    if (wrong) fail(where + ".tracks", "expected a list");
     for (std::size_t i = 0; i < tracks.size(); ++i) {
-      const auto& t = tracks[i];
-      std::string tw = where + ".tracks[" + std::to_string(i) + "]";
+      const Json& t = tracks[i];
+      const std::string tw = where + ".tracks[" + std::to_string(i) + "]";
       PositionTrack track;
-      track.path = t.value("path", "");
-      for (const auto& k : t.value("keys", nlohmann::json::array())) {
-        if (!k.is_array() || k.size() != 4 ||
-            !std::all_of(k.begin(), k.end(), [](auto& x) { return x.is_number(); })) {
+      if (!t.is_object() || !optional_member(t, "path", track.path)) {
+        fail(tw, "expected {\"path\": object path, \"keys\": [[time, x, y, z], ...]}");
+        continue;
+      }
+      const Json& keys = array_member(t, "keys", wrong);
+      if (wrong) fail(tw + ".keys", "expected a list");
+      for (const Json& k : keys) {
+        float key[4] = {};
+        bool read = k.is_array() && k.size() == 4;
+        for (std::size_t n = 0; read && n < 4; ++n) read = json::read(k[n], key[n]);
+        if (!read) {
           fail(tw, "a key is [time, x, y, z]");
           continue;
         }
-        track.keys.push_back(
-            {k[0].get<float>(), {k[1].get<float>(), k[2].get<float>(), k[3].get<float>()}});
+        track.keys.push_back({key[0], {key[1], key[2], key[3]}});
       }
       std::stable_sort(track.keys.begin(), track.keys.end(),
                        [](auto& a, auto& b) { return a.first < b.first; });
@@ -86,7 +127,8 @@ std::shared_ptr<const AnimatorAsset> parse_animator_asset(std::string_view file,
     }
     asset->states.push_back(std::move(clip));
   }
-  asset->default_state = json.value("default", "");
+  if (!optional_member(json, "default", asset->default_state))
+    fail("default", "expected the name of a state");
   if (!asset->default_state.empty() && !asset->find(asset->default_state))
     fail("default", "no state \"" + asset->default_state + "\"");
   return asset;

@@ -102,19 +102,49 @@ void Engine::send_upwards(SceneObject& from, OpName op, const Arg& arg) {
   }
 }
 
+// The asset and the problems of one read of its file.
+static std::shared_ptr<const AnimatorAsset> read_animator_asset(const ResourceStore& resources,
+                                                                std::string_view path,
+                                                                std::vector<std::string>& errors) {
+  std::string error;
+  if (auto text = resources.try_load_text(path, &error)) {
+    return parse_animator_asset(path, *text, errors);  // what could be read plays
+  }
+  errors.push_back("animator asset: " + error);
+  return nullptr;
+}
+
 std::shared_ptr<const AnimatorAsset> Engine::animator_asset(std::string_view path) {
   if (auto it = animator_assets_.find(path); it != animator_assets_.end()) return it->second;
-  std::shared_ptr<const AnimatorAsset> asset;
-  std::string error;
-  if (auto text = resources_.try_load_text(path, &error)) {
-    std::vector<std::string> errors;
-    asset = parse_animator_asset(path, *text, errors);
-    for (const auto& e : errors) log_.error("{}", e);
-  } else {
-    log_.error("animator asset: {}", error);
-  }
+  std::vector<std::string> errors;
+  auto asset = read_animator_asset(resources_, path, errors);
+  for (const auto& e : errors) log_.error("{}", e);
   animator_assets_.emplace(std::string(path), asset);
   return asset;
+}
+
+std::vector<std::string> Engine::check_animator_asset(std::string_view path) {
+  std::vector<std::string> errors;
+  read_animator_asset(resources_, path, errors);
+  return errors;
+}
+
+std::vector<std::string> Engine::check_animators(const std::vector<SceneObject*>& roots) {
+  std::map<std::string, std::string, std::less<>> named;  // asset path, first object naming it
+  const std::function<void(const SceneObject&)> collect = [&](const SceneObject& object) {
+    for (const auto& component : object.components())
+      if (const auto* animator = dynamic_cast<const Animator*>(component.get()))
+        named.emplace(animator->controller, object.path());
+    for (const SceneObject* child : object.children()) collect(*child);
+  };
+  for (const SceneObject* root : roots) collect(*root);
+  std::vector<std::string> problems;
+  for (const auto& [path, object] : named) {
+    const bool found = resources_.resolve(path).has_value();
+    for (const auto& error : check_animator_asset(path))
+      problems.push_back(found ? error : object + ": Animator: " + error);
+  }
+  return problems;
 }
 
 Camera* Engine::main_camera() {

@@ -47,6 +47,11 @@ struct LoadReport {
   bool ok() const { return errors.empty(); }
 };
 
+// Looks at a load once every object is built and every field set, before any is placed in the
+// scene (so before any component is created): it may add errors to the report, and false
+// destroys the objects unplaced, as if the load had never been.
+using SceneVetting = std::function<bool(LoadReport& report)>;
+
 struct ParsedTemplate;
 
 enum class PointerKind { down, up, drag_start, drag, click };
@@ -100,16 +105,24 @@ class Engine {
   void report_wrong_argument(const ComponentType& type, OpId op, ArgKind given);
 
   // Loads a scene file, or a manifest {"include": [files...]} loaded as one scene. Every
-  // problem is logged and returned with its file and path; what could be loaded runs.
-  LoadReport load_scene(std::string_view path);
+  // problem is logged and returned with its file and path; what could be loaded runs, unless
+  // the vetting refuses it.
+  LoadReport load_scene(std::string_view path, const SceneVetting& vet = {});
   // Makes a copy of a template under `parent` (or at the root); nullptr after one error line.
   SceneObject* instantiate(std::string_view template_path, SceneObject* parent = nullptr);
   SceneObject* instantiate(const TemplateRef& ref, SceneObject* parent = nullptr) {
     return instantiate(std::string_view(ref.path), parent);
   }
-  // Problems of a template, without making it (for checks).
-  std::vector<std::string> check_template(std::string_view template_path);
+  // Problems of a template, without making it (for checks); the visitor sees its built tree.
+  std::vector<std::string> check_template(std::string_view template_path,
+                                          const std::function<void(SceneObject&)>& visit = {});
+  // The asset of an animator, read once and kept; nullptr after its errors are logged.
   std::shared_ptr<const AnimatorAsset> animator_asset(std::string_view path);
+  // Problems of an animator asset, read afresh (for checks).
+  std::vector<std::string> check_animator_asset(std::string_view path);
+  // Problems of the assets that the Animators of the objects and their descendants name, each
+  // read once and afresh; one that cannot be found is told with the first object naming it.
+  std::vector<std::string> check_animators(const std::vector<SceneObject*>& roots);
 
   SceneObject* find(std::string_view name) const { return scene_.find(name); }
   // The first active main camera in scene order.

@@ -214,7 +214,7 @@ void SceneBuilder::assign_fields() {
 
 // --- the engine's asset entry points ---
 
-LoadReport Engine::load_scene(std::string_view path) {
+LoadReport Engine::load_scene(std::string_view path, const SceneVetting& vet) {
   LoadReport report;
   std::string error;
   auto text = resources_.try_load_text(path, &error);
@@ -287,6 +287,11 @@ LoadReport Engine::load_scene(std::string_view path) {
       }
     }
     builder.assign_fields();
+    if (vet && !vet(report)) {
+      for (SceneObject* root : report.roots)
+        if (ObjectRef(root)) scene_.destroy_immediate(*root);
+      report.roots.clear();
+    }
     for (SceneObject* root : report.roots)
       if (ObjectRef(root)) scene_.place(*root);
   }
@@ -327,7 +332,8 @@ SceneObject* Engine::instantiate(std::string_view template_path, SceneObject* pa
   return root;
 }
 
-std::vector<std::string> Engine::check_template(std::string_view template_path) {
+std::vector<std::string> Engine::check_template(std::string_view template_path,
+                                                const std::function<void(SceneObject&)>& visit) {
   std::vector<std::string> errors;
   std::string error;
   auto parsed = parsed_template(template_path, &error);
@@ -335,6 +341,7 @@ std::vector<std::string> Engine::check_template(std::string_view template_path) 
   SceneBuilder builder(*this, errors);
   SceneObject* root = builder.build(parsed->root, nullptr, parsed->file, "object");
   builder.assign_fields();
+  if (root && visit) visit(*root);
   if (root) scene_.destroy_immediate(*root);
   return errors;
 }

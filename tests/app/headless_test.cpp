@@ -99,4 +99,31 @@ TEST_F(Headless, CheckReportsProblemsAndExitsNonZero) {
   EXPECT_NE(bad.output.find("Scenes/syntax: line 3"), std::string::npos) << bad.output;
 }
 
+// A file the command line names that cannot be used is one line saying why, never a read
+// that waits or a write reported as done.
+TEST_F(Headless, FilesThatCannotBeUsedSayWhy) {
+  fs::create_directories(dir_ / "a folder");
+  const std::string demo =
+      " --assets " COCOA_TEST_FIXTURES "/demo --data-dir " + (dir_ / "d").string();
+  struct Case {
+    std::string args;
+    int code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"run --headless --seconds 1 --script '" + (dir_ / "a folder").string() + "'", 2,
+       "a directory, not a regular file"},
+      {"run --headless --seconds 1 --report " + (dir_ / "none" / "r.json").string(), 1,
+       "No such file or directory"},
+      {"run --headless --seconds 1 --report '" + (dir_ / "a folder").string() + "'", 1,
+       "it is a directory; the game writes a regular file or a new name"},
+  };
+  for (const auto& c : cases) {
+    auto r = run_binary(c.args + demo);
+    EXPECT_EQ(r.code, c.code) << c.args << ": " << r.output;
+    EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << ": " << r.output;
+    EXPECT_EQ(r.output.find("Success"), std::string::npos) << r.output;
+  }
+}
+
 }  // namespace

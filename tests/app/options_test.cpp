@@ -160,6 +160,18 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"check", "--away", "5"}, "--away belongs to simulate"},
       {{"simulate", "--hours", "1", "--dt", "0.5"},
        "simulate needs --dt of at most 0.15 s (its taps on the map last one frame)"},
+      // Each in range, but together endless.
+      {{"run", "--headless", "--seconds", "1e9", "--dt", "1e-300"},
+       "--seconds 1000000000 at --dt 1e-300 makes more than 1e+12 frames"},
+      {{"play", "--screenshot", "a.png", "--dt", "4.9e-324"},
+       "--seconds 3 at --dt 5e-324 makes more than 1e+12 frames"},
+      {{"simulate", "--hours", "1", "--dt", "1e-12"},
+       "--hours 1 at --dt 1e-12 makes more than 1e+12 frames"},
+      // An option is never the value of the one before it.
+      {{"run", "--headless", "--seconds", "1", "--data-dir", "--dev"}, "--data-dir needs a value"},
+      {{"run", "--headless", "--script", "--seconds", "1"}, "--script needs a value"},
+      {{"run", "--headless", "--seconds", "--dt", "0.1"}, "--seconds needs a number"},
+      {{"--log-level", "--dev"}, "--log-level needs info, warning, error or off"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);

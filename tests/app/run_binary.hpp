@@ -18,8 +18,9 @@ struct Outcome {
   std::string output;  // stdout and stderr together
 };
 
-inline Outcome run_binary(const std::string& args) {
-  std::string command = std::string(COCOA_BINARY) + " " + args + " 2>&1";
+// `environment` is put before the command ("NAME=value ...").
+inline Outcome run_binary(const std::string& args, const std::string& environment = "") {
+  std::string command = environment + " " + std::string(COCOA_BINARY) + " " + args + " 2>&1";
   Outcome r{0, {}};
   FILE* pipe = ::popen(command.c_str(), "r");
   char buffer[4096];

@@ -110,6 +110,10 @@ TEST_F(Simulate, AnHourOfGreedyPlayAccountsForEveryCoinOfTheRecord) {
     bottleneck_named = bottleneck_named || station["station"] == chain["bottleneck"];
   }
   EXPECT_TRUE(bottleneck_named) << chain["bottleneck"];
+  // The same stations, one line each, for a person at the end of the run.
+  for (const auto& station : chain["stations"])
+    EXPECT_NE(run.output.find(station["station"].get<std::string>()), std::string::npos);
+  EXPECT_NE(run.output.find("waiting for goods"), std::string::npos) << run.output;
   std::ifstream svg(dir_ / "curve.svg");
   std::string text((std::istreambuf_iterator<char>(svg)), {});
   EXPECT_TRUE(text.starts_with("<svg")) << text.substr(0, 80);

@@ -63,18 +63,15 @@ class ChainTest : public WorldTest {
   void put_at_turn(货车& t, float load) {
     put(t, owner().货车交付路径.back(), State::到交货队列拐点, load);
   }
+  // Still where it stands, in a state no behaviour leaves, until a test puts it somewhere.
+  void park(货车& t) { put(t, platform::engine::ObjectRef(&t.object()), State::找空闲货车装货点); }
   // At the end of the loading road, waiting for a loading place.
   void put_at_loading_road_end(货车& t) {
     put(t, owner().货车装货路径.back(), State::找空闲货车排队点);
   }
 
   // The shipped production table again, with these rows after it.
-  void add_production_rows(const std::string& rows) {
-    const auto shipped = engine().resources().load_text("Data/生产配置表");
-    const auto tasks = engine().resources().load_text("Data/任务配置");
-    ASSERT_TRUE(shipped && tasks);
-    load_tables(engine().log(), *shipped + rows, *tasks);
-  }
+  void add_production_rows(const std::string& rows) { load_shipped_tables_with(engine(), rows); }
 };
 
 }  // namespace test

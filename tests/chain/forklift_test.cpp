@@ -27,6 +27,7 @@ class Forklifts : public test::RawChainTest {
   // Only the forklifts move goods: no harvester adds to the pile, and the drying worker
   // takes nothing from the unloading point.
   void forklifts_only(int forklifts) {
+    allow_count(Tech::叉车数量, forklifts);
     set_level(Tech::人工数量, 0);
     set_level(Tech::叉车数量, forklifts);
     refresh();
@@ -80,10 +81,10 @@ TEST_F(Forklifts, ATripTakesTwoUnitsFromThePileAndLeavesOneAtThePoint) {
   std::vector<ObjectRef> twice = trip;
   twice.insert(twice.end(), trip.begin(), trip.end());
   EXPECT_EQ(targets, twice);
-  // The map is laid out for a loop of about 35 s at level 1.
+  // The map is laid out for a loop of about 45 s at level 1, back up the row included.
   ASSERT_EQ(idle_at.size(), 2u);
-  EXPECT_GT(idle_at[1] - idle_at[0], 30);
-  EXPECT_LT(idle_at[1] - idle_at[0], 42);
+  EXPECT_GT(idle_at[1] - idle_at[0], 40);
+  EXPECT_LT(idle_at[1] - idle_at[0], 55);
 }
 
 TEST_F(Forklifts, AForkliftGivenAPlaceSaysWhoItIsAndWhere) {

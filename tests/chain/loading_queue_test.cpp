@@ -18,12 +18,15 @@ class LoadingQueue : public test::ChainTest {
   void SetUp() override {
     ChainTest::SetUp();
     show_trucks(3);
+    for (std::size_t i = 0; i < 3; ++i) park(truck(i));
   }
   货车装货队列管理& queue() { return *owner()._货车装货队列管理; }
   货车装货点& loading_point() { return *owner()._货车装货点; }
+  // The trucks holding the places from the head, up to the last place held.
   std::vector<货车*> holders() {
     std::vector<货车*> out;
     for (const auto& p : owner().货车装货等待区列表) out.push_back(p->当前货车.get());
+    while (!out.empty() && !out.back()) out.pop_back();
     return out;
   }
 };
@@ -33,7 +36,7 @@ TEST_F(LoadingQueue, TrucksArrivingOnOneTickTakePlacesInListOrder) {
   货车 &a = truck(0), &b = truck(1), &c = truck(2);
   for (auto* t : {&c, &b, &a}) put_at_loading_road_end(*t);
   step();
-  EXPECT_THAT(holders(), testing::ElementsAre(&a, &b, &c, nullptr));
+  EXPECT_THAT(holders(), testing::ElementsAre(&a, &b, &c));
   EXPECT_THAT(queue().当前货车队列, testing::ElementsAre(&a, &b, &c));
   for (auto* t : {&a, &b, &c}) EXPECT_EQ(t->state, State::去排队点);
   EXPECT_EQ(c.当前上货点索引, 2);
@@ -55,7 +58,7 @@ TEST_F(LoadingQueue, TheHeadLeavesForThePointAndTheRowMovesUpOnTheSameTick) {
   EXPECT_EQ(a.state, State::去上货点);
   EXPECT_EQ(a.当前上货点索引, -1);
   EXPECT_TRUE(loading_point().有人已到);
-  EXPECT_THAT(holders(), testing::ElementsAre(&b, &c, nullptr, nullptr));
+  EXPECT_THAT(holders(), testing::ElementsAre(&b, &c));
   EXPECT_EQ(b.当前上货点索引, 0);
   EXPECT_EQ(c.当前上货点索引, 1);
   EXPECT_EQ(b.state, State::去排队点);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "chain/raw/collection_pile.hpp"
@@ -12,6 +14,8 @@
 #include "chain/raw/harvester.hpp"
 #include "chain/raw/pile_loader.hpp"
 #include "chain/raw/tree.hpp"
+#include "platform/ui/progress_bar.hpp"
+#include "platform/ui/ui_panel.hpp"
 #include "tests/chain/raw_chain_fixture.hpp"
 
 namespace {
@@ -37,6 +41,11 @@ class Planting : public test::RawChainTest {
   }
   堆放采集点& pile() { return *world()._堆放采集点; }
   采树工& harvester(std::size_t i) { return *world().采树工列表[i]->get<采树工>(); }
+  采树工& numbered(int number) {
+    for (const auto& o : world().采树工列表)
+      if (o->get<采树工>()->序号 == number) return *o->get<采树工>();
+    throw std::logic_error("no harvester numbered " + std::to_string(number));
+  }
   std::vector<采树工*> shown_harvesters() {
     std::vector<采树工*> all;
     for (const auto& o : world().采树工列表)
@@ -55,7 +64,15 @@ class Trees : public Planting {
   Tree& tree() { return *world().树列表_1.front(); }
 };
 
-TEST_F(Trees, ATreeGivesTwoHarvestsThenRegrowsAfterItsTime) {
+// Takes both harvests of the tree, as two harvesters would.
+void strip(Tree& t) {
+  for (int i = 0; i < 2; ++i) {
+    t.开始采集();
+    t.采集1次();
+  }
+}
+
+TEST_F(Trees, ATreeGivesTwoHarvestsThenRegrowsAfterTheGrowthTimeBought) {
   Tree& t = tree();
   EXPECT_THAT(looks(t), testing::ElementsAre(true, false, false));
   EXPECT_TRUE(t.可采集());
@@ -72,12 +89,40 @@ TEST_F(Trees, ATreeGivesTwoHarvestsThenRegrowsAfterItsTime) {
   t.采集1次();
   EXPECT_EQ(t.采集次数, 0) << "nothing left to count";
 
-  step_for(t.复活最大时间 - 1);
-  EXPECT_FALSE(t.可采集());
-  step_for(2);
-  EXPECT_THAT(looks(t), testing::ElementsAre(true, false, false));
+  // The growth time read when the tree went bare; each level shortens it.
+  float before = 0;
+  for (int level : {1, 5, 10}) {
+    SCOPED_TRACE(testing::Message() << "growth time level " << level);
+    set_level(Tech::生长时间, level);
+    const float seconds = record().生长时间();
+    EXPECT_EQ(t.重生时间(), seconds);
+    if (before > 0) {
+      EXPECT_LT(seconds, before);
+    }
+    before = seconds;
+    if (level > 1) strip(t);
+    step_for(seconds - 1);
+    EXPECT_FALSE(t.可采集());
+    step_for(2);
+    EXPECT_THAT(looks(t), testing::ElementsAre(true, false, false));
+    EXPECT_EQ(t.采集次数, 2);
+    EXPECT_TRUE(t.可采集());
+  }
+}
+
+// A reset used to leave the regrowth pending, and the tree then regrew twice as soon.
+TEST_F(Trees, AWorldResetCancelsARegrowthUnderWay) {
+  Tree& t = tree();
+  const float seconds = record().生长时间();
+  strip(t);
+  step_for(seconds / 2);
+  world().Init();
   EXPECT_EQ(t.采集次数, 2);
-  EXPECT_TRUE(t.可采集());
+  strip(t);
+  step_for(seconds / 2 + 1);
+  EXPECT_EQ(t.采集次数, 0) << "the regrowth from before the reset is gone";
+  step_for(seconds / 2);
+  EXPECT_EQ(t.采集次数, 2);
 }
 
 TEST_F(Trees, TheBarRunsForTheHarvestTimeReadAtItsStart) {
@@ -93,6 +138,23 @@ TEST_F(Trees, TheBarRunsForTheHarvestTimeReadAtItsStart) {
   step_for(1);
   EXPECT_FALSE(t.采集中);
   EXPECT_GE(t.采树进度条.value, harvest);
+}
+
+TEST_F(Trees, TheBarOverTheTreeShowsTheHarvestUnderWay) {
+  Tree& t = tree();
+  const auto* panel = t.curUIPanel->get<platform::ui::UIPanel>();
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(t.curUIPanel->active_self());
+  t.开始采集();
+  ASSERT_TRUE(t.curUIPanel->active_self());
+  const auto* bar = panel->root_as<platform::ui::ProgressBar>();
+  ASSERT_TRUE(bar) << "the view's root is a progress bar";
+  EXPECT_EQ(bar->max(), t.采树进度条.max);
+  step_for(t.采树进度条.max / 2);
+  EXPECT_EQ(bar->value(), t.采树进度条.value);
+  EXPECT_NEAR(bar->fraction(), 0.5, 0.05);
+  step_for(t.采树进度条.max / 2 + 0.1);
+  EXPECT_FALSE(t.curUIPanel->active_self()) << "hidden once the harvest is over";
 }
 
 TEST_F(Trees, TheLooksSwayOnlyWhileAHarvestRuns) {
@@ -158,8 +220,9 @@ TEST_F(Planting, EveryHarvesterCycleAddsExactlyOneUnitToThePile) {
 }
 
 TEST_F(Planting, HarvestersEightAndNineWorkDifferentPlots) {
+  allow_count(Tech::人工数量, 16);
   set_level(Tech::种植区, 4);
-  set_level(Tech::人工数量, 9);
+  set_level(Tech::人工数量, 16);
   without_forklifts();
   const auto in = [](const std::vector<platform::engine::Ref<Tree>>& trees, const ObjectRef& o) {
     return std::any_of(trees.begin(), trees.end(), [&](const auto& t) { return t.object() == o; });
@@ -168,8 +231,8 @@ TEST_F(Planting, HarvestersEightAndNineWorkDifferentPlots) {
   int checked = 0;
   for (int frame = 0; frame < 30 * 120; ++frame) {
     step();
-    for (std::size_t i : {7u, 8u}) {
-      const 采树工& h = harvester(i);
+    for (int number : {8, 9}) {
+      const 采树工& h = numbered(number);
       if (h.state != 1) continue;
       ++checked;
       const bool near = in(g.树列表_1, h.target) || in(g.树列表_2, h.target);
@@ -178,8 +241,6 @@ TEST_F(Planting, HarvestersEightAndNineWorkDifferentPlots) {
       ASSERT_EQ(far, h.序号 >= 9) << "harvester " << h.序号;
     }
   }
-  EXPECT_EQ(harvester(7).序号, 8);
-  EXPECT_EQ(harvester(8).序号, 9);
   EXPECT_GT(checked, 0);
 }
 
@@ -218,6 +279,27 @@ TEST_F(Planting, OfTwoHarvestersHeadingForOneTreeTheFirstThereHarvests) {
   step_for(30);
   EXPECT_EQ(last.采集次数, 0);
   EXPECT_EQ(pile().累积次数, 5) << "one harvest, one unit";
+}
+
+TEST_F(Planting, AHarvesterWithNoRipeTreeWaitsOnItsRestSpotAndLeavesWhenOneRipens) {
+  set_level(Tech::人工数量, 1);
+  without_forklifts();
+  step();
+  for (const auto& t : world().树列表_1) t->采集次数 = 0;
+  采树工& h = harvester(0);
+  const auto spot = h.休息点->position();
+  h.object().set_position(pile().object().position());
+  ASSERT_TRUE(step_until([&] { return h.state == 0 && glm::distance(h.object().position(), spot) < 20; },
+                         60))
+      << "not in the crowd at the pile";
+  step_for(5);
+  EXPECT_EQ(h.state, 0);
+  EXPECT_LT(glm::distance(h.object().position(), spot), 20) << "it stays on its spot";
+
+  Tree& ripe = *world().树列表_1.back();
+  ripe.采集次数 = 2;
+  ASSERT_TRUE(step_until([&] { return h.state == 1; }, 1.1));
+  EXPECT_EQ(h.target.get(), &ripe.object());
 }
 
 TEST_F(Planting, TheLoaderLoadsOnlyWhenThePileHasUnitsAndAForkliftStandsAtTheFront) {

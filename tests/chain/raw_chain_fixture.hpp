@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 
+#include "data/production_table.hpp"
 #include "data/vocabulary.hpp"
 #include "player/game_global.hpp"
+#include "tests/data/table_fixture.hpp"
 #include "tests/support/game_engine.hpp"
 #include "world/game_init.hpp"
 
@@ -26,6 +28,20 @@ class RawChainTest : public ::testing::Test {
   PlayerData& record() { return GameGlobal::当前角色; }
 
   void set_level(data::Tech tech, int level) { record().科技数据.find(tech)->等级 = level; }
+  // A count the shipped table stops short of (forklifts numbered 9 and up, say): rows after it
+  // so that each level up to `top` counts that many.
+  void allow_count(data::Tech tech, int top) {
+    const std::string area(data::name(data::area_of(tech)));
+    const std::string name(data::name(tech));
+    int level = 1;
+    while (生产配置表::row(tech, level)) ++level;
+    std::string rows;
+    for (; level <= top; ++level) {
+      const std::string l = std::to_string(level);
+      rows += area + "\t" + name + "\tx\t" + l + "\t" + l + "\t0\t" + l + "\t" + area + "\t1\n";
+    }
+    load_shipped_tables_with(engine(), rows);
+  }
   // The levels take effect at once; the refresh shows the workers and vehicles they call for.
   void refresh() { world().刷新游戏数据(); }
 

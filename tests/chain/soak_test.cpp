@@ -33,6 +33,7 @@ constexpr std::size_t kHarvesters = 10;
 class Soak : public test::RawChainTest {};
 
 TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
+  allow_count(Tech::叉车数量, static_cast<int>(kForklifts));
   set_level(Tech::种植区, 4);
   set_level(Tech::采集速度, 10);
   set_level(Tech::人工数量, static_cast<int>(kHarvesters));
@@ -116,14 +117,15 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
     EXPECT_GE(hand_overs[i], 5) << "harvester " << harvesters[i]->序号;
   EXPECT_LT(longest_harvester_stay, 60) << "game seconds in one working state";
 
-  // Nothing made or lost: every unit handed over is on the pile or was loaded (a forklift at
-  // the front may hold one load); every unload is at the point, on the drying point, on the
+  // Nothing made or lost: every unit handed over is on the pile or was loaded (the forklift at
+  // the front may hold both its loads for the second until it leaves); every unload is at the
+  // point, on the drying point, on the
   // shelf, carried to the lines, or in the hands of one of the three workers between them.
   int handed_over = 0;
   for (int n : hand_overs) handed_over += n;
   const int on_a_forklift = 4 + handed_over - pile.累积次数 - loads_taken;
   EXPECT_GE(on_a_forklift, 0);
-  EXPECT_LE(on_a_forklift, 1);
+  EXPECT_LE(on_a_forklift, 2);
   const int in_hands = trips - boxes_carried -
                        static_cast<int>(point.货物数量 + drying.货物数量() + shelf._货物数量);
   EXPECT_GE(in_hands, 0);

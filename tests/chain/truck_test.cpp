@@ -16,7 +16,7 @@ class Truck : public test::ChainTest {};
 TEST_F(Truck, ConveyorRunsBecomeLoadsThatASingleTruckSellsOnItsCircuits) {
   货车& t = truck(0);
   int circuits = 0;
-  float sold = 0;
+  float sold = 0, on_sale = 0;
   auto last = t.state;
   for (int second = 0; second < 240; ++second) {
     if (second % 6 == 0) {
@@ -24,8 +24,10 @@ TEST_F(Truck, ConveyorRunsBecomeLoadsThatASingleTruckSellsOnItsCircuits) {
     }
     for (int i = 0; i < 30; ++i) {
       step();
-      if (t.state == State::去交货 && last != State::去交货) sold += t.当前货物量;
-      if (t.state == State::空闲 && last == State::巡逻) ++circuits;
+      if (t.state == State::到交货点) on_sale = t.当前货物量;
+      if (t.state == State::交货完成 && last != State::交货完成) sold += on_sale;
+      // Back at the depot; the next start may come in the same frame.
+      if (t.state != State::巡逻 && last == State::巡逻) ++circuits;
       last = t.state;
     }
   }

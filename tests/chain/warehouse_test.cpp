@@ -49,15 +49,15 @@ TEST_P(WarehouseCap, AnUnloadIsKeptUpToTheLineCapacity) {
   EXPECT_EQ(p._货物数量, c.after);
 }
 
-// Line 1 holds 12 at level 1 and 20 at level 2; line 2 holds 50 and line 3 120 at level 1, and
+// Line 1 holds 14 at level 1 and 23 at level 2; line 2 holds 56 and line 3 130 at level 1, and
 // nothing before they are bought.
 INSTANTIATE_TEST_SUITE_P(Lines, WarehouseCap,
                          testing::Values(CapCase{"BelowTheCap", 1, 1, 4, 5, 9},
-                                         CapCase{"UpToTheCap", 1, 1, 4, 8, 12},
-                                         CapCase{"AboveTheCapIsLost", 1, 1, 10, 8, 12},
-                                         CapCase{"TheCapFollowsTheLevel", 1, 2, 10, 8, 18},
-                                         CapCase{"LineTwo", 2, 1, 45, 8, 50},
-                                         CapCase{"LineThree", 3, 1, 100, 30, 120},
+                                         CapCase{"UpToTheCap", 1, 1, 4, 10, 14},
+                                         CapCase{"AboveTheCapIsLost", 1, 1, 10, 8, 14},
+                                         CapCase{"TheCapFollowsTheLevel", 1, 2, 10, 20, 23},
+                                         CapCase{"LineTwo", 2, 1, 50, 8, 56},
+                                         CapCase{"LineThree", 3, 1, 110, 30, 130},
                                          CapCase{"ALineNotBoughtHoldsNothing", 2, 0, 0, 8, 0},
                                          CapCase{"AnyOtherNumberHoldsNothing", 7, 0, 0, 8, 0}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -44,7 +44,8 @@ class WholeChain : public test::ChainTest {
       for (int f = 0; f < frames; ++f) {
         step();
         for (std::size_t i = 0; i < trucks.size(); ++i) {
-          if (trucks[i]->state == State::空闲 && last[i] == State::巡逻) ++window.circuits[i];
+          // Back at the depot (the next start may come in the same frame).
+          if (trucks[i]->state != State::巡逻 && last[i] == State::巡逻) ++window.circuits[i];
           last[i] = trucks[i]->state;
         }
       }

@@ -43,7 +43,7 @@ TEST_F(ShippedTables, PassTheCheck) {
 TEST_F(ShippedTables, HarvestsGetFasterWithEveryLevel) {
   PlayerData record;
   record.Init();
-  EXPECT_NEAR(record.采集速度(), 7.0f, 0.5f);
+  EXPECT_NEAR(record.采集速度(), 10.0f, 0.5f) << "a new player's harvest";
   float previous = record.采集速度();
   for (int level = 2; level <= top(Tech::采集速度); ++level) {
     record.科技数据.find(Tech::采集速度)->等级 = level;

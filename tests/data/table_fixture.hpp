@@ -13,6 +13,7 @@
 #include "data/config_parser_manager.hpp"
 #include "data/production_table.hpp"
 #include "data/task_table.hpp"
+#include "platform/engine/engine.hpp"
 #include "platform/engine/log.hpp"
 
 namespace test {
@@ -25,6 +26,15 @@ inline void load_tables(platform::engine::Log& log, std::string production,
   Common::ConfigParserManager::Push(std::make_unique<任务配置表>(), std::move(tasks),
                                     "Data/任务配置.txt");
   Common::ConfigParserManager::LoadAllFiles();
+}
+
+// The shipped tables of the engine's assets again, with these production rows after them: for
+// values the shipped table never takes.
+inline void load_shipped_tables_with(platform::engine::Engine& engine, const std::string& rows) {
+  const auto shipped = engine.resources().load_text("Data/生产配置表");
+  const auto tasks = engine.resources().load_text("Data/任务配置");
+  ASSERT_TRUE(shipped && tasks);
+  load_tables(engine.log(), *shipped + rows, *tasks);
 }
 
 // A quiet log that keeps every line for the test to read.

@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,6 +64,38 @@ TEST(WavTest, BadFilesNameTheFileAndTheFault) {
       ADD_FAILURE() << "no error for " << c.error;
     } catch (const std::runtime_error& e) {
       EXPECT_THAT(e.what(), HasSubstr("Audio/x.wav: " + c.error));
+    }
+  }
+}
+
+TEST(VorbisTest, TheShippedMusicDecodesToItsWholeLoop) {
+  const SoundClip music = read_sound(COCOA_ASSETS "/Audio/背景音乐.ogg");
+  EXPECT_EQ(music.rate, 16000);
+  // Eight bars of four beats at 112 a minute, not a sample lost to the codec's frames, so the
+  // loop joins where it was written to.
+  EXPECT_NEAR(double(music.samples.size()), 32 * 60.0 / 112 * 16000, 1.0);
+  EXPECT_GT(*std::max_element(music.samples.begin(), music.samples.end()), 20000);
+}
+
+TEST(VorbisTest, EveryShippedSoundDecodes) {
+  int sounds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(COCOA_ASSETS "/Audio")) {
+    ++sounds;
+    const SoundClip clip = read_sound(entry.path());
+    EXPECT_GT(clip.seconds(), 0.01) << entry.path();
+  }
+  EXPECT_GT(sounds, 1);
+}
+
+TEST(VorbisTest, AFileIsReadByItsKindAndABadStreamNamesTheFile) {
+  EXPECT_EQ(parse_sound(wav_test::bytes(8000, 1, 16, {7}), "a.wav").samples,
+            std::vector<std::int16_t>{7});
+  for (const std::string& bytes : {std::string("OggS"), std::string("OggS\0\2garbage", 13)}) {
+    try {
+      parse_sound(bytes, "Audio/x.ogg");
+      ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+      EXPECT_THAT(e.what(), HasSubstr("Audio/x.ogg: not an Ogg Vorbis stream"));
     }
   }
 }

@@ -38,7 +38,9 @@ game=$prefix/bin/cocoa-factory
 "$game" check
 "$game" run --headless --seconds 60
 [ -s "$HOME/.local/share/cocoa-factory/prefs.json" ] || fail "no save in ~/.local/share"
-[ -f "$HOME/.local/state/cocoa-factory/cocoa-factory.log" ] || fail "no log in ~/.local/state"
+log=$HOME/.local/state/cocoa-factory/cocoa-factory.log
+[ -f "$log" ] || fail "no log in ~/.local/state"
+! grep -q "Z info " "$log" || fail "the log keeps info lines unless asked: $(grep -m1 'Z info ' "$log")"
 [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "the run left files in its working folder"
 
 # The prefix moved as a whole: the assets are still found beside the binary.

@@ -8,6 +8,7 @@
 
 #include "data/config_parser.hpp"
 #include "data/production_table.hpp"
+#include "data/task_table.hpp"
 #include "screen_fixture.hpp"
 
 namespace screen_test {
@@ -124,8 +125,8 @@ constexpr const char* kTutorialScript =
     "16 click 第十四步\n";
 
 TEST_F(HeadlessPlay, ReportHoldsTheScreenTheRecordTheSceneAndTheTime) {
-  auto r =
-      play(3, "1 click 点击进入游戏按钮\n2 click 第二步\n", assets_dir().string(), "Scenes/screen");
+  // The game's own scene: a run starts only on a world whose references are all there.
+  auto r = play(3, "1 click 点击进入游戏按钮\n2 click 第二步\n");
   ASSERT_EQ(r.code, 0) << r.output;
   ASSERT_TRUE(r.report.is_object()) << r.output;
   EXPECT_NEAR(r.report["seconds"].get<double>(), 3.0, 1e-5);
@@ -253,6 +254,7 @@ TEST_F(HeadlessPlay, InvestmentPaysFiveMinutesOfOfflineIncome) {
 
 TEST_F(HeadlessPlay, TaskPaysOnceItsLevelIsReachedAndTheNextTaskMovesOntoTheHud) {
   const double price = first_price("种植区", "采集速度");
+  const double reward = 任务配置表::任务列表.front().reward;
   store([&](PlayerData& p) { p.金币(price); });
   auto r = play(10,
                 "1 click 点击进入游戏按钮\n"
@@ -261,11 +263,11 @@ TEST_F(HeadlessPlay, TaskPaysOnceItsLevelIsReachedAndTheNextTaskMovesOntoTheHud)
                 "4 click 科技升级按钮\n"  // level 2: the task is reached
                 "5 click 科技面板关闭按钮\n"
                 "6 click 任务完成\n"
-                "7 click 完成\n"        // pays 70 and closes the panel
+                "7 click 完成\n"        // pays the reward and closes the panel
                 "8 click 任务未完成\n"  // the next task
                 "9 click 未完成\n");
   ASSERT_EQ(r.code, 0) << r.output;
-  EXPECT_DOUBLE_EQ(r.money(), 70 + r.paid_at_quit());
+  EXPECT_DOUBLE_EQ(r.money(), reward + r.paid_at_quit());
   EXPECT_EQ(r.record()["已领取奖励任务ID"], json::array({1}));
   EXPECT_EQ(r.report["controllers"]["c4"], 2) << "the second task is in the production area";
   EXPECT_TRUE(r.errors().empty()) << r.errors().front();

@@ -1,7 +1,11 @@
 // The current task on the HUD and the task panel: its texts, the claim and the go button.
 
+#include <algorithm>
+
+#include "data/config_parser.hpp"
 #include "data/production_table.hpp"
 #include "data/task_table.hpp"
+#include "platform/engine/resources.hpp"
 #include "screen_fixture.hpp"
 
 namespace screen_test {
@@ -77,8 +81,17 @@ TEST_F(Tasks, PanelFilledBeforeTheTargetWasReachedStillClaims) {
 }
 
 TEST_F(Tasks, GoButtonFramesTheAreaAndSelectsTheTarget) {
-  start_rewarded(21, 1e6);  // task 22 asks for line 2, still locked
-  ASSERT_EQ(screen().当前任务->id, 22);
+  platform::engine::Log log;
+  log.set_stderr_level(platform::engine::LogLevel::off);
+  platform::engine::ResourceStore store(assets_dir(), log);
+  ConfigParser::LoadAll(store, log);
+  const auto& tasks = 任务配置表::任务列表;
+  const auto line_2 = std::find_if(tasks.begin(), tasks.end(),
+                                   [](const 任务定义& t) { return t.target == "生产线2"; });
+  ASSERT_NE(line_2, tasks.end());
+  const int id = line_2->id;
+  start_rewarded(id - 1, 1e6);  // the task asks for line 2, still locked
+  ASSERT_EQ(screen().当前任务->id, id);
   ASSERT_TRUE(click("任务未完成"));
   ASSERT_TRUE(click("未完成"));
   EXPECT_EQ(object("/摄像机架").position(), GameGlobal::摄像机生产区位置);

@@ -1,6 +1,10 @@
 // The tutorial: its step buttons in the order the layout offers them, and its end.
 
+#include <fmt/format.h>
+
 #include <glm/glm.hpp>
+
+#include <string>
 
 #include "chain/factory/screen_hooks.hpp"
 #include "data/production_table.hpp"
@@ -85,14 +89,20 @@ TEST_F(Tutorial, PurchaseStepSaysWhatItBoughtOrWhyNothing) {
     double money;
     int level_before;
     int level_after;
-    const char* first_words;
+    std::string first_words;
   };
-  // The cap of harvest speed at the first area level, from the shipped table.
+  // The cap of harvest speed at the first area level and its first two harvest times, from the
+  // shipped table.
   start();
   const std::int32_t cap = 生产配置表::通过区域等级查找("种植区", "采集速度", 1)->等级上限;
+  const auto seconds = [](int level) {
+    return fmt::format("{:.1f}s", 生产配置表::通过科技等级查找("种植区", "采集速度", level)->数值 * 7);
+  };
+  const std::string bought =
+      "Well done! Harvest Speed is Lv.2 now: " + seconds(1) + " → " + seconds(2) + ".";
   engine_->shutdown();
   for (const Case& c :
-       {Case{"bought", 300, 1, 2, "Well done! Harvest Speed is Lv.2 now: 7.0s → 6.7s."},
+       {Case{"bought", 300, 1, 2, bought},
         Case{"short of money", 0, 1, 1, "There is not enough money for Harvest Speed yet"},
         // A tutorial resumed after a restart, its first purchase already made up to the cap.
         Case{"at its cap", 1e6, cap, cap, "Harvest Speed is already at its cap"}}) {

@@ -161,6 +161,30 @@ TEST_F(Upgrades, AreaRisesOnlyWithEveryTechnologyAtItsCapAndItsTopLevelAddsAStar
   EXPECT_FALSE(screen().区域升级按钮->visible()) << "no level above the top";
 }
 
+// Three areas at the top and every facility made four stars of five; the fifth comes with the
+// level that brings every technology of every area to its top.
+TEST_F(Upgrades, TheLevelThatCompletesTheWholeFactoryEarnsTheFifthStarOnce) {
+  start_with(1e12);
+  record().当前星级 = 4;
+  for (data::Tech area : data::kAreas) {
+    tech(data::name(area)).等级 = GameGlobal::区域最大等级;
+    for (data::Tech t : data::techs_of(area)) {
+      const auto* cap =
+          生产配置表::通过区域等级查找(data::name(area), data::name(t), GameGlobal::区域最大等级);
+      tech(data::name(t)) = Technological(cap ? cap->等级上限 : 0, true);
+    }
+  }
+  tech("商品售价").等级 -= 1;
+  EXPECT_FALSE(record().工厂全部满级());
+  select("管理区", "商品售价");
+  ASSERT_TRUE(click("科技升级按钮"));
+  EXPECT_TRUE(record().工厂全部满级());
+  EXPECT_EQ(record().当前星级, 5);
+  EXPECT_TRUE(screen().星级列表[4]->visible());
+  screen().区域升级();
+  EXPECT_EQ(record().当前星级, 5) << "nothing earns it twice";
+}
+
 // The player watches a reveal: the panel closes, the camera frames the plot in the free middle
 // of the map, and a pop-up follows it.
 TEST_F(Upgrades, PlantingLevelsTwoToFourRevealTheirPlots) {
@@ -267,6 +291,37 @@ TEST_F(Facilities, AcceptBuysAtThePriceOfTheIndexOrExplainsWhyNot) {
   EXPECT_EQ(record().晾晒场电池组等级, 1);
   EXPECT_EQ(message(), kNotEnoughMoney);
   EXPECT_EQ(page("c2"), 1) << "the panel closed all the same";
+}
+
+// Each of the two cow spots (and of the two battery spots) offers the next group: the panel
+// used to show one group's price while accept charged the other's.
+TEST_F(Facilities, AcceptChargesThePriceThePanelShowsForTheSpotTapped) {
+  struct Case {
+    int index;
+    std::int32_t PlayerData::*level;
+    std::int32_t owned;
+    const char* describe;
+    std::int64_t price;
+  };
+  const Case cases[] = {
+      {2, &PlayerData::奶厂解锁牛等级, 0, "You will unlock the Cows Group 1", GameGlobal::解锁牛1金币},
+      {1, &PlayerData::奶厂解锁牛等级, 1, "You will unlock the Cows Group 2", GameGlobal::解锁牛2金币},
+      {4, &PlayerData::晾晒场电池组等级, 0, "Can accelerate cocoa bean drying.",
+       GameGlobal::解锁电池组1金币},
+      {3, &PlayerData::晾晒场电池组等级, 1, "Can activated the bot-arm.", GameGlobal::解锁电池组2金币},
+  };
+  start_with(1e6);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "spot " << c.index << " with " << c.owned << " bought");
+    record().*c.level = c.owned;
+    const double money = record().金币();
+    screen().显示解锁界面(c.index);
+    EXPECT_EQ(find("解锁界面")->child("解锁描述")->text(), c.describe);
+    EXPECT_EQ(find("解锁金币")->text(), GameGlobal::金币文本(static_cast<double>(c.price)));
+    ASSERT_TRUE(click("接受解锁按钮"));
+    EXPECT_DOUBLE_EQ(money - record().金币(), static_cast<double>(c.price));
+    EXPECT_EQ(record().*c.level, c.owned + 1);
+  }
 }
 
 // A facility at its top level used to be sold again, and every press after the set was

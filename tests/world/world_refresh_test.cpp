@@ -175,9 +175,11 @@ TEST_F(WorldRefresh, AnObjectListedTwiceFollowsItsFirstPlace) {
 TEST_F(WorldRefresh, LevellingEverythingUpRefreshesTheWholeWorld) {
   record().levelUptoMax();
   const GameInit& g = owner();
-  EXPECT_EQ(shown_count(g.采树工列表), 16u);
-  EXPECT_EQ(shown_count(g.叉车列表), 12u);
-  EXPECT_EQ(shown_count(g.货车列表), 6u);
+  const auto top = [](float count) { return static_cast<std::size_t>(count); };
+  EXPECT_EQ(shown_count(g.采树工列表), top(record().人工数量()));
+  EXPECT_EQ(shown_count(g.叉车列表), top(record().叉车数量()));
+  EXPECT_EQ(shown_count(g.货车列表), top(record().货车数量()));
+  EXPECT_GT(record().人工数量(), 1) << "the levels rose";
   EXPECT_THAT(shown_flags(g.生产线列表), testing::ElementsAre(true, true));
   EXPECT_TRUE(shown(g._牛奶厂));
   EXPECT_TRUE(shown(g.区域4树));

@@ -103,19 +103,19 @@ def build():
             "装货": once(1.0, tracks=[
                 track("筐", (0, 0, 34, -18), (0.5, 0, 42, 24), (1.0, 0, 30, -18))])}),
         # The loader faces the front loading place; the pile is behind it. Each cycle takes a
-        # unit from the pile and puts it on the forklift at 1.2 s, when the load counts.
+        # unit from the pile and puts it on the forklift at 0.8 s, when the load counts.
         "Animations/堆放点上货工": asset("等待", {
             "等待": stand(track("箱子", (0, 0, 30, -40))),
-            "搬运": {"length": 2.0, "loop": True,
-                   "events": [{"time": 1.2, "op": "装货完毕"}],
-                   "tracks": [track("箱子", (0, 0, 30, -40), (0.8, 0, 60, 0), (1.2, 0, 40, 44),
-                                    (2.0, 0, 30, -40))]}}),
+            "搬运": {"length": 1.4, "loop": True,
+                   "events": [{"time": 0.8, "op": "装货完毕"}],
+                   "tracks": [track("箱子", (0, 0, 30, -40), (0.5, 0, 60, 0), (0.8, 0, 40, 44),
+                                    (1.4, 0, 30, -40))]}}),
         # The mast lifts and the load slides off; it shows empty just before the unload ends.
         "Animations/叉车": asset("等待", {
-            "等待": stand(track("门架", (0, 0, 40, 28)), track("满", (0, 0, 24, 44))),
+            "等待": stand(track("门架", (0, 0, 40, 24)), track("满", (0, 0, 22, 38))),
             "卸货": once(3.0, "卸货完成状态切换", 2.8, [
-                track("门架", (0, 0, 40, 28), (1.0, 0, 56, 28), (2.6, 0, 40, 28)),
-                track("满", (0, 0, 24, 44), (1.0, 0, 40, 44), (2.6, 0, 14, 66))])}),
+                track("门架", (0, 0, 40, 24), (1.0, 0, 54, 24), (2.6, 0, 40, 24)),
+                track("满", (0, 0, 22, 38), (1.0, 0, 36, 38), (2.6, 0, 12, 58))])}),
         "Animations/卸货机": asset("等待", {"等待": STAND, "卸货": once(3.0, tracks=[
             track("", (0, -50, 0, 0), (1.5, -50, 14, 0), (3.0, -50, 0, 0))])}),
         "Animations/晾晒工": asset(
@@ -127,7 +127,7 @@ def build():
                 track("耙子", (0, 18, 30, 10), (0.6, 18, 18, 26), (1.2, 18, 30, 10))]}}),
         "Animations/上架工": asset("待机", {
             "待机": STAND, "无货物走": WALK, "晾晒走": WALK,
-            "晾晒端箱子": once(1.0, "端货完成", 0.8), "货架摆放": once(1.2, "卸货完成")}),
+            "晾晒端箱子": once(0.8, "端货完成", 0.5), "货架摆放": once(0.9, "卸货完成")}),
         "Animations/机械臂": asset("待机", {
             "待机": STAND,
             "启动": once(2.5, "卸货创建履带", 2.2, [{"path": "臂", "keys": [

@@ -4,8 +4,8 @@ carrier that takes boxes to the production lines, and the two battery packs with
 signs. Pack 1 brings the blowers; pack 2 brings the robot arm that replaces the carrier.
 
 Workers stop within 60 of their spots (the bean turner within 50). The drying worker and the
-carrier walk 80 units a second, so that the yard passes a box every 6 s or so, faster than the
-forklifts bring them at every level.
+carrier walk 120 units a second and the shelf worker 100, so that the yard passes a box every
+4 s or so, faster than the forklifts can bring them at any level.
 """
 
 from mapkit import (BATTERY, CARGO, DRYING, PLUS, SPOT, STEEL, WOOD, Obj, Part, animator,
@@ -48,7 +48,7 @@ def build(refs):
     turner_path = [spots.add(spot(f"翻豆点{i + 1}", pos)) for i, pos in enumerate(TURNER_PATROL)]
 
     worker = root.add(figure("晾晒工", WORKER_WAIT, "#27ae60", [
-        component("晾晒工", 移动速度=40), mover(), animator("Animations/晾晒工")], hat="#f5deb3"))
+        component("晾晒工", 移动速度=60), mover(), animator("Animations/晾晒工")], hat="#f5deb3"))
     refs.fields["_晾晒工"] = worker.path
     turner = root.add(figure("晾晒场翻豆工", TURNER_PATROL[0], "#16a085", [
         component("晾晒场翻豆工", 翻豆工巡逻路径=[p.path for p in turner_path]), mover(),
@@ -63,11 +63,11 @@ def build(refs):
             shape("box", (64, 4, 164), "#6d4c41")]))
     refs.fields["_货架"] = shelf.path
     shelf_worker = root.add(figure("上架工", SHELF_WORKER_WAIT, "#8e44ad", [
-        component("上架工", 移动速度=30), mover(), animator("Animations/上架工")]))
+        component("上架工", 移动速度=50), mover(), animator("Animations/上架工")]))
     refs.fields["_上架工"] = shelf_worker.path
 
     carrier = root.add(figure("晾晒搬运工人", CARRIER_PICK_UP, "#d35400", [
-        component("晾晒搬运工人", 移动速度=40, 搬货点=carrier_pick_up.path,
+        component("晾晒搬运工人", 移动速度=60, 搬货点=carrier_pick_up.path,
                   送货点=carrier_drop.path), mover(), animator("Animations/晾晒搬运工人")]))
     refs.fields["_晾晒搬运工人"] = carrier.path
 

@@ -27,6 +27,7 @@ import milk_farm  # noqa: E402
 import planting  # noqa: E402
 import prefabs  # noqa: E402
 import production_lines  # noqa: E402
+import scenery  # noqa: E402
 import trucks  # noqa: E402
 import warehouse  # noqa: E402
 from mapkit import dump, scene_json  # noqa: E402
@@ -58,6 +59,7 @@ def assets():
     scenes[production_lines.FILE] = production_lines.build(refs, warehouse_paths)
     scenes[milk_farm.FILE] = milk_farm.build(refs)
     scenes[management.FILE] = management.build(refs, refs.spots["巡逻员生产线点"])
+    scenes[scenery.FILE] = scenery.build(refs)
     # The world owner's file comes first: GameInit is created before every other object.
     order = [game.FILE, *scenes]
     scenes[game.FILE] = game.build(refs)

@@ -21,7 +21,7 @@ PATCHES = [
 ]
 COLOURS = {"种植区": "#8cc63f", "生产区": CONCRETE, "管理区": FLOOR}
 LABELS = [
-    ("Planting Area", (700, 2, -330)),  # west of the milk farm's lock sign
+    ("Planting Area", (935, 2, -250)),  # between the harvesters' spots and the milk farm
     ("Production Area", (-880, 2, 480)),  # clear of the drying yard
     ("Management Area", (-1040, 2, -950)),
     ("Drying Yard", (-320, 2, 80)),
@@ -61,10 +61,12 @@ def build(refs):
                                    forklifts.UNLOADING_POINT], 60)
     roads(road, "叉车巡逻一", [forklifts.UNLOADING_POINT, *forklifts.PATROL_1], 60)
     roads(road, "叉车巡逻二", [forklifts.UNLOADING_POINT, *forklifts.PATROL_2], 60)
-    roads(road, "装货路", [trucks.DEPOT[3], *trucks.LOADING_ROAD, trucks.LOADING_POINT])
+    # Into and out of the garage's door; inside, its walls hide the trucks.
+    roads(road, "装货路", [trucks.DOOR_OUT, *trucks.LOADING_ROAD, *reversed(trucks.LOADING_PLACES),
+                         trucks.LOADING_POINT])
     roads(road, "交付路", [trucks.LOADING_POINT, *trucks.DELIVERY_ROAD, trucks.BARRIER_GAP,
                          trucks.DELIVERY_POINT])
-    roads(road, "返回路", [trucks.DELIVERY_POINT, *trucks.RETURN_ROAD, trucks.DEPOT[3]])
+    roads(road, "返回路", [trucks.DELIVERY_POINT, *trucks.RETURN_ROAD[:-1], trucks.DOOR_IN])
     roads(road, "奶罐车路", [milk_farm.TANKER_START, *milk_farm.DELIVERY_PATH], 50)
     roads(road, "奶罐车回路", [milk_farm.DELIVERY_PATH[-1], *milk_farm.RETURN_PATH], 50)
 

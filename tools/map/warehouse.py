@@ -6,6 +6,7 @@ spot behind each pile and its drop spot at the truck loading point.
 from mapkit import (CHOCOLATE, STEEL, Obj, Part, component, family, markers, name_plate, shape,
                     spot)
 from production_lines import LINE_X
+import trucks
 
 FILE = "warehouse"
 
@@ -13,7 +14,7 @@ PILE_Z = 1520
 ROBOT_DROP_Z = 1440  # line robots unload here, in front of their pile
 PICK_UP_Z = 1600
 ROBOT_START = (-850, 0, 1650)
-DROP = (-520, 0, 1700)  # beside the truck loading point
+DROP = (trucks.LOADING_POINT[0], 0, trucks.LOADING_POINT[2] - 80)  # beside the truck loading point
 MARKERS = 8
 
 
@@ -39,7 +40,7 @@ def build(refs, truck_loading_point):
     robot.components.insert(0, component(
         "仓库机器人", _货车装货点=truck_loading_point, 仓库巧克力堆放点列表=piles,
         仓库机器人装货点列表=pick_ups, 仓库机器人卸货点=drop.path,
-        list=markers(robot, MARKERS, (36, 10, 36), CHOCOLATE, (0, 12, 0), "货", (0, 30, 0)), 移动速度=150))
+        list=markers(robot, MARKERS, (36, 10, 36), CHOCOLATE, (0, 12, 0), "货", (0, 30, 0)), 移动速度=250))
     refs.fields["仓库巧克力堆放点列表"] = piles
     refs.fields["_仓库机器人"] = robot.path
     return [root], {"piles": piles, "drop": drops}

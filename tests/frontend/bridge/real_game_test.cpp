@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -97,6 +98,9 @@ TEST_F(RealGame, TheEnterButtonPressedByAFingerLeadsIntoTheFactory) {
   const frontend::Image factory = run(1);
   sound.update();
   EXPECT_TRUE(mixer.music_on()) << "the game switched its music on";
+  std::vector<std::int16_t> heard(4410);
+  mixer.mix(heard.data(), int(heard.size()), 1);
+  EXPECT_GT(*std::max_element(heard.begin(), heard.end()), 1000) << "the shipped music plays";
   // Most of the screen changes from the start screen to the map under the HUD.
   EXPECT_GT(frontend::count_differing_pixels(start, factory, 24),
             std::size_t(start.width * start.height / 2));

@@ -104,4 +104,32 @@ TEST(Animator, UnknownStateChangesNothing) {
   EXPECT_NEAR(b.animator->clip_time(), 0.2, 1e-5);
 }
 
+// A member of another kind than the format's is an error of its place, never a throw: what
+// could be read plays.
+TEST(AnimatorAsset, MembersOfAnotherKindAreErrorsOfTheirPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"states": {"a": {"tracks": [{"path": [1], "keys": []}]}}})",
+       "states.a.tracks[0]: expected"},
+      {R"({"states": {"a": {"tracks": [7]}}})", "states.a.tracks[0]: expected"},
+      {R"({"states": {"a": {"tracks": {"path": "x"}}}})", "states.a.tracks: expected a list"},
+      {R"({"states": {"a": {"events": "soon"}}})", "states.a.events: expected a list"},
+      {R"({"states": {"a": {"events": [{"time": "1", "op": "x"}]}}})",
+       "states.a.events[0]: expected"},
+      {R"({"states": {"a": {"length": "long"}}})", "states.a.length: expected a number"},
+      {R"({"states": {"a": {"length": 1e300}}})", "states.a.length: expected a number"},
+      {R"({"states": {"a": {"loop": 1}}})", "states.a.loop: expected true or false"},
+      {R"({"states": {"a": {"tracks": [{"keys": [[0, 1, 2, 1e300]]}]}}})",
+       "a key is [time, x, y, z]"},
+      {R"({"default": 3, "states": {}})", "default: expected the name of a state"},
+      {R"({"states": 5})", "states: expected an object of states"},
+  };
+  for (const auto& [text, error] : cases) {
+    std::vector<std::string> errors;
+    const auto asset = parse_animator_asset("Animations/x", text, errors);
+    ASSERT_FALSE(errors.empty()) << text;
+    EXPECT_NE(errors.front().find(error), std::string::npos) << text << " -> " << errors.front();
+    EXPECT_NE(asset, nullptr) << text;
+  }
+}
+
 }  // namespace

@@ -1,0 +1,138 @@
+// The game on damaged copies of its own assets, as a user runs it: `check` tells every kind of
+// asset the game loads, and a damage that the world or the screens would trip on ends the
+// start of `run` and `play` with check's own lines and exit 1, before anything of a run has
+// happened (no record stored, no picture taken).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/app/run_binary.hpp"
+#include "tests/support/files.hpp"
+
+namespace fs = std::filesystem;
+using test::run_binary;
+
+namespace {
+
+void replace_in(const fs::path& file, const std::string& from, const std::string& to) {
+  std::string text = test::file_text(file);
+  const auto at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << file << " has no " << from;
+  text.replace(at, from.size(), to);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+void truncate_half(const fs::path& file) {
+  const std::string text = test::file_text(file);
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text.substr(0, text.size() / 2);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+class DamagedAssets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = test::fresh_test_folder("cocoa-damaged");
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // A fresh copy of the shipped assets.
+  fs::path assets() {
+    fs::remove_all(dir_ / "assets");
+    fs::remove_all(dir_ / "data");
+    fs::copy(COCOA_ASSETS, dir_ / "assets", fs::copy_options::recursive);
+    return dir_ / "assets";
+  }
+  std::string common() const {
+    return " --assets " + (dir_ / "assets").string() + " --data-dir " + (dir_ / "data").string();
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(DamagedAssets, CheckTellsEveryKindAndTheGameStartsOnlyOnWhatItsScreensAndWorldCanTake) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+    const char* check_says;
+    bool stops_the_start;
+  };
+  const Case cases[] = {
+      {"a panel missing", [](auto& a) { fs::remove(a / "UI/hud.json"); }, "UI/hud", true},
+      {"a component renamed",
+       [](auto& a) { replace_in(a / "UI/hud.json", "\"金币文本\"", "\"金币文字\""); }, "金币文本",
+       true},
+      {"a truncated view", [](auto& a) { truncate_half(a / "UI/main_view.json"); },
+       "UI/main_view.json", true},
+      {"a scene reference gone",
+       [](auto& a) {
+         replace_in(a / "Scenes/factory/game.json", "\"/货车/交付区/货车交付点\"", "\"/货车/无\"");
+       },
+       "no object at \"/货车/无\"", true},
+      {"an animation damaged", [](auto& a) { truncate_half(a / "Animations/叉车.json"); },
+       "Animations/叉车", true},
+      {"the animation folder gone", [](auto& a) { fs::remove_all(a / "Animations"); },
+       "no resource \"Animations/", true},
+      {"a table row broken",
+       [](auto& a) { replace_in(a / "Data/任务配置.txt", "\tcoin\t", "\tcoin\tlots"); },
+       "Data/任务配置.txt", false},
+      {"a template damaged", [](auto& a) { truncate_half(a / "Prefab/加钱特效.json"); },
+       "Prefab/加钱特效", false},
+      {"a sound damaged", [](auto& a) { truncate_half(a / "Audio/click.wav"); }, "sound \"click\"",
+       false},
+      {"the strings damaged", [](auto& a) { truncate_half(a / "Data/语言_英文.xml"); },
+       "Data/语言_英文.xml", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.damage(assets());
+    const auto check = run_binary("check" + common());
+    EXPECT_EQ(check.code, 1) << check.output;
+    EXPECT_NE(check.output.find(c.check_says), std::string::npos) << check.output;
+
+    const auto run = run_binary("run --headless --seconds 2" + common());
+    if (!c.stops_the_start) {
+      EXPECT_EQ(run.code, 0) << run.output;
+      continue;
+    }
+    EXPECT_EQ(run.code, 1) << run.output;
+    EXPECT_NE(run.output.find("the game cannot start: its assets have"), std::string::npos)
+        << run.output;
+    // Every problem the start tells is one of check's lines, word for word.
+    const auto told = lines_of(check.output);
+    for (const auto& line : lines_of(run.output)) {
+      const auto at = line.find(" error ");
+      if (at == std::string::npos || line.find("the game cannot start") != std::string::npos)
+        continue;
+      const std::string problem = line.substr(at + 7);
+      EXPECT_NE(std::find(told.begin(), told.end(), problem), told.end()) << problem;
+    }
+    EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.json")) << "a record was stored";
+  }
+}
+
+// The window's start is the same: it ends before the first frame, with no picture.
+TEST_F(DamagedAssets, PlayEndsItsStartToo) {
+  fs::remove(assets() / "UI/hud.json");
+  const fs::path shot = dir_ / "shot.png";
+  const auto play = run_binary("play --screenshot " + shot.string() + common(),
+                               "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy");
+  EXPECT_EQ(play.code, 1) << play.output;
+  EXPECT_NE(play.output.find("the game cannot start"), std::string::npos) << play.output;
+  EXPECT_FALSE(fs::exists(shot));
+}
+
+}  // namespace
