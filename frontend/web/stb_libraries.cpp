@@ -8,3 +8,5 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <stb_truetype.h>
+// stb_vorbis's header is its code too unless told otherwise.
+#include <stb_vorbis.h>
