@@ -146,6 +146,7 @@ class Engine {
   void add_frame_hook(std::function<void(float)> hook) { frame_hooks_.push_back(std::move(hook)); }
 
  private:
+  friend class SceneBuilder;  // a scene's objects may be made from templates
   std::shared_ptr<const ParsedTemplate> parsed_template(std::string_view path, std::string* error);
 
   EngineConfig config_;

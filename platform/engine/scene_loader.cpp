@@ -124,8 +124,11 @@ class LoaderFieldContext : public FieldContext {
   const std::string& where_;
 };
 
-const char* const kObjectKeys[] = {"name",       "active",   "position", "rotation",
-                                   "components", "children", "parent"};
+const char* const kObjectKeys[] = {"name",     "active",     "position", "rotation",
+                                   "template", "components", "children", "parent"};
+
+// A template may be made of templates, but not without end (one that names itself).
+constexpr int kMaxTemplateNesting = 8;
 
 }  // namespace
 
@@ -136,6 +139,7 @@ SceneObject* SceneBuilder::build(const Json& d, SceneObject* parent, const std::
     error(at, "expected an object description");
     return nullptr;
   }
+  if (d.contains("template")) return build_instance(d, parent, file, where);
   for (auto& [key, value] : d.items())
     if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), key) == std::end(kObjectKeys))
       error(at + "." + key, "unknown object member");
@@ -178,6 +182,43 @@ SceneObject* SceneBuilder::build(const Json& d, SceneObject* parent, const std::
     for (std::size_t i = 0; children.is_array() && i < children.size(); ++i)
       build(children[i], object, file, where + ".children[" + std::to_string(i) + "]");
   }
+  return object;
+}
+
+SceneObject* SceneBuilder::build_instance(const Json& d, SceneObject* parent,
+                                          const std::string& file, const std::string& where) {
+  const std::string at = file + ": " + where + ".template";
+  if (!d["template"].is_string()) {
+    error(at, "expected the path of a template");
+    return nullptr;
+  }
+  if (template_nesting_ == kMaxTemplateNesting) {
+    error(at, "templates made of templates more than " + std::to_string(kMaxTemplateNesting) +
+                  " deep");
+    return nullptr;
+  }
+  std::string problem;
+  auto parsed = engine_.parsed_template(d["template"].get<std::string>(), &problem);
+  if (!parsed) {
+    error(at, problem);
+    return nullptr;
+  }
+  // The template's tree under the instance's own name, place and flag, with the instance's
+  // components and children after the template's. Fields point into the description until
+  // they are assigned, so it is kept for the builder's life.
+  Json& merged = instances_.emplace_back(parsed->root);
+  for (const char* key : {"name", "active", "position", "rotation"})
+    if (d.contains(key)) merged[key] = d[key];
+  for (const char* key : {"components", "children"}) {
+    if (!d.contains(key)) continue;
+    if (merged.contains(key) && merged[key].is_array() && d[key].is_array())
+      merged[key].insert(merged[key].end(), d[key].begin(), d[key].end());
+    else
+      merged[key] = d[key];
+  }
+  ++template_nesting_;
+  SceneObject* object = build(merged, parent, file, where);
+  --template_nesting_;
   return object;
 }
 

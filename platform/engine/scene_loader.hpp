@@ -3,11 +3,14 @@
 //
 // An object: {"name": "...", "active": true, "position": [x,y,z], "rotation": [x,y,z] (degrees),
 //             "components": [{"type": "Shape", <field>: <value>, ...}], "children": [...]}.
+// An object with "template": "Prefab/x" is that template's tree under the object's own name,
+// position, rotation and active flag, its own components and children added after the template's.
 // A scene file: {"objects": [...]}; a top-level object may say "parent": "/a/b" to hang under an
 // object of an earlier file. A manifest: {"include": ["Scenes/a.json", ...]}. A template:
 // {"object": {...}}. Field references are paths: "/a/b" from the scene's roots, "a/b" from the
 // component's own object, "." for that object.
 
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -47,6 +50,8 @@ class SceneBuilder {
     const Json* value;
     std::string where;
   };
+  SceneObject* build_instance(const Json& description, SceneObject* parent,
+                              const std::string& file, const std::string& where);
   void build_component(SceneObject& object, const Json& description, const std::string& where);
   void error(const std::string& where, const std::string& message) {
     errors_.push_back(where + ": " + message);
@@ -55,6 +60,8 @@ class SceneBuilder {
   Engine& engine_;
   std::vector<std::string>& errors_;
   std::vector<PendingField> pending_;
+  std::deque<Json> instances_;  // the merged descriptions of template instances
+  int template_nesting_ = 0;
 };
 
 }  // namespace platform::engine

@@ -66,7 +66,7 @@ def assets():
 
     files = {f"{SCENE_DIR}/{name}.json": scene_json(scenes[name]) for name in order}
     files[f"{SCENE_DIR}.json"] = {"include": [f"{SCENE_DIR}/{name}" for name in order]}
-    for path, data in {**prefabs.build(), **animations.build()}.items():
+    for path, data in {**prefabs.build(), **planting.templates(), **animations.build()}.items():
         files[f"{path}.json"] = data
     return {path: dump(data) for path, data in files.items()}
 

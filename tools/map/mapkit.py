@@ -210,7 +210,7 @@ def scene_json(roots):
 
 
 def _compact(value):
-    return json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    return json.dumps(value, ensure_ascii=False, separators=(",", ":"))
 
 
 def _object_lines(obj, depth):
@@ -219,7 +219,7 @@ def _object_lines(obj, depth):
     own = {k: v for k, v in obj.items() if k != "children"}
     if "children" not in obj:
         return [pad + _compact(own)]
-    head = _compact(own)[:-1] + ', "children": ['
+    head = _compact(own)[:-1] + ',"children":['
     lines = [pad + head]
     children = [_object_lines(c, depth + 1) for c in obj["children"]]
     for i, child in enumerate(children):

@@ -41,8 +41,19 @@ def progress_panel(t):
     return "进度条/位置/面板"
 
 
-def tree(name, x, z):
-    t = Obj(name, (x, 0, z), components=[shape("cylinder", (16, 60, 16), TRUNK, (0, 30, 0))])
+# Every tree is the one template, placed: the map stays small and the trees alike.
+TREE_TEMPLATE = "Prefab/可可树"
+
+
+class TreeSpot(Obj):
+    """A tree of a plot: the tree template at its place."""
+
+    def to_json(self):
+        return {**super().to_json(), "template": TREE_TEMPLATE}
+
+
+def tree():
+    t = Part("可可树", components=[shape("cylinder", (16, 60, 16), TRUNK, (0, 30, 0))])
     looks = {}
     # The three looks start shown, so that their animators are made with the scene rather than
     # when a tree first goes bare; the tree shows the one that matches on its first frame.
@@ -60,6 +71,10 @@ def tree(name, x, z):
     return t
 
 
+def templates():
+    return {TREE_TEMPLATE: {"object": tree().to_json()}}
+
+
 def build(refs):
     area = family("种植区", [component("功能区域", 区域类型="种植区")])
     for n, (cx, cz) in enumerate(PLOT_CENTRES, start=1):
@@ -69,7 +84,7 @@ def build(refs):
         spots = sorted(((cx + dx, cz + dz) for dx, dz in TREE_OFFSETS),
                        key=lambda p: (p[0] - PILE[0]) ** 2 + (p[1] - PILE[2]) ** 2)
         refs.fields[f"树列表_{n}"] = paths(
-            trees.add(tree(f"树{i + 1}", x, z)) for i, (x, z) in enumerate(spots))
+            trees.add(TreeSpot(f"树{i + 1}", (x, 0, z))) for i, (x, z) in enumerate(spots))
         if n == 1:
             continue
         refs.fields[f"区域{n}树"] = trees.path

@@ -97,6 +97,52 @@ TEST(Templates, InstantiateUnderAParentWithRelativeReferences) {
   EXPECT_EQ(second->parent(), nullptr);
 }
 
+// A scene object made from a template: the template's tree at the object's own name and place,
+// its references inside each copy, the object's own parts added; a template that is missing or
+// made of itself is one error naming the scene's file and the place.
+TEST(Templates, SceneObjectsMadeFromATemplate) {
+  const auto root = test::fresh_test_folder("cocoa-scene-templates");
+  std::filesystem::create_directories(root / "Scenes");
+  std::filesystem::create_directories(root / "Prefab");
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(root / name, std::ios::binary) << text;
+  };
+  write("Prefab/box.json", R"({"object": {"name": "Box", "position": [1, 2, 3],
+      "components": [{"type": "Probe", "tag": "Box", "friend": "Lid"}],
+      "children": [{"name": "Lid"}]}})");
+  write("Prefab/loop.json", R"({"object": {"name": "Loop", "template": "Prefab/loop"}})");
+  write("Scenes/boxes.json", R"({"objects": [
+      {"name": "A", "position": [10, 0, 0], "template": "Prefab/box"},
+      {"name": "B", "active": false, "template": "Prefab/box", "children": [{"name": "Extra"}]},
+      {"name": "C", "template": "Prefab/none"},
+      {"name": "D", "template": "Prefab/loop"}]})");
+
+  Engine engine(EngineConfig{root, {}, "test"});
+  engine.log().set_stderr_level(LogLevel::off);
+  engine.registry().add<Probe>("Probe");
+  auto report = engine.load_scene("Scenes/boxes");
+  ASSERT_EQ(report.errors.size(), 2u);
+  EXPECT_NE(report.errors[0].find("Scenes/boxes: objects[2].template: "), std::string::npos)
+      << report.errors[0];
+  EXPECT_NE(report.errors[1].find("Scenes/boxes: objects[3].template: templates made of "
+                                  "templates more than 8 deep"),
+            std::string::npos)
+      << report.errors[1];
+  Scene& scene = engine.scene();
+  SceneObject* a = scene.find_path("/A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_FLOAT_EQ(a->position().x, 10);
+  EXPECT_TRUE(a->get<Probe>()->friend_object.is(a->child("Lid")));
+  SceneObject* b = scene.find_path("/B");
+  ASSERT_NE(b, nullptr);
+  EXPECT_FALSE(b->active_self());
+  EXPECT_FLOAT_EQ(b->position().x, 1);
+  EXPECT_NE(b->child("Lid"), nullptr);
+  EXPECT_NE(b->child("Extra"), nullptr);
+  EXPECT_TRUE(b->get<Probe>()->friend_object.is(b->child("Lid")));
+  std::filesystem::remove_all(root);
+}
+
 // Scenes from outside are bounded: a scene nested thousands of levels deep, a string or a file
 // beyond reason, a part included twice or without end is each one error naming the file and
 // the place, and the engine goes on.
