@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 RUN_ARGS ?= play
 PREFIX ?= /usr/local
 
-.PHONY: run test fuzz deps build-game build-release build-debug bench check install package
+.PHONY: run test fuzz deps build-game build-release build-debug bench check install package web-deps web serve-web
 
 deps:
 	@bash scripts/install-deps
@@ -24,7 +24,18 @@ build-debug: deps
 run: build-game
 	./build/release/cocoa-factory $(RUN_ARGS)
 
-test: build-debug
+# The page (build/web/page): the game in a phone's browser (docs/web.md).
+web-deps: deps
+	@bash scripts/install-web-deps
+
+web: web-deps
+	cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+serve-web: web
+	python3 web/serve.py build/web/page $(if $(PORT),--port $(PORT))
+
+test: build-debug web
 	ctest --preset debug -j $(JOBS)
 	bash scripts/run-fuzzers
 

@@ -97,21 +97,7 @@ int import_save(const Options& options, engine::Log& log) {
                 lock.refused() + "; nothing changed");
   engine::PreferenceStore preferences(preference_file(options), log);
   log.clear_capture();  // what opening the store reported (a file set aside) is not a failure
-  std::string kept;
-  if (const auto current = preferences.get(GameGlobal::kRecordKey)) {
-    // A key of its own, so that no earlier backup is overwritten.
-    kept = preferences.unused_key(kBackupPrefix);
-    preferences.set(kept, *current);
-  }
-  // A sound record goes in as it is, byte for byte; one that needs putting right goes in put right.
-  const std::string record =
-      save.repairs.empty()
-          ? *save.record
-          : player::encode_record(*player::read_stored_record(*save.record).record);
-  preferences.set(GameGlobal::kRecordKey, record);
-  preferences.set(GameGlobal::kLastGoodRecordKey, record);
-  auto backups = preferences.numbered_keys(kBackupPrefix);
-  for (std::size_t i = 0; i + kKeptBackups < backups.size(); ++i) preferences.remove(backups[i]);
+  const std::string kept = install_save(preferences, save);
   preferences.flush();
   // The store writes a whole new file or none, so a failed write leaves the old one in place.
   if (!log.captured().empty())
@@ -125,6 +111,25 @@ int import_save(const Options& options, engine::Log& log) {
 }
 
 }  // namespace
+
+std::string install_save(engine::PreferenceStore& preferences, const SaveFileRead& save) {
+  // A sound record goes in as it is, byte for byte; one that needs putting right goes in put right.
+  const std::string record =
+      save.repairs.empty()
+          ? *save.record
+          : player::encode_record(*player::read_stored_record(*save.record).record);
+  std::string kept;
+  if (const auto current = preferences.get(GameGlobal::kRecordKey)) {
+    // A key of its own, so that no earlier backup is overwritten.
+    kept = preferences.unused_key(kBackupPrefix);
+    preferences.set(kept, *current);
+  }
+  preferences.set(GameGlobal::kRecordKey, record);
+  preferences.set(GameGlobal::kLastGoodRecordKey, record);
+  auto backups = preferences.numbered_keys(kBackupPrefix);
+  for (std::size_t i = 0; i + kKeptBackups < backups.size(); ++i) preferences.remove(backups[i]);
+  return kept;
+}
 
 int run_save(const Options& options) {
   engine::Log log;

@@ -3,10 +3,19 @@
 // data folder written to a save file, and a save file checked and installed, with the record
 // it replaces kept under a key of its own that nothing overwrites.
 
+#include <string>
+
 #include "app/options.hpp"
+#include "app/save_file.hpp"
+#include "platform/engine/preferences.hpp"
 
 namespace app {
 
 int run_save(const Options& options);
+
+// A checked save file's record made the stored record (and its last good copy), put right where
+// it needs to be; the record it replaces is kept under a key of its own, the latest five of
+// them. Returns that key, or "" when there was none.
+std::string install_save(platform::engine::PreferenceStore& preferences, const SaveFileRead& save);
 
 }  // namespace app

@@ -18,7 +18,10 @@ namespace app {
 
 class Session {
  public:
-  explicit Session(const Options& options);
+  // `storage`, when given, holds the preferences instead of the data folder (a browser's).
+  explicit Session(
+      const Options& options,
+      std::function<std::unique_ptr<platform::engine::PreferenceStorage>()> storage = {});
   ~Session();
 
   platform::engine::Engine& engine() { return *engine_; }

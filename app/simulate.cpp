@@ -291,7 +291,7 @@ int run_simulate(const Options& options) {
   if (options.from) {
     // A save file, a preference file or a bare record.
     const auto read =
-        engine::read_whole_file(*options.from, engine::PreferenceStore::kMaxFileBytes);
+        engine::read_whole_file(*options.from, engine::PreferenceFile::kMaxFileBytes);
     std::string error = "cannot read it (" + read.reason + ")";
     if (read.text) record = record_from_file_text(*read.text, error);
     if (!record) {

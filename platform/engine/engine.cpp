@@ -44,7 +44,9 @@ static std::filesystem::path preference_file(const EngineConfig& config) {
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       resources_(config_.assets, log_),
-      preferences_(std::make_unique<PreferenceStore>(preference_file(config_), log_)),
+      preferences_(config_.preference_storage
+                       ? std::make_unique<PreferenceStore>(config_.preference_storage(), log_)
+                       : std::make_unique<PreferenceStore>(preference_file(config_), log_)),
       scheduler_(*this),
       scene_(*this) {
   log_.set_time_source([this] { return utc_stamp(clock_.utc_now()); });

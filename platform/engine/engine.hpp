@@ -40,6 +40,8 @@ struct EngineConfig {
   // A front end draws the scene. Without one (a headless run) the animators' position tracks,
   // which only move what is drawn, are not written; their clips still run and fire events.
   bool drawn = true;
+  // Where the preferences live instead of the data folder's file (a browser's storage).
+  std::function<std::unique_ptr<PreferenceStorage>()> preference_storage = {};
 };
 
 struct LoadReport {

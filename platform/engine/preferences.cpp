@@ -1,14 +1,9 @@
 #include "platform/engine/preferences.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/files.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/json/json.hpp"
 #include "platform/json/limits.hpp"
@@ -19,28 +14,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path backup_of(const fs::path& file) {
-  fs::path backup = file;
-  backup += ".bak";
-  return backup;
-}
+using Copy = PreferenceStorage::Copy;
 
-// The values of one file; nullopt with the reason, or with `missing` set when nothing is there.
-std::optional<PreferenceValues> read_values(const fs::path& path, bool& missing, std::string& why) {
-  // Not followed: a link here is none of the game's files, and the next save would replace it.
-  auto read = read_whole_file(path, PreferenceStore::kMaxFileBytes, Links::refuse);
-  missing = read.missing;
-  if (!read.text) {
-    why = read.error;
-    return std::nullopt;
-  }
-  // Values hold whole records; nothing in the file nests.
-  const json::Limits limits{.depth = 4, .string_bytes = PreferenceStore::kMaxFileBytes};
-  if (auto beyond = json::check_limits(*read.text, limits)) {
+// The values of a copy's text; nullopt with the reason.
+std::optional<PreferenceValues> parse_values(const std::string& text, std::string& why) {
+  // Values hold whole records; nothing in the text nests.
+  const json::Limits limits{.depth = 4, .string_bytes = PreferenceFile::kMaxFileBytes};
+  if (auto beyond = json::check_limits(text, limits)) {
     why = *beyond;
     return std::nullopt;
   }
-  const auto parsed = nlohmann::json::parse(*read.text, nullptr, false);
+  const auto parsed = nlohmann::json::parse(text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
     why = "not a JSON object of strings";
     return std::nullopt;
@@ -54,6 +38,18 @@ std::optional<PreferenceValues> read_values(const fs::path& path, bool& missing,
     values.emplace(key, value.get<std::string>());
   }
   return values;
+}
+
+// The values of one copy; nullopt with the reason, or with `missing` set when nothing is there.
+std::optional<PreferenceValues> read_values(const PreferenceStorage& storage, Copy copy,
+                                            bool& missing, std::string& why) {
+  auto read = storage.read(copy);
+  missing = read.missing;
+  if (!read.text) {
+    why = read.error;
+    return std::nullopt;
+  }
+  return parse_values(*read.text, why);
 }
 
 // The n of "<prefix><n>", when the key is one.
@@ -74,23 +70,33 @@ fs::path preference_file_of(const fs::path& data_dir) {
 
 PreferenceSnapshot read_preference_snapshot(const fs::path& file) {
   PreferenceSnapshot snapshot;
-  for (const fs::path& path : {file, backup_of(file)}) {
+  const PreferenceFile storage(file);
+  for (const Copy copy : {Copy::newest, Copy::last_good}) {
     bool missing = false;
     std::string why;
-    if (auto values = read_values(path, missing, why)) {
+    if (auto values = read_values(storage, copy, missing, why)) {
       snapshot.values = std::move(*values);
-      snapshot.source = path;
+      snapshot.source = storage.path(copy);
       return snapshot;
     }
-    if (!missing) snapshot.problems.push_back(path.string() + " cannot be read (" + why + ")");
+    if (!missing) snapshot.problems.push_back(storage.name(copy) + " cannot be read (" + why + ")");
   }
   return snapshot;
 }
 
-PreferenceStore::PreferenceStore(fs::path file, Log& log) : file_(std::move(file)), log_(log) {
-  if (file_.empty()) return;
+PreferenceStore::PreferenceStore(fs::path file, Log& log)
+    : PreferenceStore(file.empty() ? nullptr : std::make_unique<PreferenceFile>(file), log) {
+  file_ = std::move(file);
+}
+
+PreferenceStore::PreferenceStore(std::unique_ptr<PreferenceStorage> storage, Log& log)
+    : storage_(std::move(storage)), log_(log) {
+  if (!storage_) return;
   load();
-  writer_ = std::thread([this] { writer_loop(); });
+  if (storage_->waits())
+    writer_ = std::thread([this] { writer_loop(); });
+  else if (version_ > 0)
+    write_now();
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -105,31 +111,47 @@ PreferenceStore::~PreferenceStore() {
 }
 
 // Kept for inspection under a name of its own; otherwise the next save would replace it.
-void PreferenceStore::keep_aside(const fs::path& path, std::string_view what,
-                                 const std::string& why) {
+void PreferenceStore::keep_aside(Copy copy, const std::string& why) {
   std::string error;
-  const auto aside = move_aside(path, ".unreadable-", error);
+  const auto aside = storage_->keep_aside(copy, error);
   if (aside) set_aside_.push_back(*aside);
-  log_.error("{} {} is unreadable ({}); {}", what, path.string(), why,
-             aside ? "kept as " + aside->string() : error);
+  log_.error("{} {} is unreadable ({}); {}",
+             copy == Copy::newest ? "preference file" : "preference backup", storage_->name(copy),
+             why, aside ? "kept as " + *aside : error);
 }
 
 void PreferenceStore::load() {
   bool missing = false;
   std::string why;
-  if (auto values = read_values(file_, missing, why)) {
+  if (auto values = read_values(*storage_, Copy::newest, missing, why)) {
     values_ = std::move(*values);
     return;
   }
-  if (!missing) keep_aside(file_, "preference file", why);
-  const fs::path backup = backup_of(file_);
-  if (auto values = read_values(backup, missing, why)) {
+  if (!missing) keep_aside(Copy::newest, why);
+  if (auto values = read_values(*storage_, Copy::last_good, missing, why)) {
     values_ = std::move(*values);
-    log_.warning("preferences restored from {}", backup.string());
-    ++version_;  // write them back to the main file
+    log_.warning("preferences restored from {}", storage_->name(Copy::last_good));
+    ++version_;  // write them back as the newest copy
     return;
   }
-  if (!missing) keep_aside(backup, "preference backup", why);
+  if (!missing) keep_aside(Copy::last_good, why);
+}
+
+void PreferenceStore::write_now() {
+  std::string error;
+  const bool ok = storage_->write(text(), error);
+  {
+    std::lock_guard lock(mutex_);
+    note_write(ok, error);
+    written_version_ = version_;
+  }
+  report_write_errors();
+}
+
+void PreferenceStore::note_write(bool ok, const std::string& error) {
+  if (!ok && !failing_) pending_error_ = error;
+  if (ok && failing_) pending_recovery_ = true;
+  failing_ = !ok;
 }
 
 // Written member by member (a record is some kilobytes of text to escape), as the codec would
@@ -193,6 +215,7 @@ void PreferenceStore::set(std::string_view key, std::string_view value) {
       it->second.assign(value);
     ++version_;
   }
+  if (storage_ && !storage_->waits()) return write_now();
   wake_.notify_one();
   report_write_errors();
 }
@@ -205,6 +228,7 @@ void PreferenceStore::remove(std::string_view key) {
     values_.erase(it);
     ++version_;
   }
+  if (storage_ && !storage_->waits()) return write_now();
   wake_.notify_one();
 }
 
@@ -228,54 +252,13 @@ void PreferenceStore::report_write_errors() {
     std::swap(recovered, pending_recovery_);
   }
   if (!error.empty())
-    log_.error("cannot save preferences to {}: {}; the values stay in memory", file_.string(),
-               error);
-  if (recovered) log_.warning("preferences are saved to {} again", file_.string());
-}
-
-bool PreferenceStore::write_snapshot(const std::string& text, std::string& error) {
-  std::error_code ec;
-  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
-  // Something other than a file of ours in the file's place is neither replaced nor kept as
-  // the backup: the values stay in memory until it is gone.
-  for (const fs::path& path : {file_, backup_of(file_)}) {
-    if (const std::string kind = unusual_file_kind(path); !kind.empty()) {
-      error = path.string() + " is " + kind + ", not a file this game made";
-      return false;
-    }
-  }
-  fs::path temp = file_;
-  temp += ".tmp";
-  const int fd = create_new_file(temp, error);
-  if (fd < 0) return false;
-  bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-  if (!ok) error = last_error();
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = last_error();
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // The previous file becomes the backup; a crash between the two renames leaves the backup.
-  if (::rename(file_.c_str(), backup_of(file_).c_str()) != 0 && errno != ENOENT) {
-    error = "cannot keep the backup " + backup_of(file_).string() + ": " + last_error();
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (::rename(temp.c_str(), file_.c_str()) != 0) {
-    error = last_error();
-    ::unlink(temp.c_str());
-    return false;
-  }
-  sync_folder(file_.has_parent_path() ? file_.parent_path() : fs::path("."));
-  return true;
+    log_.error("cannot save preferences to {}: {}; the values stay in memory",
+               storage_->name(Copy::newest), error);
+  if (recovered) log_.warning("preferences are saved to {} again", storage_->name(Copy::newest));
 }
 
 void PreferenceStore::writer_loop() {
   std::unique_lock lock(mutex_);
-  bool failing = false;
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || written_version_ < version_; });
     if (written_version_ >= version_ && stopping_) return;
@@ -287,12 +270,9 @@ void PreferenceStore::writer_loop() {
     const std::string snapshot = text();
     lock.unlock();
     std::string error;
-    bool ok = write_snapshot(snapshot, error);
+    bool ok = storage_->write(snapshot, error);
     lock.lock();
-    // Reported once until a write succeeds again, and that once too.
-    if (!ok && !failing) pending_error_ = error;
-    if (ok && failing) pending_recovery_ = true;
-    failing = !ok;
+    note_write(ok, error);
     last_write_ = std::chrono::steady_clock::now();
     written_version_ = version;
     written_.notify_all();

@@ -1,22 +1,27 @@
 #pragma once
-// The preference store: string values by key, kept in memory and persisted to one JSON file
-// (an object of key to string). Writes happen on a worker thread: the newest value always wins,
-// a write never leaves a torn file (new file, flush, rename; the previous file is kept as
-// "<file>.bak"), and flush() waits until the disk holds the newest values. Writes come at most
-// one a kWriteSpacing unless flush() asks: values set meanwhile go out together. The store writes
-// only files it made: never through a symbolic link, never into a FIFO or a device.
+// The preference store: string values by key, kept in memory and persisted as one JSON text (an
+// object of key to string) through its storage: a data folder's file (PreferenceFile) or a
+// browser's. A storage that waits for a disk is written on a worker thread: the newest value
+// always wins, and flush() waits until the disk holds the newest values; those writes come at
+// most one a kWriteSpacing unless flush() asks, values set meanwhile going out together. At
+// start-up a newest copy that cannot be read is kept aside (never overwritten) and the last
+// good copy is used.
 
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "platform/engine/preference_file.hpp"
+#include "platform/engine/preference_storage.hpp"
 
 namespace platform::engine {
 
@@ -39,11 +44,10 @@ PreferenceSnapshot read_preference_snapshot(const std::filesystem::path& file);
 class PreferenceStore {
  public:
   static constexpr std::chrono::milliseconds kWriteSpacing{1000};
-  // A preference file larger than this is not read (the game's own stay far below).
-  static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
   // An empty path keeps the values in memory only.
   PreferenceStore(std::filesystem::path file, Log& log);
+  PreferenceStore(std::unique_ptr<PreferenceStorage> storage, Log& log);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
   PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -60,23 +64,29 @@ class PreferenceStore {
   void set(std::string_view key, std::string_view value);
   void remove(std::string_view key);
 
-  // Blocks until every value set so far is on disk (or the write failed and was reported).
+  // Blocks until every value set so far is on disk (or the write failed and was reported);
+  // a storage that does not wait has every value already.
   void flush();
 
+  // The preference file; empty for the memory and for a browser's storage.
   const std::filesystem::path& file() const { return file_; }
-  // Files that could not be read at start-up were moved here (never overwritten).
+  // Copies that could not be read at start-up were moved here (never overwritten).
   const std::vector<std::filesystem::path>& set_aside() const { return set_aside_; }
 
  private:
   void load();
-  void keep_aside(const std::filesystem::path& path, std::string_view what, const std::string& why);
-  // The values as the file's text: one JSON object of strings.
+  void keep_aside(PreferenceStorage::Copy copy, const std::string& why);
+  // The values as the storage's text: one JSON object of strings.
   std::string text() const;
+  // Hands the newest values to a storage that does not wait, on the caller's thread.
+  void write_now();
   void writer_loop();
-  bool write_snapshot(const std::string& text, std::string& error);
+  // Reported once until a write succeeds again, and that once too.
+  void note_write(bool ok, const std::string& error);
   void report_write_errors();
 
   std::filesystem::path file_;
+  std::unique_ptr<PreferenceStorage> storage_;
   Log& log_;
   std::vector<std::filesystem::path> set_aside_;
 
@@ -87,6 +97,7 @@ class PreferenceStore {
   std::uint64_t version_ = 0;
   std::uint64_t written_version_ = 0;
   bool stopping_ = false;
+  bool failing_ = false;
   int flushing_ = 0;  // callers waiting in flush()
   std::chrono::steady_clock::time_point last_write_;
   std::string pending_error_;

@@ -166,7 +166,7 @@ TEST_F(PreferenceStoreTest, ASnapshotReadsTheFileOrItsBackupAndChangesNothing) {
 }
 
 TEST_F(PreferenceStoreTest, KeysKeptForGoodAreNumberedAfterTheHighest) {
-  PreferenceStore store({}, log_);
+  PreferenceStore store(std::filesystem::path(), log_);
   EXPECT_EQ(store.unused_key("aside."), "aside.0");
   store.set("aside.0", "a");
   store.set("aside.7", "b");
@@ -230,6 +230,82 @@ TEST_F(PreferenceStoreTest, SurvivesSigkillAtAnyMoment) {
   }
   EXPECT_GE(last_seen, 0);
   EXPECT_FALSE(log_.captured_contains("unreadable"));
+}
+
+}  // namespace
+
+namespace {
+
+using platform::engine::PreferenceStorage;
+
+// A storage that hands each copy on at once, as a browser's does; its copies are in memory.
+class HandedOnStorage : public PreferenceStorage {
+ public:
+  std::optional<std::string> newest, last_good;
+  std::vector<std::string> aside;
+  bool refuse = false;
+  int writes = 0;
+
+  Read read(Copy copy) const override {
+    const auto& text = copy == Copy::newest ? newest : last_good;
+    return {text, !text, text ? "" : "none"};
+  }
+  std::optional<std::string> keep_aside(Copy copy, std::string&) override {
+    auto& text = copy == Copy::newest ? newest : last_good;
+    aside.push_back(*text);
+    text.reset();
+    return "unreadable-" + std::to_string(aside.size());
+  }
+  bool write(const std::string& text, std::string& error) override {
+    ++writes;
+    if (refuse) {
+      error = "quota exceeded";
+      return false;
+    }
+    last_good = newest;
+    newest = text;
+    return true;
+  }
+  std::string name(Copy copy) const override { return copy == Copy::newest ? "newest" : "good"; }
+  bool waits() const override { return false; }
+};
+
+TEST_F(PreferenceStoreTest, AStorageThatDoesNotWaitGetsEveryChangeWholeOnTheCallersThread) {
+  auto storage = std::make_unique<HandedOnStorage>();
+  auto& copies = *storage;
+  PreferenceStore store(std::move(storage), log_);
+  store.set("a", "1");
+  EXPECT_EQ(copies.newest, R"({"a":"1"})");
+  store.set("b", "2");
+  store.remove("a");
+  EXPECT_EQ(copies.newest, R"({"b":"2"})");
+  EXPECT_EQ(copies.last_good, R"({"a":"1","b":"2"})");
+  EXPECT_EQ(copies.writes, 3);
+
+  // A refusal is reported once, and so is the first write that lands again.
+  copies.refuse = true;
+  store.set("b", "3");
+  store.set("b", "4");
+  copies.refuse = false;
+  store.set("b", "5");
+  EXPECT_EQ(copies.newest, R"({"b":"5"})");
+  std::string captured;
+  for (const auto& line : log_.captured()) captured += line.text + "\n";
+  EXPECT_NE(captured.find("cannot save preferences to newest: quota exceeded"), std::string::npos);
+  EXPECT_EQ(captured.find("quota exceeded"), captured.rfind("quota exceeded"));
+  EXPECT_NE(captured.find("preferences are saved to newest again"), std::string::npos);
+}
+
+TEST_F(PreferenceStoreTest, AnUnreadableNewestCopyIsKeptAsideAndTheLastGoodOneWrittenBack) {
+  auto storage = std::make_unique<HandedOnStorage>();
+  auto& copies = *storage;
+  copies.newest = "{\"a\":";
+  copies.last_good = R"({"a":"old"})";
+  PreferenceStore store(std::move(storage), log_);
+  EXPECT_EQ(store.get("a"), "old");
+  EXPECT_EQ(copies.aside, std::vector<std::string>{"{\"a\":"});
+  EXPECT_EQ(store.set_aside().size(), 1u);
+  EXPECT_EQ(copies.newest, R"({"a":"old"})") << "the good values are the newest copy again";
 }
 
 }  // namespace

@@ -1,0 +1,353 @@
+// The game's page in headless Chromium, played as a phone's player plays it: the start screen
+// as the desktop draws it, the tutorial by touch alone, a tap on the map, a reload, a visit
+// after half an hour away and a damaged save. Every run steps the game by a fixed 0.1 s a
+// frame (?dt=0.1), so what it does does not depend on how fast the machine draws.
+import assert from 'node:assert/strict';
+import {execFileSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+import {fileURLToPath} from 'node:url';
+
+// This file's folder (node 18, Debian's, has no import.meta.dirname).
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+const pageFolder = process.env.COCOA_PAGE;
+// Skipped (CTest's code 77) with the reason where the page or the driver was never made.
+for (const [needed, how] of [[path.join(pageFolder || '', 'cocoa-factory.wasm'), 'make web'],
+                             [path.join(here, 'node_modules/puppeteer-core'),
+                              'scripts/install-web-deps']]) {
+  if (!pageFolder || !fs.existsSync(needed)) {
+    console.log(`skipped: no ${needed}; ${how} makes it`);
+    process.exit(77);
+  }
+}
+const {Game, launch, newPlayerRecord, seed, serve, storedCopy} = await import('./browser.mjs');
+
+const desktopGame = process.env.COCOA_BINARY;
+const fixed = '?dt=0.1';
+const recordKey = 'moppnlgd';
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'cocoa-page-test-'));
+
+let server, chromium;
+before(async () => {
+  server = await serve(pageFolder);
+  chromium = await launch();
+});
+after(async () => {
+  if (chromium) await chromium.close();
+  if (server) server.stop();
+  fs.rmSync(work, {recursive: true, force: true});
+});
+
+async function withContext(body) {
+  const context = await chromium.browser.createBrowserContext();
+  try {
+    await body(context);
+  } finally {
+    await context.close();
+  }
+}
+
+// The copies that the page's storage holds, by key, read at the page's origin.
+function storedCopies(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('cocoa-factory', 1);
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const copies = {};
+      const cursor = open.result.transaction('preferences').objectStore('preferences').openCursor();
+      cursor.onsuccess = () => {
+        if (!cursor.result) return resolve(copies);
+        copies[cursor.result.key] = cursor.result.value;
+        cursor.result['continue']();
+      };
+    };
+  }));
+}
+
+// The share of pixels of two PNGs (data URLs) that differ by more than `tolerance` in a
+// channel, measured by the browser's own decoder.
+function differingShare(page, a, b, tolerance) {
+  return page.evaluate(async (a, b, tolerance) => {
+    const pixels = async (url) => {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(image, 0, 0);
+      return context.getImageData(0, 0, image.width, image.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height)
+      return {share: 1, size: `${x.width}x${x.height} vs ${y.width}x${y.height}`};
+    let differing = 0;
+    for (let i = 0; i < x.data.length; i += 4)
+      for (let c = 0; c < 3; ++c)
+        if (Math.abs(x.data[i + c] - y.data[i + c]) > tolerance) {
+          ++differing;
+          break;
+        }
+    return {share: differing / (x.width * x.height)};
+  }, a, b, tolerance);
+}
+
+const dataUrl = (bytes) => 'data:image/png;base64,' + Buffer.from(bytes).toString('base64');
+
+test('the start screen is drawn as the desktop draws it', async () => {
+  // The desktop window's size in points, at one pixel a point.
+  const size = {width: 450, height: 975};
+  const shot = path.join(work, 'desktop-start.png');
+  execFileSync(desktopGame, ['play', '--screenshot', shot, '--seconds', '1', '--dt', '0.1',
+                             '--data-dir', path.join(work, 'desktop-data')],
+               // The GL driver's own allocations outlive the sanitizers' leak check.
+               {env: {...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy',
+                      ASAN_OPTIONS: 'detect_leaks=0'}});
+  await withContext(async (context) => {
+    const game = await Game.open(context, server.url, '?screenshot=/start.png&seconds=1&dt=0.1', {
+      viewport: {...size, deviceScaleFactor: 1, isMobile: true, hasTouch: true},
+      hold: false,
+    });
+    await game.page.waitForFunction(() => Module._cocoa_screenshot_written(), {timeout: 120000});
+    const web = await game.page.evaluate(() => Array.from(Module.FS.readFile('/start.png')));
+    fs.writeFileSync(path.join(work, 'web-start.png'), Buffer.from(web));
+    const {share, size: mismatch} = await differingShare(
+        game.page, dataUrl(fs.readFileSync(shot)), dataUrl(web), 24);
+    assert.equal(mismatch, undefined, 'the same size');
+    // The same renderer on another GL: edges and text may differ by a little here and there.
+    assert.ok(share < 0.02, `${(share * 100).toFixed(2)}% of the pixels differ`);
+  });
+});
+
+test('a new player finishes the tutorial by touch alone, and a reload keeps it', async () => {
+  await withContext(async (context) => {
+    const game = await Game.open(context, server.url, fixed);
+    const steps = ['点击进入游戏按钮', '引导开始按钮', '第一步', '第二步', '第三步', '第四步',
+                   '第五步', '第六步', '第七步', '第八步', '第九步', '第十步', '第十一步',
+                   '第十二步', '第十三步', '第十四步', '结束按钮'];
+    for (const step of steps) await game.tap(step);
+    await game.step(30);
+    const done = await game.report();
+    assert.equal(done.record['新手引导已完成'], true);
+    assert.equal(done.controllers['引导'], 0, 'the tutorial is closed');
+    const levels = done.record['科技数据'];
+    for (const technology of ['采集速度', '生产线1', '商品售价'])
+      assert.equal(levels[technology]['等级'], 2, `${technology} was bought in the tutorial`);
+
+    // Once the save is in the browser's storage (its transaction commits after the frame), a
+    // reload starts the game where it was left.
+    let stored = '';
+    for (let frame = 0; frame < 100 && !stored.includes('新手引导已完成\\":true'); ++frame) {
+      await game.step(1);
+      stored = (await storedCopies(game.page)).newest || '';
+    }
+    assert.ok(stored.includes('新手引导已完成\\":true'), 'the end of the tutorial was saved');
+    await game.reload();
+    const again = await game.report();
+    assert.equal(again.record['新手引导已完成'], true);
+    assert.deepEqual(again.record['科技数据'], levels);
+    assert.ok(game.log.some((line) => line.includes('存在qiaokeli') && !line.includes('不存在')),
+              'the stored record was found');
+  });
+});
+
+// The stored form of a player who finished the tutorial and holds `money`.
+async function returningPlayer(money) {
+  const record = await newPlayerRecord(chromium.browser, server.url);
+  record['新手引导已完成'] = true;
+  record['金币'] = money;
+  return storedCopy(record);
+}
+
+test('a tap on an area of the map opens its technologies; a drag pans and opens nothing',
+     async () => {
+  await withContext(async (context) => {
+    await seed(context, server.url, {newest: await returningPlayer(300)});
+    const game = await Game.open(context, server.url, fixed);
+    await game.tap('点击进入游戏按钮');
+    await game.step(5);
+    assert.equal((await game.report()).controllers.c2, 1, 'the HUD over the map');
+
+    const plot = await game.where('地块1');
+    assert.ok(plot, 'the first plot is on the screen');
+    const client = await game.page.createCDPSession();
+    const touch = (type, points) =>
+        client.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+    await touch('touchStart', [{x: plot.x, y: plot.y}]);
+    for (let dy = 10; dy <= 60; dy += 10) {
+      await touch('touchMove', [{x: plot.x, y: plot.y + dy}]);
+      await game.step(1);
+    }
+    await touch('touchEnd', []);
+    await game.step(2);
+    assert.equal((await game.report()).controllers.c2, 1, 'a drag opens nothing');
+
+    await game.tap('地块1');
+    const panel = await game.report();
+    assert.equal(panel.controllers.c2, 5, 'the technology panel');
+    assert.equal(panel.controllers.c4, 1, 'of the planting area');
+  });
+});
+
+// A page whose clock runs `minutes` ahead, and ahead by more once the test sets
+// globalThis.clockShift (in milliseconds) there.
+const clockAhead = (minutes) => `(() => {
+  const RealDate = Date;
+  globalThis.clockShift = ${minutes} * 60 * 1000;
+  globalThis.Date = class extends RealDate {
+    constructor(...args) { super(...(args.length ? args : [RealDate.now() + clockShift])); }
+    static now() { return RealDate.now() + clockShift; }
+  };
+})()`;
+
+// The page goes hidden as a phone hides it (another app, the screen off).
+const hide = (page) => page.evaluate(() => {
+  Object.defineProperty(document, 'hidden', {get: () => true});
+  Object.defineProperty(document, 'visibilityState', {get: () => 'hidden'});
+  document.dispatchEvent(new Event('visibilitychange'));
+});
+
+// Half an hour away, however the page was left: closed (its quit sequence saves the time), or
+// hidden and then killed by the phone with no word to the page (the hiding saved it).
+for (const [how, leave] of [
+  ['closed', (game) => game.page.close()],
+  ['hidden, then killed', async (game) => {
+    await hide(game.page);
+    const client = await game.page.createCDPSession();
+    const crashed = new Promise((resolve) => game.page.once('error', resolve));
+    client.send('Page.crash').catch(() => {});  // answered by no one: the tab is gone
+    await crashed;
+  }],
+]) {
+  test(`a visit half an hour after the page was ${how} offers the offline earnings`, async () => {
+    await withContext(async (context) => {
+      await seed(context, server.url, {newest: await returningPlayer(300)});
+      const first = await Game.open(context, server.url, fixed, {before: clockAhead(0)});
+      await first.tap('点击进入游戏按钮');
+      await first.step(15);
+      assert.equal((await first.report()).controllers.c2, 1, 'nothing to collect a moment later');
+      // The page is left at a time that no save of its own frames has seen.
+      const left = await first.page.evaluate(() => {
+        clockShift = 31 * 60 * 1000;
+        return Date.now();
+      });
+      await leave(first);
+
+      const later = await Game.open(context, server.url, fixed, {before: clockAhead(62)});
+      const stored = Date.parse((await later.report()).record['离线时间']);
+      assert.ok(Math.abs(stored - left) < 60 * 1000,
+                `the time the page was left is saved (${new Date(stored).toISOString()})`);
+      await later.tap('点击进入游戏按钮');
+      await later.step(15);  // the main screen looks for offline earnings every second
+      const report = await later.report();
+      assert.equal(report.controllers.c2, 2, 'the offline earnings panel');
+      assert.ok(report.visible.includes('离线收益金币'), 'with the money earned');
+    });
+  });
+}
+
+test('a damaged stored record starts the game from the last good copy, kept aside', async () => {
+  await withContext(async (context) => {
+    const good = await returningPlayer(12345);
+    const damaged = good.slice(0, good.length / 2);  // a write cut off half way
+    await seed(context, server.url, {newest: damaged, last_good: good});
+    const game = await Game.open(context, server.url, fixed);
+    const {record: loaded} = await game.report();
+    assert.ok(loaded['金币'] >= 12345, 'the money of the last good copy');
+    assert.equal(loaded['新手引导已完成'], true);
+    assert.ok(game.log.some((line) => line.includes('is unreadable')), game.log.join('\n'));
+    const copies = await storedCopies(game.page);
+    assert.equal(copies['unreadable-1'], damaged, 'the damaged copy is kept, not overwritten');
+    assert.equal(JSON.parse(JSON.parse(copies.newest)[recordKey])['金币'] >= 12345, true,
+                 'the good values are the newest copy again');
+  });
+});
+
+// A page that went left its newest copy in its local storage too (the database may not have
+// committed it); the next start takes it only when the database missed it.
+for (const [what, left, money, asideCopies] of [
+  ['a newer one is taken', {sequence: 8, money: 222}, 222, 0],
+  ['an older one is not', {sequence: 6, money: 222}, 555, 0],
+  ['text not of ours is kept aside', 'not a copy', 555, 1],
+]) {
+  test(`the copy a page left as it went: ${what}`, async () => {
+    await withContext(async (context) => {
+      const leaving = typeof left === 'string' ? left : JSON.stringify(
+          {sequence: left.sequence, text: await returningPlayer(left.money)});
+      await seed(context, server.url, {newest: await returningPlayer(555), sequence: 7},
+                 {'cocoa-factory.leaving': leaving});
+      const game = await Game.open(context, server.url, fixed);
+      assert.equal((await game.report()).record['金币'], money);
+      await game.page.evaluate(() => Module.cocoaStorage.settled);
+      assert.equal(await game.page.evaluate(() => localStorage.getItem('cocoa-factory.leaving')),
+                   null, 'gone once the database has it');
+      const copies = await storedCopies(game.page);
+      assert.equal(Object.keys(copies).filter((key) => key.startsWith('unreadable-')).length,
+                   asideCopies);
+      if (asideCopies) assert.equal(copies['unreadable-1'], left);
+    });
+  });
+}
+
+test('a browser without WebGL2 is told why the game does not open', async () => {
+  await withContext(async (context) => {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function(kind, ...rest) {
+        return kind === 'webgl2' ? null : real.call(this, kind, ...rest);
+      };
+    });
+    await page.goto(server.url, {waitUntil: 'load'});
+    await page.waitForFunction(() => /cannot open/.test(document.getElementById('status').textContent) &&
+                                     !document.getElementById('status').hidden, {timeout: 120000});
+    assert.match(await page.$eval('#status', (status) => status.textContent), /WebGL2/);
+  });
+});
+
+test('the page exports the saved game and imports it back with the same checks', async () => {
+  await withContext(async (context) => {
+    await seed(context, server.url, {newest: await returningPlayer(777)});
+    const game = await Game.open(context, server.url, fixed);
+    const call = (name, text) => game.page.evaluate((name, text) => {
+      let argument = 0;
+      if (text !== null) {
+        argument = Module._malloc(Module.lengthBytesUTF8(text) + 1);
+        Module.stringToUTF8(text, argument, Module.lengthBytesUTF8(text) + 1);
+      }
+      const out = Module['_' + name](argument);
+      if (argument) Module._free(argument);
+      const result = out ? Module.UTF8ToString(out) : null;
+      if (out) Module._free(out);
+      return result;
+    }, name, text);
+    // The menu of the saved game is there over the start screen, and gone over the factory,
+    // where it would cover the HUD's buttons.
+    const menuShown = () => game.page.evaluate(() => !document.getElementById('saves').hidden);
+    assert.equal(await menuShown(), true, 'over the start screen');
+    await game.tap('点击进入游戏按钮');
+    assert.equal(await menuShown(), false, 'over the factory');
+
+    const file = await call('cocoa_export_save', null);
+    const envelope = JSON.parse(file);
+    assert.equal(envelope.format, 'cocoa-factory-save');
+    assert.equal(JSON.parse(envelope.record)['金币'], 777);
+
+    // A file damaged on the way is refused and changes nothing.
+    const damaged = file.replace('777', '778');
+    assert.match(await call('cocoa_import_save', damaged), /checksum|crc/i);
+    assert.equal((await game.report()).record['金币'] >= 777, true);
+
+    // The sound file goes in, and stays after a reload.
+    const exported = JSON.parse(envelope.record);
+    assert.equal(await call('cocoa_import_save', file), null);
+    await game.page.evaluate(() => Module.cocoaStorage.settled);
+    await game.reload();
+    assert.deepEqual((await game.report()).record['科技数据'], exported['科技数据']);
+    const copies = await storedCopies(game.page);
+    assert.ok(Object.keys(JSON.parse(copies.newest)).some((key) => key.includes('before_import')),
+              'the replaced record is kept');
+  });
+});

@@ -1,0 +1,312 @@
+// The game in a browser: the same session, renderers and pointer router as the desktop's
+// window, driven by the page. The page passes the command line of `play` from its address:
+// ?screenshot=start.png&seconds=3&dt=0.0333 runs fixed steps and writes the last frame as
+// `play --screenshot` does; ?dt=0.0333 alone makes every frame that long, for tests that must
+// be reproducible. Frames run on the browser's animation frames;
+// a hidden page pauses the game and saves as the quit sequence does, and closing the page
+// runs the quit sequence itself.
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/options.hpp"
+#include "app/run_report.hpp"
+#include "app/save.hpp"
+#include "app/save_file.hpp"
+#include "app/session.hpp"
+#include "frontend/audio_device.hpp"
+#include "frontend/bridge/game_view.hpp"
+#include "frontend/bridge/sound_director.hpp"
+#include "frontend/frame_clock.hpp"
+#include "frontend/image.hpp"
+#include "frontend/mixer.hpp"
+#include "frontend/picking.hpp"
+#include "frontend/renderer.hpp"
+#include "frontend/web/page_input.hpp"
+#include "platform/web/indexeddb_storage.hpp"
+#include "player/game_global.hpp"
+#include "world/game_init.hpp"
+
+namespace {
+
+// Where the page packs the assets and the fonts (web/CMakeLists.txt).
+constexpr const char* assets_folder = "/assets";
+constexpr const char* fonts_folder = "/fonts";
+// The start screen's button, which is there while the start screen is.
+constexpr const char* start_button = "点击进入游戏按钮";
+
+frontend::RendererOptions renderer_options() {
+  frontend::RendererOptions o;
+  o.window.opengl_es = true;
+  o.fonts = {std::string(fonts_folder) + "/DejaVuSans.ttf",
+             std::string(fonts_folder) + "/DejaVuSans-Bold.ttf",
+             {}};
+  return o;
+}
+
+class Page {
+ public:
+  Page(const app::Options& options, bool fixed_dt)
+      : options_(options),
+        fixed_dt_(fixed_dt || options.screenshot),
+        session_(options, [] { return std::make_unique<platform::web::IndexedDbStorage>(); }),
+        renderer_(renderer_options()),
+        view_(session_.engine(), renderer_),
+        audio_(mixer_),
+        sound_(session_.engine(), mixer_),
+        input_([this](const frontend::InputEvent& e) {
+          if (!screenshot()) view_.handle(e);
+        }) {
+    auto& log = session_.engine().log();
+    log.info("drawing with {}", renderer_.window().renderer_name());
+    if (!audio_.is_open()) log.warning("{}; the game plays silent", audio_.error());
+    if (!session_.start()) throw std::runtime_error("no scene could be loaded");
+    fixed_frames_ = static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
+  }
+
+  app::Session& session() { return session_; }
+  frontend::bridge::GameView& view() { return view_; }
+  frontend::Renderer& renderer() { return renderer_; }
+  bool finished() const { return finished_; }
+  bool screenshot_written() const { return screenshot_written_; }
+  // When the first frame was drawn, in milliseconds since the page began to load; -1 before.
+  double first_frame_ms() const { return first_frame_ms_; }
+
+  // One animation frame; false once the loop should stop.
+  bool frame() {
+    if (finished_) return false;
+    if (hidden_ || held_) return true;
+    if (screenshot() && frames_ >= fixed_frames_) return false;
+    session_.step(fixed_dt_ ? float(options_.dt) : clock_.tick(frontend::FrameClock::Clock::now()));
+    ++frames_;
+    draw();
+    if (first_frame_ms_ < 0) first_frame_ms_ = emscripten_get_now();
+    if (screenshot() && frames_ == fixed_frames_) write_screenshot();
+    return true;
+  }
+
+  // A test's own frames: the animation frames are held, and it steps `frames` frames of the
+  // fixed dt at once, drawing the last.
+  void hold_frames(bool hold) { held_ = hold; }
+  void step_frames(int frames) {
+    if (finished_) return;
+    for (int i = 0; i < frames; ++i) session_.step(float(options_.dt));
+    frames_ += frames;
+    draw();
+  }
+
+  // The page was hidden: no frames, no sound, and the record saved with the time, as the quit
+  // sequence saves it, so that a page the browser then throws away pays the time away.
+  void hide() {
+    if (hidden_ || finished_) return;
+    hidden_ = true;
+    audio_.set_paused(true);
+    if (GameInit::Ptr) GameInit::Ptr->保存离线时间();
+    session_.engine().preferences().flush();
+    platform::web::keep_leaving_copy();  // a phone may kill a hidden page at any moment
+  }
+  // Back: the time hidden is no game time.
+  void show() {
+    if (!hidden_) return;
+    hidden_ = false;
+    clock_.restart();
+    audio_.set_paused(false);
+  }
+  // The page is closing: the quit sequence, once.
+  void finish() {
+    if (finished_) return;
+    finished_ = true;
+    session_.finish();
+    platform::web::keep_leaving_copy();
+  }
+
+ private:
+  bool screenshot() const { return options_.screenshot.has_value(); }
+
+  void draw() {
+    view_.build();
+    sound_.update();
+    view_.draw();
+    tell_start_screen();
+  }
+
+  // The page's corner menu of the saved game shows over the start screen only: over the
+  // factory it would cover the HUD's area buttons.
+  void tell_start_screen() {
+    const bool shown = view_.stage() && view_.stage()->shown(start_button) != nullptr;
+    if (shown == start_screen_) return;
+    start_screen_ = shown;
+    EM_ASM({ if (Module['startScreen']) Module['startScreen']($0); }, shown);
+  }
+
+  void write_screenshot() {
+    auto& log = session_.engine().log();
+    try {
+      frontend::write_png(renderer_.read_pixels(), *options_.screenshot);
+      screenshot_written_ = true;
+      log.info("screenshot of {} game seconds written to {}", session_.engine().time(),
+               options_.screenshot->string());
+    } catch (const std::runtime_error& error) {
+      log.error("{}", error.what());
+    }
+  }
+
+  app::Options options_;
+  bool fixed_dt_;
+  app::Session session_;
+  frontend::Renderer renderer_;
+  frontend::bridge::GameView view_;
+  frontend::Mixer mixer_;
+  frontend::AudioDevice audio_;
+  frontend::bridge::SoundDirector sound_;
+  frontend::web::PageInput input_;
+  frontend::FrameClock clock_;
+  long long fixed_frames_ = 0;
+  long long frames_ = 0;
+  double first_frame_ms_ = -1;
+  bool hidden_ = false;
+  bool held_ = false;
+  bool finished_ = false;
+  bool screenshot_written_ = false;
+  bool start_screen_ = false;
+};
+
+std::unique_ptr<Page> page;
+
+// A string for the page's script, which frees it.
+char* copy_out(const std::string& text) {
+  char* out = static_cast<char*>(std::malloc(text.size() + 1));
+  std::memcpy(out, text.c_str(), text.size() + 1);
+  return out;
+}
+
+EM_BOOL on_frame(double, void*) {
+  return page && page->frame();
+}
+
+EM_BOOL on_visibility(int, const EmscriptenVisibilityChangeEvent* e, void*) {
+  if (!page) return false;
+  if (e->hidden)
+    page->hide();
+  else
+    page->show();
+  return false;
+}
+
+}  // namespace
+
+// What the page's script and its tests ask of the running game.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void cocoa_finish() {
+  if (page) page->finish();
+}
+
+EMSCRIPTEN_KEEPALIVE double cocoa_first_frame_ms() {
+  return page ? page->first_frame_ms() : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void cocoa_hold_frames(int hold) {
+  if (page) page->hold_frames(hold != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void cocoa_step_frames(int frames) {
+  if (page) page->step_frames(frames);
+}
+
+EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
+  return page && page->screenshot_written();
+}
+
+// `save export` on the page: the stored record as a checked save file, or null when there is
+// none yet. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_export_save() {
+  if (!page) return nullptr;
+  const auto record = page->session().engine().preferences().get(GameGlobal::kRecordKey);
+  return record ? copy_out(app::make_save_file(*record)) : nullptr;
+}
+
+// `save import` on the page: a save file checked and, when sound, installed as save import
+// installs it, after the running game's quit sequence, so that nothing saves over it; the
+// page then starts again. Null when installed, else why not (nothing changed). The caller
+// frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_import_save(const char* text) {
+  if (!page) return copy_out("the game is not running");
+  const std::string_view file(text);
+  if (file.size() > app::kMaxSaveFileBytes) return copy_out("not a save file: too long");
+  const auto save = app::read_save_file(file);
+  if (!save.record) return copy_out(save.error);
+  page->finish();
+  app::install_save(page->session().engine().preferences(), save);
+  return nullptr;
+}
+
+// The run report of `run --headless --report` (seconds, record, controllers, shown
+// components) as JSON text; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_report() {
+  if (!page) return nullptr;
+  app::RunReport report;
+  report.capture_scene(page->session().engine());
+  report.capture_record(page->session().engine());
+  return copy_out(report.json().dump());
+}
+
+// Where the shown interface component, or else the active scene object, of that name is on
+// the page, in CSS pixels: two floats at `out`; 0 when there is none or it is off screen.
+EMSCRIPTEN_KEEPALIVE int cocoa_where(const char* name, float* out) {
+  if (!page) return 0;
+  auto& view = page->view();
+  auto& window = page->renderer().window();
+  glm::vec2 pixels;
+  if (auto* component = view.stage() ? view.stage()->shown(name) : nullptr) {
+    const platform::ui::Vec2 centre = component->absolute_rect().centre();
+    pixels = view.pointer().viewport().to_pixels({centre.x, centre.y});
+  } else if (auto* object = page->session().engine().find(name)) {
+    const glm::vec2 drawable(window.drawable_size());
+    pixels =
+        glm::vec2(frontend::screen_point(view.scene().view().camera, object->position(), drawable));
+    if (pixels.x < 0 || pixels.y < 0 || pixels.x >= drawable.x || pixels.y >= drawable.y) return 0;
+  } else {
+    return 0;
+  }
+  const glm::vec2 points = pixels / window.pixel_ratio();
+  out[0] = points.x;
+  out[1] = points.y;
+  return 1;
+}
+
+}  // extern "C"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = app::parse_options(args);
+  if (!parsed.options) {
+    std::fprintf(stderr, "cocoa-factory: %s\n", parsed.error.c_str());
+    return 2;
+  }
+  app::Options options = *parsed.options;
+  options.assets = assets_folder;
+  options.data_dir.clear();
+  try {
+    page =
+        std::make_unique<Page>(options, std::find(args.begin(), args.end(), "--dt") != args.end());
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "cocoa-factory: cannot start: %s\n", e.what());
+    EM_ASM({ if (Module['cannotStart']) Module['cannotStart'](UTF8ToString($0)); }, e.what());
+    return 1;
+  }
+  emscripten_set_visibilitychange_callback(nullptr, false, &on_visibility);
+  emscripten_request_animation_frame_loop(&on_frame, nullptr);
+  return 0;
+}
