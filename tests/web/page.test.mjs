@@ -285,6 +285,37 @@ test('a hidden page waits, and its return is no long step', async () => {
   });
 });
 
+test('a newer tab takes the game over, and the older one stops and saves nothing more',
+     async () => {
+  await withContext(async (context) => {
+    await seed(context, server.url, {newest: await returningPlayer(300)});
+    const first = await Game.open(context, server.url, fixed);
+    await first.tap('点击进入游戏按钮');
+    await first.step(60);
+    const second = await Game.open(context, server.url, fixed);
+    const gaveWay = (game) => game.page.evaluate(() => !document.getElementById('elsewhere').hidden);
+    await first.page.waitForFunction(() => !document.getElementById('elsewhere').hidden);
+    assert.equal(await gaveWay(second), false, 'the newer tab plays');
+    const stopped = (await first.report()).seconds;
+    await first.step(100);  // ten seconds: two saves, had it gone on
+    assert.equal((await first.report()).seconds, stopped, 'the older tab plays no more');
+
+    // "Play here" takes it back; the tab that gives way then leaves nothing as it closes.
+    await first.page.bringToFront();
+    await Promise.all([first.page.waitForNavigation({waitUntil: 'load'}),
+                       first.page.tap('#play-here')]);
+    await first.started();
+    await second.page.waitForFunction(() => !document.getElementById('elsewhere').hidden);
+    await first.page.evaluate(() => Module.cocoaStorage.settled);
+    const before = await storedCopies(first.page);
+    await second.page.close();
+    await first.step(1);
+    assert.deepEqual(await storedCopies(first.page), before);
+    assert.equal(await first.page.evaluate(() => localStorage.getItem('cocoa-factory.leaving')),
+                 null);
+  });
+});
+
 test('a damaged stored record starts the game from the last good copy, kept aside', async () => {
   await withContext(async (context) => {
     const good = await returningPlayer(12345);
