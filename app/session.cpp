@@ -18,8 +18,10 @@ Session::Session(const Options& options,
   std::error_code ec;
   std::filesystem::create_directories(options_.data_dir, ec);
   if (!options_.data_dir.empty()) lock_ = std::make_unique<DataDirLock>(options_.data_dir);
+  // Only the window draws; a headless run and the simulator leave out what only moves pictures.
   engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{
-      options_.assets, options_.data_dir, COCOA_VERSION, options_.dev, std::move(storage)});
+      options_.assets, options_.data_dir, COCOA_VERSION, options_.dev, options_.command == "play",
+      std::move(storage)});
   auto& log = engine_->log();
   log.set_stderr_level(options_.log_level);
   if (options_.log_file && options_.log_level != engine::LogLevel::off)

@@ -97,8 +97,9 @@ BENCHMARK(BM_FrameByCountLevel)
 
 // A minute of game time per iteration at a fixed dt; "game_s" is game seconds per wall second,
 // the save worker's disk writes included (run it on one core with taskset to see them share it).
-void run_minutes(benchmark::State& state, const FullFactory::Levels& levels, double dt) {
-  FullFactory f(kPrimeSeconds, levels);
+void run_minutes(benchmark::State& state, const FullFactory::Levels& levels, double dt,
+                 const std::string& command) {
+  FullFactory f(kPrimeSeconds, levels, command);
   const int frames = static_cast<int>(60 / dt);
   for (auto _ : state)
     for (int i = 0; i < frames; ++i) f.session->step(static_cast<float>(dt));
@@ -113,13 +114,13 @@ void BM_HeadlessMinute(benchmark::State& state) {
   run_minutes(state,
               state.range(0) ? FullFactory::Levels(FullFactory::at_top)
                              : FullFactory::Levels(FullFactory::new_player),
-              app::Options().dt);
+              app::Options().dt, "run");
 }
 BENCHMARK(BM_HeadlessMinute)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // At simulate's dt, every count at top.
 void BM_SimulateMinute(benchmark::State& state) {
-  run_minutes(state, FullFactory::at_top, app::kSimulateDt);
+  run_minutes(state, FullFactory::at_top, app::kSimulateDt, "simulate");
 }
 BENCHMARK(BM_SimulateMinute)->Unit(benchmark::kMillisecond)->UseRealTime();
 

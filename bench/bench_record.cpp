@@ -44,11 +44,23 @@ ShippedRecord& shipped() {
   return instance;
 }
 
+// As a save encodes it: the encoder kept from the last save, the money changed since.
 void BM_EncodeRecord(benchmark::State& state) {
+  PlayerData record = shipped().record;
+  player::RecordEncoder encoder;
+  for (auto _ : state) {
+    record.金币(record.金币() + 12.5);
+    benchmark::DoNotOptimize(encoder.encode(record));
+  }
+}
+BENCHMARK(BM_EncodeRecord);
+
+// Encoded from nothing, as an export does it.
+void BM_EncodeRecordAnew(benchmark::State& state) {
   const PlayerData& record = shipped().record;
   for (auto _ : state) benchmark::DoNotOptimize(player::encode_record(record));
 }
-BENCHMARK(BM_EncodeRecord);
+BENCHMARK(BM_EncodeRecordAnew);
 
 void BM_DecodeRecord(benchmark::State& state) {
   const std::string text = player::encode_record(shipped().record);

@@ -50,12 +50,14 @@ class FullFactory {
   // A new player's run as the command line makes it: no levels set, nothing pressed.
   static void new_player(PlayerData&) {}
 
-  FullFactory(double prime_seconds, const Levels& levels)
+  // `command`: the command line's that runs the game, "play" for the window; "run" (headless)
+  // and "simulate" draw nothing.
+  FullFactory(double prime_seconds, const Levels& levels, const std::string& command = "play")
       : dir_(std::filesystem::temp_directory_path() /
              ("cocoa-bench-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(dir_);
     world::reset_game_statics();
-    session = std::make_unique<app::Session>(options_of(dir_));
+    session = std::make_unique<app::Session>(options_of(dir_, command));
     session->start();
     stage = session->engine().service<platform::ui::Stage>();
     levels(GameGlobal::当前角色);
@@ -65,8 +67,10 @@ class FullFactory {
     }
     for (double t = 0; t < prime_seconds; t += kWindowDt) session->step(kWindowDt);
   }
-  static app::Options options_of(const std::filesystem::path& data_dir) {
+  static app::Options options_of(const std::filesystem::path& data_dir,
+                                 const std::string& command = "play") {
     app::Options options;
+    options.command = command;
     options.assets = COCOA_ASSETS;
     options.data_dir = data_dir;
     options.log_level = platform::engine::LogLevel::off;

@@ -1,8 +1,7 @@
 #include "player/date_time.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <array>
 
 namespace player {
 
@@ -74,19 +73,44 @@ DateTime DateTime::from(std::chrono::system_clock::time_point time) {
 }
 
 std::string DateTime::to_iso_text() const {
+  std::string text;
+  append_iso_text(text);
+  return text;
+}
+
+// Digit by digit: written at every save.
+void DateTime::append_iso_text(std::string& out) const {
   const Civil date = civil_from_days(ticks_ / kTicksPerDay - kDaysBeforeUnixEpoch);
   const std::int64_t in_day = ticks_ % kTicksPerDay;
   const std::int64_t seconds = in_day / kTicksPerSecond;
-  std::string text = fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", date.year, date.month,
-                                 date.day, seconds / 3600, seconds / 60 % 60, seconds % 60);
-  if (const std::int64_t fraction = in_day % kTicksPerSecond; fraction != 0) {
-    std::string digits = fmt::format("{:07}", fraction);
-    digits.erase(digits.find_last_not_of('0') + 1);
-    text += '.';
-    text += digits;
+  std::array<char, 32> text;
+  char* at = text.data();
+  const auto digits = [&at](std::int64_t value, int count) {
+    for (int i = count - 1; i >= 0; --i, value /= 10) at[i] = static_cast<char>('0' + value % 10);
+    at += count;
+  };
+  digits(date.year, 4);  // 1 to 9999: the ticks are held to that range
+  *at++ = '-';
+  digits(date.month, 2);
+  *at++ = '-';
+  digits(date.day, 2);
+  *at++ = 'T';
+  digits(seconds / 3600, 2);
+  *at++ = ':';
+  digits(seconds / 60 % 60, 2);
+  *at++ = ':';
+  digits(seconds % 60, 2);
+  if (std::int64_t fraction = in_day % kTicksPerSecond; fraction != 0) {
+    int count = 7;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --count;
+    }
+    *at++ = '.';
+    digits(fraction, count);
   }
-  if (kind_ == Kind::utc) text += 'Z';
-  return text;
+  if (kind_ == Kind::utc) *at++ = 'Z';
+  out.append(text.data(), static_cast<std::size_t>(at - text.data()));
 }
 
 std::optional<DateTime> DateTime::parse_iso_text(std::string_view text) {

@@ -30,6 +30,7 @@ class DateTime {
 
   // "yyyy-MM-ddTHH:mm:ss", then as many of seven fraction digits as needed, then "Z" for UTC.
   std::string to_iso_text() const;
+  void append_iso_text(std::string& out) const;
   // That text, and also a "+hh:mm" or "-hh:mm" offset (turned into UTC); nullopt for
   // anything else.
   static std::optional<DateTime> parse_iso_text(std::string_view text);

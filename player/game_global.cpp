@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "platform/engine/log.hpp"
@@ -14,40 +16,66 @@ namespace {
 
 // The pattern "0.##": at most two decimals, a half rounded away from zero, no trailing zeros.
 // Like the platform's own formatting it rounds the value's first 15 significant digits, so
-// 1.005 reads 1.01.
+// 1.005 reads 1.01. Worked in buffers of its own: the money text is written at every save.
 std::string two_decimals(double value) {
   if (!std::isfinite(value)) return fmt::format("{}", value);
-  const std::string scientific = fmt::format("{:.14e}", std::fabs(value));  // d.ddd…e±xx
-  const std::string digits = scientific.substr(0, 1) + scientific.substr(2, 14);
-  const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
+  std::array<char, 32> scientific;  // d.ddd…e±xx
+  const char* const begin = scientific.data();
+  const char* const end =
+      fmt::format_to_n(scientific.data(), scientific.size(), "{:.14e}", std::fabs(value)).out;
+  std::array<char, 15> digits;
+  digits[0] = scientific[0];
+  std::copy_n(scientific.begin() + 2, 14, digits.begin() + 1);
+  const char* e = std::find(begin, end, 'e') + 1;
+  int exponent = 0;
+  std::from_chars(*e == '+' ? e + 1 : e, end, exponent);
 
   // hundredths = digits × 10^(exponent - 12), rounded
-  std::string hundredths;
+  std::array<char, 340> hundredths;
+  std::size_t size = 0;
   const int shift = exponent - 12;
   if (shift >= 0) {
-    hundredths = digits + std::string(static_cast<std::size_t>(shift), '0');
+    size = std::copy(digits.begin(), digits.end(), hundredths.begin()) - hundredths.begin();
+    std::fill_n(hundredths.begin() + std::ptrdiff_t(size), shift, '0');
+    size += std::size_t(shift);
   } else if (-shift <= static_cast<int>(digits.size())) {
-    const auto kept = digits.size() - static_cast<std::size_t>(-shift);
-    hundredths = digits.substr(0, kept);
-    if (digits[kept] >= '5') {
-      std::size_t at = hundredths.size();
+    size = digits.size() - static_cast<std::size_t>(-shift);
+    std::copy_n(digits.begin(), size, hundredths.begin());
+    if (digits[size] >= '5') {
+      std::size_t at = size;
       while (at > 0 && hundredths[at - 1] == '9') hundredths[--at] = '0';
-      if (at == 0)
-        hundredths.insert(hundredths.begin(), '1');
-      else
+      if (at == 0) {
+        std::copy_backward(hundredths.begin(), hundredths.begin() + std::ptrdiff_t(size),
+                           hundredths.begin() + std::ptrdiff_t(size) + 1);
+        hundredths[0] = '1';
+        ++size;
+      } else {
         ++hundredths[at - 1];
+      }
     }
   }
-  hundredths.erase(0, std::min(hundredths.find_first_not_of('0'), hundredths.size()));
-  if (hundredths.empty()) return "0";
-  if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
-
-  std::string text = value < 0 ? "-" : "";
-  text += hundredths.substr(0, hundredths.size() - 2);
-  std::string fraction = hundredths.substr(hundredths.size() - 2);
-  fraction.erase(fraction.find_last_not_of('0') + 1);
-  if (!fraction.empty()) text += "." + fraction;
-  return text;
+  const char* first = hundredths.data();
+  const char* last = first + size;
+  while (first != last && *first == '0') ++first;
+  if (first == last) return "0";
+  // At least three digits: the units and the two decimals.
+  std::array<char, 3> padded{'0', '0', '0'};
+  if (last - first < 3) {
+    std::copy(first, last, padded.end() - (last - first));
+    first = padded.data();
+    last = first + 3;
+  }
+  std::array<char, 344> text;
+  std::size_t at = 0;
+  if (value < 0) text[at++] = '-';
+  at = std::copy(first, last - 2, text.begin() + std::ptrdiff_t(at)) - text.begin();
+  const char* fraction_end = last;
+  while (fraction_end != last - 2 && fraction_end[-1] == '0') --fraction_end;
+  if (fraction_end != last - 2) {
+    text[at++] = '.';
+    at = std::copy(last - 2, fraction_end, text.begin() + std::ptrdiff_t(at)) - text.begin();
+  }
+  return std::string(text.data(), at);
 }
 
 }  // namespace
@@ -71,12 +99,12 @@ void GameGlobal::Save() {
     if (log_) log_->error("GameGlobal.Save: 没有偏好存储");
     return;
   }
-  const std::string text = store_record();
+  const std::string_view text = store_record();
   if (log_) log_->info("{}", text);
 }
 
-std::string GameGlobal::store_record() {
-  std::string text = player::encode_record(当前角色);
+std::string_view GameGlobal::store_record() {
+  const std::string_view text = encoder_.encode(当前角色);
   if (!preferences_) return text;
   // Only a record that makes sense becomes the copy that start-up falls back on.
   const auto review = player::review_record(当前角色);
@@ -111,4 +139,5 @@ void GameGlobal::reset() {
   log_ = nullptr;
   preferences_ = nullptr;
   last_good_withheld_ = false;
+  encoder_ = player::RecordEncoder();
 }

@@ -14,6 +14,7 @@
 
 #include "platform/engine/handles.hpp"
 #include "player/player_data.hpp"
+#include "player/record_json.hpp"
 
 namespace platform::engine {
 class Log;
@@ -108,8 +109,8 @@ class GameGlobal {
   // Stores the current record (store_record) and logs its text.
   static void Save();
   // Stores the current record under kRecordKey and kLastGoodRecordKey without a log line
-  // (nothing is stored while unbound); returns the record's text.
-  static std::string store_record();
+  // (nothing is stored while unbound); returns the record's text, good until the next store.
+  static std::string_view store_record();
 
   // The engine's log and preference store that the helpers above use.
   static void bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences);
@@ -124,4 +125,5 @@ class GameGlobal {
   static inline platform::engine::PreferenceStore* preferences_ = nullptr;
   // A record that made no sense was stored without its last good copy, and said so once.
   static inline bool last_good_withheld_ = false;
+  static inline player::RecordEncoder encoder_;
 };

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <bit>
 #include <functional>
 #include <unordered_map>
 
@@ -12,16 +14,7 @@ namespace player {
 namespace {
 
 using platform::json::Json;
-using platform::json::ObjectBuilder;
 using platform::json::widen_shortest;
-
-Json technologies_json(const TechnologyMap& technologies) {
-  ObjectBuilder out(technologies.size());
-  for (const auto& [name, state] : technologies) {
-    out.add(name, ObjectBuilder(2).add("等级", state.等级).add("解锁状态", state.解锁状态).take());
-  }
-  return out.take();
-}
 
 // Reads one stored member into the record; false when the value is not of the member's kind.
 using MemberReader = std::function<bool(PlayerData&, const Json&)>;
@@ -102,57 +95,120 @@ const std::unordered_map<std::string_view, MemberReader>& stored_members() {
   return members;
 }
 
-// Stored fields and derived values, one each.
-constexpr std::size_t kMembers = 43;
-
 }  // namespace
 
-std::string encode_record(const PlayerData& r) {
-  ObjectBuilder j(kMembers);
-  j.add("科技数据", technologies_json(r.科技数据));
-  j.add("采集加速比例", widen_shortest(r.采集加速比例));
-  j.add("叉车加速比例", widen_shortest(r.叉车加速比例));
-  j.add("货车加速比例", widen_shortest(r.货车加速比例));
-  j.add("奶厂解锁牛等级", r.奶厂解锁牛等级);
-  j.add("晾晒场电池组等级", r.晾晒场电池组等级);
-  j.add("办公室装饰等级", r.办公室装饰等级);
-  j.add("前台装饰等级", r.前台装饰等级);
-  j.add("巧克力店装饰等级", r.巧克力店装饰等级);
-  j.add("离线时间", r.离线时间.to_iso_text());
-  j.add("离线时长", r.离线时长);
-  j.add("离线时长已计算", r.离线时长已计算);
-  j.add("当前阶段", r.当前阶段);
-  j.add("当前星级", r.当前星级);
-  j.add("新手引导已完成", r.新手引导已完成);
-  j.add("已完成任务ID", r.已完成任务ID);
-  j.add("已领取奖励任务ID", r.已领取奖励任务ID);
-  j.add("生产线1", r.生产线1());
-  j.add("生产线2", r.生产线2());
-  j.add("生产线3", r.生产线3());
-  j.add("牛奶生产线", r.牛奶生产线());
-  j.add("搅拌机", r.搅拌机());
-  j.add("生产线数量", r.生产线数量());
-  j.add("生产线条数", r.生产线条数());
-  j.add("生产线1容量", widen_shortest(r.生产线1容量()));
-  j.add("生产线2容量", widen_shortest(r.生产线2容量()));
-  j.add("生产线3容量", widen_shortest(r.生产线3容量()));
-  j.add("生产线容量", widen_shortest(r.生产线容量()));
-  j.add("采集速度", widen_shortest(r.采集速度()));
-  j.add("人工数量", widen_shortest(r.人工数量()));
-  j.add("叉车容量", widen_shortest(r.叉车容量()));
-  j.add("叉车数量", widen_shortest(r.叉车数量()));
-  j.add("生长时间", widen_shortest(r.生长时间()));
-  j.add("货车容量", widen_shortest(r.货车容量()));
-  j.add("货车数量", widen_shortest(r.货车数量()));
-  j.add("商品售价", widen_shortest(r.商品售价()));
-  j.add("工人移动速度", widen_shortest(r.工人移动速度()));
-  j.add("叉车移动速度", widen_shortest(r.叉车移动速度()));
-  j.add("货车移动速度", widen_shortest(r.货车移动速度()));
-  j.add("牛奶巧克力价格", widen_shortest(r.牛奶巧克力价格()));
-  j.add("离线1分钟收益", widen_shortest(r.离线1分钟收益()));
-  j.add("金币文本", r.金币文本());
-  j.add("金币", r.金币());
-  return platform::json::dump(j.take());
+std::string encode_record(const PlayerData& record) {
+  return std::string(RecordEncoder().encode(record));
+}
+
+void RecordEncoder::add_float(std::string_view name, float value) {
+  FloatText& slot = floats_.at(next_float_++);
+  const auto bits = std::bit_cast<std::uint32_t>(value);
+  if (!slot.known || slot.bits != bits) {
+    // Written as the codec writes a float widened to its shortest decimal (widen_shortest).
+    std::string text;
+    platform::json::append_double(text, widen_shortest(value));
+    slot.size = static_cast<std::uint8_t>(std::min(text.size(), slot.text.size()));
+    std::copy_n(text.begin(), slot.size, slot.text.begin());
+    slot.bits = bits;
+    slot.known = true;
+  }
+  text_ += ",\"";
+  text_ += name;
+  text_ += "\":";
+  text_.append(slot.text.data(), slot.size);
+}
+
+std::string_view RecordEncoder::encode(const PlayerData& r) {
+  using namespace platform::json;
+  text_.clear();
+  next_float_ = 0;
+  const auto key = [this](std::string_view name) {
+    text_ += ",\"";
+    text_ += name;
+    text_ += "\":";
+  };
+  const auto add_int = [&](std::string_view name, std::int64_t value) {
+    key(name);
+    append_integer(text_, value);
+  };
+  const auto add_bool = [&](std::string_view name, bool value) {
+    key(name);
+    append_bool(text_, value);
+  };
+  const auto add_ids = [&](std::string_view name, const std::vector<std::int32_t>& ids) {
+    key(name);
+    text_ += '[';
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      if (i > 0) text_ += ',';
+      append_integer(text_, ids[i]);
+    }
+    text_ += ']';
+  };
+
+  text_ += "{\"科技数据\":{";
+  bool first = true;
+  for (const auto& [name, state] : r.科技数据) {
+    if (!first) text_ += ',';
+    first = false;
+    append_string(text_, name);
+    text_ += ":{\"等级\":";
+    append_integer(text_, state.等级);
+    text_ += ",\"解锁状态\":";
+    append_bool(text_, state.解锁状态);
+    text_ += '}';
+  }
+  text_ += '}';
+  add_float("采集加速比例", r.采集加速比例);
+  add_float("叉车加速比例", r.叉车加速比例);
+  add_float("货车加速比例", r.货车加速比例);
+  add_int("奶厂解锁牛等级", r.奶厂解锁牛等级);
+  add_int("晾晒场电池组等级", r.晾晒场电池组等级);
+  add_int("办公室装饰等级", r.办公室装饰等级);
+  add_int("前台装饰等级", r.前台装饰等级);
+  add_int("巧克力店装饰等级", r.巧克力店装饰等级);
+  key("离线时间");
+  text_ += '"';
+  r.离线时间.append_iso_text(text_);
+  text_ += '"';
+  key("离线时长");
+  append_double(text_, r.离线时长);
+  add_bool("离线时长已计算", r.离线时长已计算);
+  add_int("当前阶段", r.当前阶段);
+  add_int("当前星级", r.当前星级);
+  add_bool("新手引导已完成", r.新手引导已完成);
+  add_ids("已完成任务ID", r.已完成任务ID);
+  add_ids("已领取奖励任务ID", r.已领取奖励任务ID);
+  add_bool("生产线1", r.生产线1());
+  add_bool("生产线2", r.生产线2());
+  add_bool("生产线3", r.生产线3());
+  add_bool("牛奶生产线", r.牛奶生产线());
+  add_bool("搅拌机", r.搅拌机());
+  add_int("生产线数量", r.生产线数量());
+  add_int("生产线条数", r.生产线条数());
+  add_float("生产线1容量", r.生产线1容量());
+  add_float("生产线2容量", r.生产线2容量());
+  add_float("生产线3容量", r.生产线3容量());
+  add_float("生产线容量", r.生产线容量());
+  add_float("采集速度", r.采集速度());
+  add_float("人工数量", r.人工数量());
+  add_float("叉车容量", r.叉车容量());
+  add_float("叉车数量", r.叉车数量());
+  add_float("生长时间", r.生长时间());
+  add_float("货车容量", r.货车容量());
+  add_float("货车数量", r.货车数量());
+  add_float("商品售价", r.商品售价());
+  add_float("工人移动速度", r.工人移动速度());
+  add_float("叉车移动速度", r.叉车移动速度());
+  add_float("货车移动速度", r.货车移动速度());
+  add_float("牛奶巧克力价格", r.牛奶巧克力价格());
+  add_float("离线1分钟收益", r.离线1分钟收益());
+  key("金币文本");
+  append_string(text_, r.金币文本());
+  key("金币");
+  append_double(text_, r.金币());
+  text_ += '}';
+  return text_;
 }
 
 std::optional<PlayerData> decode_record(std::string_view text, std::string* error) {

@@ -3,6 +3,8 @@
 // then the derived values of the moment (written for whoever reads the store, skipped on
 // reading).
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,29 @@
 namespace player {
 
 std::string encode_record(const PlayerData& record);
+
+// encode_record into a buffer kept from one save to the next, so that a save allocates nothing
+// once the buffer has grown. The table values and boosts, which seldom change, keep the text
+// they were last written with.
+class RecordEncoder {
+ public:
+  // The record's stored text, valid until the next call.
+  std::string_view encode(const PlayerData& record);
+
+ private:
+  static constexpr std::size_t kFloatMembers = 20;
+  struct FloatText {
+    std::uint32_t bits = 0;
+    bool known = false;
+    std::uint8_t size = 0;
+    std::array<char, 32> text;
+  };
+  void add_float(std::string_view name, float value);
+
+  std::string text_;
+  std::array<FloatText, kFloatMembers> floats_;
+  std::size_t next_float_ = 0;
+};
 
 // A record built from the new-record values and every stored member the text holds, in any
 // order; nullopt with the reason in *error when the text is not a record.

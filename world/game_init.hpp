@@ -35,6 +35,7 @@
 #include "chain/raw/pile_loader.hpp"
 #include "chain/raw/robot_arm.hpp"
 #include "chain/raw/tree.hpp"
+#include "chain/raw/tree_search.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
@@ -88,6 +89,8 @@ class GameInit : public platform::engine::Component {
   RefList<Tree> 树列表_2;
   RefList<Tree> 树列表_3;
   RefList<Tree> 树列表_4;
+  // The idle harvesters' search of plots 1 and 2, and of plots 3 and 4.
+  chain::TreeSearch near_trees, far_trees;
   RefList<采集交货等待区> 采集交货等待区列表_1;
   RefList<采集交货等待区> 采集交货等待区列表_2;
   RefList<叉车上货等待区> 叉车上货等待区列表_1;

@@ -20,7 +20,10 @@ void 货车装货队列管理::declare(platform::engine::Declaration<货车装�
 
 void 货车装货队列管理::on_first_frame() {
   if (!GameInit::Ptr) return;
-  货车列表 = GameInit::Ptr->货车列表;
+  // Looked up once: the queue is decided on every tick.
+  货车列表.clear();
+  for (const auto& object : GameInit::Ptr->货车列表)
+    货车列表.emplace_back(object ? object->get<货车>() : nullptr);
   货车上货等待区列表 = GameInit::Ptr->货车装货等待区列表;
 }
 
@@ -53,8 +56,8 @@ void 货车装货队列管理::叫货车来排队() {
 
   if (!head->有人预定 && !head->当前货车) 向前排队();
 
-  for (const auto& object : 货车列表) {
-    auto* truck = object ? object->get<货车>() : nullptr;
+  for (const auto& ref : 货车列表) {
+    auto* truck = ref.get();
     if (!truck || truck->state != State::找空闲货车排队点) continue;
     for (std::int32_t k = 0; auto* spot = place(k); ++k) {
       if (spot->有人预定) continue;

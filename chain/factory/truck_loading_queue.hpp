@@ -30,7 +30,7 @@ class 货车装货队列管理 : public platform::engine::Component {
   // Every queued truck one place forward, once place 0 is free.
   void 向前排队();
 
-  std::vector<platform::engine::ObjectRef> 货车列表;
+  std::vector<platform::engine::Ref<货车>> 货车列表;
   std::vector<platform::engine::Ref<货车装货等待区>> 货车上货等待区列表;
   std::vector<platform::engine::Ref<货车>> 当前货车队列;
   platform::engine::Ref<::货车装货点> 货车装货点;

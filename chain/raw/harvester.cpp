@@ -74,21 +74,16 @@ void 采树工::on_frame() {
 
 void 采树工::找可采集的树() {
   if ((state != 0 && state != kGoingToRest) || !GameInit::Ptr) return;
-  const GameInit& world = *GameInit::Ptr;
-  const bool near_plots = 序号 <= 8;
-  const auto& first = near_plots ? world.树列表_1 : world.树列表_3;
-  const auto& second = near_plots ? world.树列表_2 : world.树列表_4;
+  GameInit& world = *GameInit::Ptr;
   // A plot not yet open is hidden with its trees: nothing grows there to harvest.
-  for (const auto* trees : {&first, &second}) {
-    for (const auto& tree : *trees) {
-      if (tree && tree->object().active() && tree->可采集()) {
-        target = tree.object();
-        state = 1;
-        return;
-      }
-    }
+  Tree* tree = 序号 <= 8 ? world.near_trees.first(engine(), world.树列表_1, world.树列表_2)
+                         : world.far_trees.first(engine(), world.树列表_3, world.树列表_4);
+  if (!tree) {
+    go_to_rest();
+    return;
   }
-  go_to_rest();
+  target = &tree->object();
+  state = 1;
 }
 
 void 采树工::go_to_rest() {

@@ -50,6 +50,7 @@ void Tree::Init() {
   enable_look_animators(false);
   占用中 = false;
   采集次数 = 2;
+  ++changes_;
   更新状态();
 }
 
@@ -75,6 +76,7 @@ void Tree::更新状态() {
 
 void Tree::开始采集() {
   占用中 = true;
+  ++changes_;
   const engine::ObjectRef* look = 采集次数 == 2   ? &满状态
                                   : 采集次数 == 1 ? &半状态
                                   : 采集次数 == 0 ? &空状态
@@ -115,6 +117,7 @@ void Tree::采集1次() {
   --采集次数;
   更新状态();
   占用中 = false;
+  ++changes_;
 }
 
 void Tree::等待树重生() {
@@ -128,6 +131,7 @@ float Tree::重生时间() const {
 
 void Tree::采集结束() {
   采集次数 = 2;
+  ++changes_;
   更新状态();
 }
 

@@ -33,6 +33,9 @@ class Tree : public platform::engine::Component {
 
   // Harvestable: a harvest is left and nobody holds the tree.
   bool 可采集() const { return 采集次数 > 0 && !占用中; }
+  // Counts the changes of any tree's harvests or hold made through these operations, for a
+  // search over the trees to tell whether its last answer still stands.
+  static std::uint64_t changes() { return changes_; }
 
   void on_first_frame() override { Init(); }
   void on_frame() override;
@@ -43,7 +46,10 @@ class Tree : public platform::engine::Component {
   void 更新状态();
   void 开始采集();
   void 采集1次();
-  void 解除占用() { 占用中 = false; }
+  void 解除占用() {
+    占用中 = false;
+    ++changes_;
+  }
   void 等待树重生();
   void 采集结束();
   // Seconds from bare to full: what the player bought, read when the tree goes bare.
@@ -66,6 +72,8 @@ class Tree : public platform::engine::Component {
   std::int32_t 采集次数 = 2;
 
  private:
+  static inline std::uint64_t changes_ = 0;
+
   void enable_look_animators(bool enabled);
   void set_panel_shown(bool shown);
   void show_progress() const;

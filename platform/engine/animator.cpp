@@ -140,6 +140,7 @@ void Animator::declare(Declaration<Animator>& d) {
 }
 
 void Animator::on_created() {
+  drawn_ = engine().config().drawn;
   asset_ = engine().animator_asset(controller);
   if (!asset_) return;
   cross_fade(state.empty() ? asset_->default_state : state);
@@ -148,8 +149,7 @@ void Animator::on_created() {
 void Animator::cross_fade(std::string_view state_name, float normalized_time) {
   if (!asset_) return;
   // Walkers ask for the state they are in on every step: one comparison answers them.
-  const AnimationClip* clip =
-      clip_ && state_name == clip_->name ? clip_ : asset_->find(state_name);
+  const AnimationClip* clip = clip_ && state_name == clip_->name ? clip_ : asset_->find(state_name);
   if (!clip) return;
   if (clip == clip_ && clip->loop && !finished_) return;
   clip_ = clip;
@@ -217,7 +217,7 @@ static glm::vec3 sample(const PositionTrack& track, float t) {
 
 void Animator::apply_tracks() {
   const auto& tracks = clip_->tracks;
-  if (tracks.empty()) return;
+  if (tracks.empty() || !drawn_) return;
   const Scene& scene = object().scene();
   const std::uint64_t made_or_destroyed = scene.objects_made() + scene.objects_destroyed();
   bool stale = targets_clip_ != clip_ || targets_paths_ != scene.paths_version();

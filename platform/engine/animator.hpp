@@ -81,6 +81,7 @@ class Animator : public Component {
   float time_ = 0;
   bool finished_ = false;
   bool enabled_ = true;
+  bool drawn_ = true;
   std::uint64_t switches_ = 0;
 };
 

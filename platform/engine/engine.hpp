@@ -37,6 +37,9 @@ struct EngineConfig {
   std::string app_version = "0.1.0";
   // A developer's build: the game's development shortcuts act (the command line's --dev).
   bool developer = false;
+  // A front end draws the scene. Without one (a headless run) the animators' position tracks,
+  // which only move what is drawn, are not written; their clips still run and fire events.
+  bool drawn = true;
   // Where the preferences live instead of the data folder's file (a browser's storage).
   std::function<std::unique_ptr<PreferenceStorage>()> preference_storage = {};
 };

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.hpp"
+#include "platform/json/json.hpp"
 #include "platform/json/limits.hpp"
 
 namespace platform::engine {
@@ -136,13 +137,6 @@ void PreferenceStore::load() {
   if (!missing) keep_aside(Copy::last_good, why);
 }
 
-std::string PreferenceStore::text() const {
-  nlohmann::json json = nlohmann::json::object();
-  for (const auto& [key, value] : values_) json[key] = value;
-  // Text that is not UTF-8 is replaced rather than thrown.
-  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 void PreferenceStore::write_now() {
   std::string error;
   const bool ok = storage_->write(text(), error);
@@ -158,6 +152,20 @@ void PreferenceStore::note_write(bool ok, const std::string& error) {
   if (!ok && !failing_) pending_error_ = error;
   if (ok && failing_) pending_recovery_ = true;
   failing_ = !ok;
+}
+
+// Written member by member (a record is some kilobytes of text to escape), as the codec would
+// write the object; text that is not UTF-8 is replaced rather than thrown on this thread.
+std::string PreferenceStore::text() const {
+  std::string out = "{";
+  for (const auto& [key, value] : values_) {
+    if (out.size() > 1) out += ',';
+    json::append_string(out, key);
+    out += ':';
+    json::append_string(out, value);
+  }
+  out += '}';
+  return out;
 }
 
 bool PreferenceStore::has(std::string_view key) const {
@@ -197,14 +205,14 @@ std::optional<std::string> PreferenceStore::get(std::string_view key) const {
   return it->second;
 }
 
-void PreferenceStore::set(std::string_view key, std::string value) {
+void PreferenceStore::set(std::string_view key, std::string_view value) {
   {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end())
-      values_.emplace(std::string(key), std::move(value));
+      values_.emplace(std::string(key), std::string(value));
     else
-      it->second = std::move(value);
+      it->second.assign(value);
     ++version_;
   }
   if (storage_ && !storage_->waits()) return write_now();

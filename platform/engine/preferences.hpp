@@ -59,7 +59,9 @@ class PreferenceStore {
   // The keys "<prefix><n>", lowest n first.
   std::vector<std::string> numbered_keys(std::string_view prefix) const;
   std::optional<std::string> get(std::string_view key) const;
-  void set(std::string_view key, std::string value);
+  // Written over the value held, in its buffer: a value of the same size or smaller allocates
+  // nothing.
+  void set(std::string_view key, std::string_view value);
   void remove(std::string_view key);
 
   // Blocks until every value set so far is on disk (or the write failed and was reported);
@@ -74,7 +76,7 @@ class PreferenceStore {
  private:
   void load();
   void keep_aside(PreferenceStorage::Copy copy, const std::string& why);
-  // The values as the storage's text.
+  // The values as the storage's text: one JSON object of strings.
   std::string text() const;
   // Hands the newest values to a storage that does not wait, on the caller's thread.
   void write_now();

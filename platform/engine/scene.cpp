@@ -35,10 +35,12 @@ void Scene::append(SceneObject& object, SceneObject* parent) {
   object.parent_ = parent;
   object.depth_ = parent ? parent->depth_ + 1 : 0;
   object.sibling_key_ = next_sibling_key_++;
-  if (parent)
+  if (parent) {
     parent->children_.push_back(&object);
-  else
+    parent->children_dirty_ = false;  // the newcomer's values may be worked out already
+  } else {
     roots_.push_back(&object);
+  }
 }
 
 void Scene::mark_awake(SceneObject& object) {
@@ -62,6 +64,7 @@ void Scene::update_active_flags(SceneObject& object, bool parent_active) {
   bool now_active = parent_active && object.active_self_;
   if (now_active != object.active_) {
     object.active_ = now_active;
+    ++activity_changes_;
     queue_list_checks(object);
     if (now_active)
       on_activated(object);

@@ -48,6 +48,8 @@ class Scene {
   // Objects made and destroyed since the scene began.
   std::uint64_t objects_made() const { return objects_made_; }
   std::uint64_t objects_destroyed() const { return objects_destroyed_; }
+  // Counts the objects that became active or inactive in the hierarchy.
+  std::uint64_t activity_changes() const { return activity_changes_; }
   // Changes whenever an object is named or moved to another parent. While it stays the same, a
   // path that led to a live object still leads to it: objects made later come after their
   // siblings, and one destroyed on the way would have taken the object with it. A path that led
@@ -126,6 +128,7 @@ class Scene {
   std::size_t live_objects_ = 0;
   std::uint64_t objects_made_ = 0;
   std::uint64_t objects_destroyed_ = 0;
+  std::uint64_t activity_changes_ = 0;
   std::uint64_t paths_version_ = 1;
   std::vector<SceneObject*> roots_;
 

@@ -67,7 +67,8 @@ void SceneObject::set_active(bool active) {
   if (awake_ && !destroying_) scene_->update_active_flags(*this, parent_ ? parent_->active_ : true);
 }
 
-// A dirty object's descendants are dirty too, so the walk stops at the first dirty one.
+// A dirty object's descendants are dirty too, so the walk stops at the first dirty one; a moving
+// agent whose parts nobody reads is not walked again until one of them is worked out.
 void SceneObject::mark_world_dirty() {
   if (world_dirty_) return;
   world_dirty_ = true;
@@ -75,7 +76,14 @@ void SceneObject::mark_world_dirty() {
 }
 
 void SceneObject::mark_children_dirty() {
+  if (children_dirty_) return;
   for (SceneObject* c : children_) c->mark_world_dirty();
+  children_dirty_ = true;
+}
+
+void SceneObject::world_known() const {
+  world_dirty_ = false;
+  if (parent_) parent_->children_dirty_ = false;
 }
 
 void SceneObject::update_world() const {
@@ -87,7 +95,7 @@ void SceneObject::update_world() const {
     world_position_ = local_position_;
     world_rotation_ = local_rotation_;
   }
-  world_dirty_ = false;
+  world_known();
 }
 
 // Setting a value an object already holds does no transform work, for it or below it.
@@ -123,9 +131,10 @@ void SceneObject::set_position(const glm::vec3& world) {
   }
   if (local == local_position_) return;
   local_position_ = local;
-  if (world_dirty_) world_rotation_ = parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
+  if (world_dirty_)
+    world_rotation_ = parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
   world_position_ = world;
-  world_dirty_ = false;
+  world_known();
   mark_children_dirty();
 }
 
@@ -141,7 +150,7 @@ void SceneObject::set_rotation(const glm::quat& world) {
     world_position_ =
         parent_ ? parent_->position() + parent_->rotation() * local_position_ : local_position_;
   world_rotation_ = world;
-  world_dirty_ = false;
+  world_known();
   mark_children_dirty();
 }
 
@@ -156,7 +165,7 @@ void SceneObject::keep_world(const glm::vec3& position, const glm::quat& rotatio
   }
   world_position_ = position;
   world_rotation_ = rotation;
-  world_dirty_ = false;
+  world_known();
   mark_children_dirty();
 }
 

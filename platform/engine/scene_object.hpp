@@ -98,6 +98,8 @@ class SceneObject {
   void update_world() const;
   void mark_world_dirty();
   void mark_children_dirty();
+  // The world values are up to date again: so may its parent's children no longer all be dirty.
+  void world_known() const;
   void keep_world(const glm::vec3& position, const glm::quat& rotation);
 
   Scene* scene_;
@@ -111,14 +113,15 @@ class SceneObject {
   bool active_ = false;  // active in the hierarchy (false until the object is placed)
   bool awake_ = false;   // placed in the running scene: lifecycle calls happen
   bool destroying_ = false;
-  std::uint32_t depth_ = 0;          // ancestors above it
-  std::uint64_t sibling_key_ = 0;    // its place among its siblings (see Scene)
+  std::uint32_t depth_ = 0;        // ancestors above it
+  std::uint64_t sibling_key_ = 0;  // its place among its siblings (see Scene)
 
   glm::vec3 local_position_{0.0f};
   glm::quat local_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::vec3 world_position_{0.0f};
   mutable glm::quat world_rotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable bool world_dirty_ = true;
+  mutable bool children_dirty_ = false;  // every child known to be dirty
 };
 
 template <class T>

@@ -16,10 +16,13 @@ Scheduler::Scheduler(Engine& engine) : engine_(engine) {
   timers_.reserve(512);
   far_.reserve(256);
   incoming_.reserve(256);
+  due_.reserve(256);
 }
 
 std::uint64_t Scheduler::slot_of(double due) {
-  return static_cast<std::uint64_t>(std::max(0.0, due) * kSlotsPerSecond);
+  // Through a signed conversion, which is one instruction where an unsigned one is several.
+  return static_cast<std::uint64_t>(
+      static_cast<std::int64_t>(std::max(0.0, due) * kSlotsPerSecond));
 }
 
 void Scheduler::release(std::uint32_t timer) {
@@ -28,38 +31,33 @@ void Scheduler::release(std::uint32_t timer) {
   free_ = timer;
 }
 
-// Kept in (due, order) order. A new call is nearly always the latest of its slot; the repeats of
-// a frame come back in their order, so the search goes on from where the last one went in.
-void Scheduler::insert(Slot& slot, std::uint32_t timer) {
-  Timer& t = timers_[timer];
-  const auto after = [&](std::uint32_t other) {
-    const Timer& o = timers_[other];
-    return o.due < t.due || (o.due == t.due && o.sequence < t.sequence);
-  };
-  ++on_wheel_;
-  if (slot.tail == kNone || after(slot.tail)) {
-    t.next = kNone;
-    (slot.tail == kNone ? slot.head : timers_[slot.tail].next) = timer;
-    slot.tail = timer;
-    slot.hint = timer;
-    return;
+void Scheduler::release_group(std::uint32_t leader) {
+  for (std::uint32_t f = timers_[leader].followers; f != kNone;) {
+    const std::uint32_t next = timers_[f].next;
+    release(f);
+    f = next;
   }
-  std::uint32_t* link = slot.hint != kNone && after(slot.hint) ? &timers_[slot.hint].next : &slot.head;
-  while (after(*link)) link = &timers_[*link].next;
-  t.next = *link;
-  *link = timer;
-  slot.hint = timer;
+  release(leader);
 }
 
 void Scheduler::place(std::uint32_t timer) {
-  const Timer& t = timers_[timer];
-  const std::uint64_t slot = std::max(slot_of(t.due), cursor_);
+  place(timer, slot_of(timers_[timer].due));
+}
+
+// A slot is kept in the order its calls came; they are put in (due, order) order when it fires.
+void Scheduler::place(std::uint32_t timer, std::uint64_t due_slot) {
+  Timer& t = timers_[timer];
+  const std::uint64_t slot = std::max(due_slot, cursor_);
   if (slot >= cursor_ + kSlots) {
     far_.push_back({t.due, t.sequence, timer});
     std::push_heap(far_.begin(), far_.end(), Later{});
     return;
   }
-  insert(slots_[slot % kSlots], timer);
+  Slot& s = slots_[slot % kSlots];
+  t.next = kNone;
+  (s.tail == kNone ? s.head : timers_[s.tail].next) = timer;
+  s.tail = timer;
+  ++on_wheel_;
 }
 
 void Scheduler::schedule(Component& component, OpId op, double delay, double period) {
@@ -70,6 +68,7 @@ void Scheduler::schedule(Component& component, OpId op, double delay, double per
     return;
   }
   if (std::isnan(delay)) return;
+  const double due = engine_.time() + delay;
   std::uint32_t timer = free_;
   if (timer == kNone) {
     timer = static_cast<std::uint32_t>(timers_.size());
@@ -77,12 +76,30 @@ void Scheduler::schedule(Component& component, OpId op, double delay, double per
   } else {
     free_ = timers_[timer].next;
   }
-  timers_[timer] = {engine_.time() + delay, next_sequence_++, kNone, ObjectRef(&component.object()),
-                    &component, binding, period, false};
-  if (running_)
+  timers_[timer] = {due,        next_sequence_++, kNone,  ObjectRef(&component.object()),
+                    &component, binding,          period, false};
+  // Repeating calls a component makes one after another with the same times would fire one
+  // after another at every turn: they follow the first on its turns instead of waiting apart.
+  if (period > 0 && group_ != kNone) {
+    Timer& leader = timers_[group_];
+    if (leader.component == &component && leader.due == due && leader.period == period) {
+      (leader.followers == kNone ? leader.followers : timers_[leader.followers_tail].next) = timer;
+      leader.followers_tail = timer;
+      return;
+    }
+  }
+  group_ = period > 0 ? timer : kNone;
+  place_or_hold(timer);
+}
+
+// While the due calls run, a call that could fall due in this frame's slots waits until they
+// are done (it fires next frame at the earliest); one due later takes its place at once.
+void Scheduler::place_or_hold(std::uint32_t timer) {
+  const std::uint64_t slot = slot_of(timers_[timer].due);
+  if (running_ && slot <= last_)
     incoming_.push_back(timer);
   else
-    place(timer);
+    place(timer, slot);
 }
 
 void Scheduler::cancel(const Component& component) {
@@ -100,37 +117,62 @@ std::size_t Scheduler::pending() const {
       timers_.begin(), timers_.end(), [](const Timer& t) { return t.component && !t.cancelled; }));
 }
 
-// The due calls leave the slot first, so that calls made meanwhile never meet the walk.
-void Scheduler::fire_slot(std::uint64_t slot_index, double limit) {
-  Slot& slot = slots_[slot_index % kSlots];
-  std::uint32_t due = slot.head;
-  std::uint32_t last_due = kNone;
-  for (std::uint32_t t = slot.head; t != kNone && timers_[t].due <= limit; t = timers_[t].next) {
-    last_due = t;
-    --on_wheel_;
-  }
-  if (last_due == kNone) return;
-  slot.head = timers_[last_due].next;
-  if (slot.head == kNone) slot.tail = kNone;
-  slot.hint = kNone;  // it may have left with the due calls
-  timers_[last_due].next = kNone;
-  static const Arg none;
-  while (due != kNone) {
-    const std::uint32_t timer = due;
-    due = timers_[timer].next;
-    // Read through the index each time: a call may cancel others or make new ones.
-    if (timers_[timer].cancelled || !timers_[timer].object) {
-      release(timer);
-      continue;
+// The slot's due calls leave it first (those due later stay, in their order), then fire in
+// (due, order) order. They came in nearly that order, so an insertion sort has little to do.
+void Scheduler::fire_slot(Slot& slot, double limit) {
+  due_.clear();
+  std::uint32_t* link = &slot.head;
+  std::uint32_t kept_tail = kNone;
+  while (*link != kNone) {
+    const std::uint32_t timer = *link;
+    Timer& t = timers_[timer];
+    if (t.due <= limit) {
+      due_.push_back(timer);
+      *link = t.next;
+    } else {
+      kept_tail = timer;
+      link = &t.next;
     }
-    timers_[timer].op->call(*timers_[timer].component, none);
+  }
+  slot.tail = kept_tail;
+  on_wheel_ -= due_.size();
+  const auto before = [this](std::uint32_t a, std::uint32_t b) {
+    const Timer& x = timers_[a];
+    const Timer& y = timers_[b];
+    return x.due < y.due || (x.due == y.due && x.sequence < y.sequence);
+  };
+  for (std::size_t i = 1; i < due_.size(); ++i) {
+    const std::uint32_t timer = due_[i];
+    std::size_t j = i;
+    for (; j > 0 && before(timer, due_[j - 1]); --j) due_[j] = due_[j - 1];
+    due_[j] = timer;
+  }
+  static const Arg none;
+  for (const std::uint32_t timer : due_) {
+    {
+      Timer& t = timers_[timer];
+      if (!t.object) {
+        release_group(timer);
+        continue;
+      }
+      if (!t.cancelled) t.op->call(*t.component, none);
+    }
+    // Read through the index each time: a call may make others (the list may move), cancel
+    // some or destroy the object.
+    bool live = !timers_[timer].cancelled;
+    for (std::uint32_t f = timers_[timer].followers; f != kNone && timers_[timer].object;
+         f = timers_[f].next) {
+      if (timers_[f].cancelled) continue;
+      timers_[f].op->call(*timers_[f].component, none);
+      live = live || !timers_[f].cancelled;
+    }
     Timer& after = timers_[timer];
-    if (after.period > 0 && !after.cancelled && after.object) {
+    if (after.period > 0 && live && after.object) {
       after.due += after.period;
       after.sequence = next_sequence_++;
-      incoming_.push_back(timer);
+      place_or_hold(timer);
     } else {
-      release(timer);
+      release_group(timer);
     }
   }
 }
@@ -143,9 +185,12 @@ void Scheduler::run_due(double now) {
     return;
   }
   running_ = true;
+  last_ = last;
+  group_ = kNone;
   for (std::uint64_t slot = cursor_; slot <= last; ++slot) {
     // Nothing on the wheel: straight to the slot of the next far call.
-    if (on_wheel_ == 0 && !far_.empty()) slot = std::max(slot, std::min(last, slot_of(far_.front().due)));
+    if (on_wheel_ == 0 && !far_.empty())
+      slot = std::max(slot, std::min(last, slot_of(far_.front().due)));
     cursor_ = slot;
     while (!far_.empty() && slot_of(far_.front().due) < cursor_ + kSlots) {
       std::pop_heap(far_.begin(), far_.end(), Later{});
@@ -153,7 +198,7 @@ void Scheduler::run_due(double now) {
       far_.pop_back();
       place(timer);
     }
-    fire_slot(slot, limit);
+    if (Slot& s = slots_[slot % kSlots]; s.head != kNone) fire_slot(s, limit);
     if (on_wheel_ == 0 && (far_.empty() || far_.front().due > limit)) break;
   }
   cursor_ = last;

@@ -2,9 +2,11 @@
 // Delayed and repeating calls of a component's named operations, fired in (due time, order
 // made) order. A call made while the due calls of a frame run waits for the next frame.
 //
-// The calls of the next seconds wait on a wheel of slots, a sixty-fourth of a second each, kept
-// in (due, order) order within a slot: making a call and firing it cost the same however many
-// wait. Calls further ahead wait in a heap and move onto the wheel as their time comes near.
+// The calls of the next seconds wait on a wheel of slots, a sixty-fourth of a second each, in
+// the order they came, and are put in (due, order) order when their slot fires: making a call
+// and firing it cost the same however many wait. Calls further ahead wait in a heap and move
+// onto the wheel as their time comes near. Repeating calls that a component makes one after
+// another with the same times share one place: they fire in the order they were made.
 
 #include <array>
 #include <cstdint>
@@ -37,17 +39,19 @@ class Scheduler {
   struct Timer {
     double due;
     std::uint64_t sequence;
-    std::uint32_t next;  // in its slot, or on the free list
+    std::uint32_t next;  // in its slot, among the followers, or on the free list
     ObjectRef object;
     Component* component;  // null while free
     const OpBinding* op;
     double period;
     bool cancelled;
+    // Calls of the same component and times that fire right after this one, in order.
+    std::uint32_t followers = kNone;
+    std::uint32_t followers_tail = kNone;
   };
   struct Slot {
     std::uint32_t head = kNone;
     std::uint32_t tail = kNone;
-    std::uint32_t hint = kNone;  // the last one put in
   };
   struct Far {
     double due;
@@ -62,9 +66,11 @@ class Scheduler {
 
   static std::uint64_t slot_of(double due);
   void place(std::uint32_t timer);
-  void insert(Slot& slot, std::uint32_t timer);
-  void fire_slot(std::uint64_t slot, double limit);
+  void place(std::uint32_t timer, std::uint64_t due_slot);
+  void place_or_hold(std::uint32_t timer);
+  void fire_slot(Slot& slot, double limit);
   void release(std::uint32_t timer);
+  void release_group(std::uint32_t leader);
 
   Engine& engine_;
   std::vector<Timer> timers_;
@@ -74,8 +80,11 @@ class Scheduler {
   std::uint64_t cursor_ = 0;  // the wheel holds slots cursor_ .. cursor_ + kSlots - 1
   std::vector<Far> far_;
   bool running_ = false;
-  std::vector<std::uint32_t> incoming_;  // made while the due calls run
+  std::uint64_t last_ = 0;                // while running: the last slot this frame fires
+  std::vector<std::uint32_t> incoming_;  // made while the due calls run, due within last_
+  std::vector<std::uint32_t> due_;       // the calls of the slot that fires
   std::uint64_t next_sequence_ = 0;
+  std::uint32_t group_ = kNone;  // the repeating call the last one made, that the next may follow
 };
 
 }  // namespace platform::engine

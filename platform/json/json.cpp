@@ -1,5 +1,7 @@
 #include "platform/json/json.hpp"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +18,118 @@ double widen_shortest(float value) {
 
 std::string dump(const Json& value) {
   return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void append_double(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  // The codec's own shortest form, so that the text is byte for byte what dump() writes.
+  std::array<char, 64> buffer;
+  const char* end = nlohmann::detail::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+void append_integer(std::string& out, std::int64_t value) {
+  std::array<char, 24> buffer;
+  const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+}
+
+void append_bool(std::string& out, bool value) {
+  out += value ? "true" : "false";
+}
+
+namespace {
+
+// The length of the well-formed UTF-8 sequence that starts at p (no overlong form, surrogate
+// or code point past U+10FFFF); 0 when it is not one.
+std::size_t sequence_length(const unsigned char* p, const unsigned char* end) {
+  const unsigned char c = *p;
+  if (c < 0x80) return 1;
+  std::size_t more = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+  if (c >= 0xC2 && c <= 0xDF) {
+    more = 1;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    more = 2;
+    if (c == 0xE0) low = 0xA0;
+    if (c == 0xED) high = 0x9F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    more = 3;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (static_cast<std::size_t>(end - p) <= more || p[1] < low || p[1] > high) return 0;
+  for (std::size_t i = 2; i <= more; ++i)
+    if (p[i] < 0x80 || p[i] > 0xBF) return 0;
+  return more + 1;
+}
+
+}  // namespace
+
+// Text that is not UTF-8 goes the codec's own way, which replaces what it cannot read.
+void append_string(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out += '"';
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  const auto* plain = p;  // the start of the bytes not yet copied
+  const auto flush = [&] {
+    out.append(reinterpret_cast<const char*>(plain), static_cast<std::size_t>(p - plain));
+  };
+  while (p < end) {
+    const unsigned char c = *p;
+    if (c >= 0x80) {
+      const std::size_t n = sequence_length(p, end);
+      if (n == 0) {
+        out.resize(start);
+        out += dump(Json(std::string(text)));
+        return;
+      }
+      p += n;
+      continue;
+    }
+    if (c >= 0x20 && c != '"' && c != '\\') {
+      ++p;
+      continue;
+    }
+    flush();
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default: {
+        static constexpr char kHex[] = "0123456789abcdef";
+        const char u[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 15]};
+        out.append(u, sizeof u);
+      }
+    }
+    plain = ++p;
+  }
+  flush();
+  out += '"';
 }
 
 std::optional<Json> parse(std::string_view text, std::string* error, const Limits& limits) {

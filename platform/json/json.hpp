@@ -5,12 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "platform/json/limits.hpp"
 
@@ -18,31 +16,20 @@ namespace platform::json {
 
 using Json = nlohmann::ordered_json;
 
-// Builds an object whose members are added once each, in their order. Room for all of them
-// is made up front: an ordered object grows by copying every member it holds.
-class ObjectBuilder {
- public:
-  explicit ObjectBuilder(std::size_t members) : object_(Json::object()) {
-    object_.get_ref<Json::object_t&>().reserve(members);
-  }
-  template <class T>
-  ObjectBuilder& add(std::string_view name, T&& value) {
-    object_.get_ref<Json::object_t&>().emplace_back(std::string(name),
-                                                    Json(std::forward<T>(value)));
-    return *this;
-  }
-  Json take() { return std::move(object_); }
-
- private:
-  Json object_;
-};
-
 // A float as the double nearest to its shortest decimal text, so that 0.1f is written 0.1
 // and not 0.10000000149011612. Whole values are written with ".0" like every double.
 double widen_shortest(float value);
 
 // Compact text, no white space; text that is not UTF-8 is replaced, never thrown.
 std::string dump(const Json& value);
+
+// The text dump() writes for one value, appended to `out`: for a writer of a known shape that
+// keeps its buffer from one text to the next. A double that is not finite is null; a string is
+// quoted and escaped, its bytes that are not UTF-8 replaced.
+void append_double(std::string& out, double value);
+void append_integer(std::string& out, std::int64_t value);
+void append_bool(std::string& out, bool value);
+void append_string(std::string& out, std::string_view text);
 
 // The parsed text, or nullopt with the parser's reason in *error; text beyond the limits is
 // refused unparsed.

@@ -92,6 +92,20 @@ TEST(Animator, TrackFollowsItsPathThroughChangesOfTheTree) {
   }
 }
 
+// With nothing drawing the scene, a clip runs and fires its events at the same times, and
+// leaves the objects its tracks name where they are.
+TEST(Animator, AClipOfAnUndrawnSceneFiresTheSameEventsAndMovesNothing) {
+  for (const bool drawn : {true, false}) {
+    SCOPED_TRACE(drawn ? "drawn" : "not drawn");
+    TestEngine t(drawn);
+    AnimatedBox b(t);
+    b.animator->cross_fade("once", 0);
+    t.step(14, 0.1f);
+    EXPECT_EQ(b.count("Box:ping@5"), 1u);
+    EXPECT_NEAR(b.box->child("Lid")->local_position().y, drawn ? 10 : 5, 1e-4);
+  }
+}
+
 TEST(Animator, UnknownStateChangesNothing) {
   TestEngine t;
   AnimatedBox b(t);

@@ -83,6 +83,50 @@ TEST(Calls, TiesFireInTheOrderTheyWereMade) {
   EXPECT_EQ(pings(), (std::vector<std::string>{"b:ping@15", "a:ping@15"}));
 }
 
+// An agent's checks made together with the same times, as every agent makes them: they keep
+// their order among the other calls of those moments, one cancelled by name stops alone, and
+// an object destroyed by one of them (at the end of that frame) makes none after it.
+TEST(Calls, RepeatingCallsMadeTogetherKeepTheirOrderAndStopEachOnTheirOwn) {
+  TestEngine t;
+  struct Agent : Component {
+    static void declare(Declaration<Agent>& d) {
+      d.op<&Agent::look>("look");
+      d.op<&Agent::walk>("walk");
+      d.op<&Agent::rest>("rest");
+    }
+    std::string tag;
+    int walks = 0;
+    bool leave_after_walks = false;
+    void note(const char* what) {
+      journal().push_back(tag + ":" + what + "@" + std::to_string(engine().clock().frames()));
+    }
+    void look() { note("look"); }
+    void walk() {
+      note("walk");
+      if (leave_after_walks && ++walks == 2) engine().scene().destroy(object());
+    }
+    void rest() { note("rest"); }
+  };
+  t.engine.registry().add<Agent>("Agent");
+  const auto agent = [&](const char* name) {
+    auto* a = t.engine.scene().create(name)->add<Agent>();
+    a->tag = name;
+    for (const char* op : {"look", "walk", "rest"}) a->invoke_repeating(op, 0.5, 0.5);
+    return a;
+  };
+  Agent* a = agent("a");
+  make_probe(t, "p")->invoke("ping", 0.5);  // between the two agents' calls
+  agent("b")->leave_after_walks = true;
+  t.step(15);
+  a->cancel_invoke("walk");
+  t.step(30);
+  EXPECT_EQ(journal(), (std::vector<std::string>{
+                           "p:first", "a:look@15", "a:walk@15", "a:rest@15", "p:ping@15",
+                           "b:look@15", "b:walk@15", "b:rest@15",                            //
+                           "a:look@30", "a:rest@30", "b:look@30", "b:walk@30", "b:rest@30",  //
+                           "a:look@45", "a:rest@45"}));
+}
+
 TEST(Calls, UnknownOperationDoesNothing) {
   TestEngine t;
   auto* p = make_probe(t, "p");

@@ -66,7 +66,9 @@ inline Probe* spawn_probe(Engine& engine, const std::string& name, SceneObject* 
 
 // A fresh engine on the engine fixtures, with the probe registered and the log captured.
 struct TestEngine {
-  TestEngine() : engine(EngineConfig{COCOA_TEST_FIXTURES "/engine", {}, "test"}) {
+  // `drawn`: whether a front end draws the scene, as the window does and a headless run not.
+  explicit TestEngine(bool drawn = true)
+      : engine(EngineConfig{COCOA_TEST_FIXTURES "/engine", {}, "test", false, drawn}) {
     engine.log().set_stderr_level(LogLevel::off);
     engine.log().set_capture(LogLevel::info);
     engine.registry().add<Probe>("Probe");
