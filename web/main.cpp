@@ -248,6 +248,12 @@ EMSCRIPTEN_KEEPALIVE char* cocoa_export_save() {
   return record ? copy_out(app::make_save_file(*record)) : nullptr;
 }
 
+// The longest file that `save import` reads, so that the page refuses a longer one before it
+// reads it whole.
+EMSCRIPTEN_KEEPALIVE double cocoa_save_file_limit() {
+  return double(app::kMaxSaveFileBytes);
+}
+
 // `save import` on the page: a save file checked and, when sound, installed as save import
 // installs it, after the running game's quit sequence, so that nothing saves over it; the
 // page then starts again. Null when installed, else why not (nothing changed). The caller

@@ -411,12 +411,17 @@ test('the page exports the saved game and imports it back with the same checks',
     assert.equal(envelope.format, 'cocoa-factory-save');
     assert.equal(JSON.parse(envelope.record)['金币'], 777);
 
-    // A file damaged on the way is refused and changes nothing.
-    await pick(file.replace('777', '778'));
-    for (let frame = 0; frame < 50 && !dialogs.some((d) => /not imported/.test(d)); ++frame)
-      await game.step(1);
-    assert.match(dialogs.find((d) => /not imported/.test(d)) || '', /checksum|crc/i);
-    assert.equal((await game.report()).record['金币'] >= 777, true);
+    // A file damaged on the way, or one far too long to be a save, is refused with the reason
+    // and changes nothing.
+    for (const [wrong, reason] of [[file.replace('777', '778'), /checksum|crc/i],
+                                   ['x'.repeat(2 << 20), /too long/]]) {
+      dialogs.length = 0;
+      await pick(wrong);
+      for (let frame = 0; frame < 50 && !dialogs.some((d) => /not imported/.test(d)); ++frame)
+        await game.step(1);
+      assert.match(dialogs.find((d) => /not imported/.test(d)) || '', reason);
+      assert.equal((await game.report()).record['金币'] >= 777, true);
+    }
 
     // The sound file goes in once the player agrees, and the page starts again on it.
     const exported = JSON.parse(envelope.record);
