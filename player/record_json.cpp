@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <functional>
 #include <unordered_map>
 
@@ -103,7 +103,9 @@ std::string encode_record(const PlayerData& record) {
 
 void RecordEncoder::add_float(std::string_view name, float value) {
   FloatText& slot = floats_.at(next_float_++);
-  const auto bits = std::bit_cast<std::uint32_t>(value);
+  // memcpy, not std::bit_cast: the web toolchain's C++ library has no <bit> casts.
+  std::uint32_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
   if (!slot.known || slot.bits != bits) {
     // Written as the codec writes a float widened to its shortest decimal (widen_shortest).
     std::string text;

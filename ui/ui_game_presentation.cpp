@@ -2,6 +2,8 @@
 // gives, the income, the coins of a sale flying to the counter, the sound switches that last
 // across runs, the HUD's columns closing up, and the pop-ups of reward moments.
 
+#include <cmath>
+
 #include "chain/factory/screen_hooks.hpp"
 #include "data/production_table.hpp"
 #include "platform/engine/engine.hpp"
@@ -99,25 +101,28 @@ void UI_Game::update_presentation() {
   close_up_side_buttons();
 }
 
-// Income from the sales of the last minute; nothing before the first sale. Written as the
-// money is ("0.##", then k, m, m+), in place: it changes in frames that otherwise make nothing.
+// Income from the sales of the last minute; nothing before the first sale. Whole coins below
+// a thousand, then "0.##" with k, m, m+ as the money is written. The rate moves every frame
+// between sales, so the text is rewritten only when what it shows changes.
 void UI_Game::show_income() {
   if (!收入文本) return;
   const double rate = income_.per_minute();
-  if (rate == income_shown_) return;
-  income_shown_ = rate;
-  if (!(rate > 0)) {
-    收入文本->set_text({});
-    return;
-  }
-  double value = rate;
+  double step = 1;
   const char* unit = "";
-  for (auto [step, name] : {std::pair{1e9, "m+"}, {1e6, "m"}, {1e3, "k"}})
-    if (rate >= step) {
-      value = rate / step;
+  for (auto [s, name] : {std::pair{1e9, "m+"}, {1e6, "m"}, {1e3, "k"}})
+    if (rate >= s) {
+      step = s;
       unit = name;
       break;
     }
+  const double value = step == 1 ? std::round(rate) : std::round(rate / step * 100) / 100;
+  const double shown = rate > 0 ? value * step : 0;
+  if (shown == income_shown_) return;
+  income_shown_ = shown;
+  if (!(shown > 0)) {
+    收入文本->set_text({});
+    return;
+  }
   std::array<char, 32> digits{};
   auto end = fmt::format_to_n(digits.data(), digits.size() - 4, "{:.2f}", value).out;
   while (end > digits.data() && end[-1] == '0') --end;

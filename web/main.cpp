@@ -3,8 +3,8 @@
 // ?screenshot=start.png&seconds=3&dt=0.0333 runs fixed steps and writes the last frame as
 // `play --screenshot` does; ?dt=0.0333 alone makes every frame that long, for tests that must
 // be reproducible. Frames run on the browser's animation frames;
-// a hidden page pauses the game and saves as the quit sequence does, and closing the page
-// runs the quit sequence itself.
+// a hidden page pauses the game and saves as the quit sequence does, closing the page runs
+// the quit sequence itself, and a page whose game a newer tab took over stops.
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
@@ -123,6 +123,13 @@ class Page {
     clock_.restart();
     audio_.set_paused(false);
   }
+  // A newer tab of the game took over: this one stops at once, and without the quit
+  // sequence's save, so that it never writes over the game the other tab plays.
+  void give_way() {
+    if (finished_) return;
+    finished_ = true;
+    audio_.set_paused(true);
+  }
   // The page is closing: the quit sequence, once.
   void finish() {
     if (finished_) return;
@@ -213,6 +220,10 @@ EMSCRIPTEN_KEEPALIVE void cocoa_finish() {
   if (page) page->finish();
 }
 
+EMSCRIPTEN_KEEPALIVE void cocoa_give_way() {
+  if (page) page->give_way();
+}
+
 EMSCRIPTEN_KEEPALIVE double cocoa_first_frame_ms() {
   return page ? page->first_frame_ms() : -1;
 }
@@ -235,6 +246,12 @@ EMSCRIPTEN_KEEPALIVE char* cocoa_export_save() {
   if (!page) return nullptr;
   const auto record = page->session().engine().preferences().get(GameGlobal::kRecordKey);
   return record ? copy_out(app::make_save_file(*record)) : nullptr;
+}
+
+// The longest file that `save import` reads, so that the page refuses a longer one before it
+// reads it whole.
+EMSCRIPTEN_KEEPALIVE double cocoa_save_file_limit() {
+  return double(app::kMaxSaveFileBytes);
 }
 
 // `save import` on the page: a save file checked and, when sound, installed as save import

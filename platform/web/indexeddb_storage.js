@@ -12,8 +12,9 @@ mergeInto(LibraryManager.library, {
     copies: ['newest', 'last_good'],
     leavingKey: 'cocoa-factory.leaving',
     open: function() {
+      // `closed`: another tab plays the game now, and this one writes nothing more.
       const storage = Module['cocoaStorage'] =
-          {db: null, values: {}, aside: [], sequence: 0, failure: null,
+          {db: null, values: {}, aside: [], sequence: 0, failure: null, closed: false,
            settled: Promise.resolve()};
       if (!globalThis.indexedDB) return;
       addRunDependency('cocoa-storage');
@@ -141,6 +142,7 @@ mergeInto(LibraryManager.library, {
   cocoa_storage_write: function(text) {
     const storage = Module['cocoaStorage'];
     if (!storage.db) return allocateUTF8('the browser gives this page no storage');
+    if (storage.closed) return allocateUTF8('the game is playing in another tab');
     const failure = storage.failure;
     storage.failure = null;
     const puts = [['newest', UTF8ToString(text)], ['sequence', ++storage.sequence]];
@@ -154,7 +156,7 @@ mergeInto(LibraryManager.library, {
   cocoa_storage_keep_leaving_copy__deps: ['$cocoaStorage'],
   cocoa_storage_keep_leaving_copy: function() {
     const storage = Module['cocoaStorage'];
-    if (!storage.db || typeof storage.values.newest !== 'string') return;
+    if (!storage.db || storage.closed || typeof storage.values.newest !== 'string') return;
     try {
       localStorage.setItem(cocoaStorage.leavingKey,
                            JSON.stringify({sequence: storage.sequence, text: storage.values.newest}));

@@ -160,6 +160,9 @@ TEST_F(Presentation, TheHudShowsTheIncomeOfTheLastMinute) {
   EXPECT_EQ(text_of("收入文本"), "+1.2k/min");
   run(65);
   EXPECT_EQ(text_of("收入文本"), "") << "nothing sold in the last minute";
+  MoneyLedger::current().sales += 12.4;
+  run(30);
+  EXPECT_EQ(text_of("收入文本"), "+12/min") << "whole coins below a thousand";
 }
 
 TEST_F(Presentation, ASaleInViewSendsCoinsToTheCounterWithItsSound) {

@@ -202,12 +202,14 @@ const clockAhead = (minutes) => `(() => {
   };
 })()`;
 
-// The page goes hidden as a phone hides it (another app, the screen off).
-const hide = (page) => page.evaluate(() => {
-  Object.defineProperty(document, 'hidden', {get: () => true});
-  Object.defineProperty(document, 'visibilityState', {get: () => 'hidden'});
+// The page goes hidden as a phone hides it (another app, the screen off), or comes back.
+const setHidden = (page, hidden) => page.evaluate((hidden) => {
+  Object.defineProperty(document, 'hidden', {get: () => hidden, configurable: true});
+  Object.defineProperty(document, 'visibilityState',
+                        {get: () => (hidden ? 'hidden' : 'visible'), configurable: true});
   document.dispatchEvent(new Event('visibilitychange'));
-});
+}, hidden);
+const hide = (page) => setHidden(page, true);
 
 // Half an hour away, however the page was left: closed (its quit sequence saves the time), or
 // hidden and then killed by the phone with no word to the page (the hiding saved it).
@@ -247,6 +249,72 @@ for (const [how, leave] of [
     });
   });
 }
+
+// This one runs on the page's own clock, since that clock is what it checks: the page's
+// performance.now jumps ten minutes while the page is hidden, as a phone's does.
+test('a hidden page waits, and its return is no long step', async () => {
+  await withContext(async (context) => {
+    const game = await Game.open(context, server.url, '', {
+      hold: false,
+      before: () => {
+        const real = performance.now.bind(performance);
+        globalThis.nowShift = 0;
+        performance.now = () => real() + nowShift;
+      },
+    });
+    const frames = (count) => game.page.evaluate((count) => new Promise((resolve) => {
+      const next = () => (--count > 0 ? requestAnimationFrame(next) : resolve());
+      requestAnimationFrame(next);
+    }), count);
+    const gameTime = async () => (await game.report()).seconds;
+    await frames(3);
+
+    await hide(game.page);
+    const hidden = await gameTime();
+    await game.page.evaluate(() => { nowShift += 10 * 60 * 1000; });
+    await frames(5);
+    assert.equal(await gameTime(), hidden, 'no game time passes while the page is hidden');
+
+    const back = Date.now();
+    await setHidden(game.page, false);
+    await frames(5);
+    const played = (await gameTime()) - hidden;
+    const wall = (Date.now() - back) / 1000;
+    assert.ok(played > 0, 'the game runs again');
+    assert.ok(played <= wall + 0.1, `${played} s of game time in ${wall} s back`);
+  });
+});
+
+test('a newer tab takes the game over, and the older one stops and saves nothing more',
+     async () => {
+  await withContext(async (context) => {
+    await seed(context, server.url, {newest: await returningPlayer(300)});
+    const first = await Game.open(context, server.url, fixed);
+    await first.tap('点击进入游戏按钮');
+    await first.step(60);
+    const second = await Game.open(context, server.url, fixed);
+    const gaveWay = (game) => game.page.evaluate(() => !document.getElementById('elsewhere').hidden);
+    await first.page.waitForFunction(() => !document.getElementById('elsewhere').hidden);
+    assert.equal(await gaveWay(second), false, 'the newer tab plays');
+    const stopped = (await first.report()).seconds;
+    await first.step(100);  // ten seconds: two saves, had it gone on
+    assert.equal((await first.report()).seconds, stopped, 'the older tab plays no more');
+
+    // "Play here" takes it back; the tab that gives way then leaves nothing as it closes.
+    await first.page.bringToFront();
+    await Promise.all([first.page.waitForNavigation({waitUntil: 'load'}),
+                       first.page.tap('#play-here')]);
+    await first.started();
+    await second.page.waitForFunction(() => !document.getElementById('elsewhere').hidden);
+    await first.page.evaluate(() => Module.cocoaStorage.settled);
+    const before = await storedCopies(first.page);
+    await second.page.close();
+    await first.step(1);
+    assert.deepEqual(await storedCopies(first.page), before);
+    assert.equal(await first.page.evaluate(() => localStorage.getItem('cocoa-factory.leaving')),
+                 null);
+  });
+});
 
 test('a damaged stored record starts the game from the last good copy, kept aside', async () => {
   await withContext(async (context) => {
@@ -311,43 +379,65 @@ test('the page exports the saved game and imports it back with the same checks',
   await withContext(async (context) => {
     await seed(context, server.url, {newest: await returningPlayer(777)});
     const game = await Game.open(context, server.url, fixed);
-    const call = (name, text) => game.page.evaluate((name, text) => {
-      let argument = 0;
-      if (text !== null) {
-        argument = Module._malloc(Module.lengthBytesUTF8(text) + 1);
-        Module.stringToUTF8(text, argument, Module.lengthBytesUTF8(text) + 1);
-      }
-      const out = Module['_' + name](argument);
-      if (argument) Module._free(argument);
-      const result = out ? Module.UTF8ToString(out) : null;
-      if (out) Module._free(out);
-      return result;
-    }, name, text);
-    // The menu of the saved game is there over the start screen, and gone over the factory,
-    // where it would cover the HUD's buttons.
-    const menuShown = () => game.page.evaluate(() => !document.getElementById('saves').hidden);
-    assert.equal(await menuShown(), true, 'over the start screen');
-    await game.tap('点击进入游戏按钮');
-    assert.equal(await menuShown(), false, 'over the factory');
+    const {page} = game;
+    const dialogs = [];
+    page.on('dialog', (dialog) => {
+      dialogs.push(dialog.message());
+      dialog.accept();
+    });
+    const downloads = path.join(work, 'downloads');
+    const browserSession = await chromium.browser.target().createCDPSession();
+    await browserSession.send('Browser.setDownloadBehavior', {
+      behavior: 'allow', downloadPath: downloads, browserContextId: context.id,
+      eventsEnabled: true});
+    const downloaded = new Promise((resolve) => browserSession.on('Browser.downloadProgress',
+        (event) => { if (event.state === 'completed') resolve(); }));
+    // A player's finger on the corner menu of the saved game, then on one of its buttons.
+    const fromMenu = async (button) => {
+      if (!(await page.$eval('#saves', (menu) => menu.open))) await page.tap('#saves > summary');
+      await page.tap(button);
+    };
+    const picked = path.join(work, 'picked.save');
+    const pick = async (text) => {
+      fs.writeFileSync(picked, text);
+      const [chooser] = await Promise.all([page.waitForFileChooser(), fromMenu('#import')]);
+      await chooser.accept([picked]);
+    };
 
-    const file = await call('cocoa_export_save', null);
+    await fromMenu('#export');
+    await downloaded;
+    const file = fs.readFileSync(path.join(downloads, 'cocoa-factory.save'), 'utf8');
     const envelope = JSON.parse(file);
     assert.equal(envelope.format, 'cocoa-factory-save');
     assert.equal(JSON.parse(envelope.record)['金币'], 777);
 
-    // A file damaged on the way is refused and changes nothing.
-    const damaged = file.replace('777', '778');
-    assert.match(await call('cocoa_import_save', damaged), /checksum|crc/i);
-    assert.equal((await game.report()).record['金币'] >= 777, true);
+    // A file damaged on the way, or one far too long to be a save, is refused with the reason
+    // and changes nothing.
+    for (const [wrong, reason] of [[file.replace('777', '778'), /checksum|crc/i],
+                                   ['x'.repeat(2 << 20), /too long/]]) {
+      dialogs.length = 0;
+      await pick(wrong);
+      for (let frame = 0; frame < 50 && !dialogs.some((d) => /not imported/.test(d)); ++frame)
+        await game.step(1);
+      assert.match(dialogs.find((d) => /not imported/.test(d)) || '', reason);
+      assert.equal((await game.report()).record['金币'] >= 777, true);
+    }
 
-    // The sound file goes in, and stays after a reload.
+    // The sound file goes in once the player agrees, and the page starts again on it.
     const exported = JSON.parse(envelope.record);
-    assert.equal(await call('cocoa_import_save', file), null);
-    await game.page.evaluate(() => Module.cocoaStorage.settled);
-    await game.reload();
+    await Promise.all([page.waitForNavigation({waitUntil: 'load'}), pick(file)]);
+    assert.ok(dialogs.some((d) => /Replace the game/.test(d)), 'the player was asked');
+    await game.started();
     assert.deepEqual((await game.report()).record['科技数据'], exported['科技数据']);
-    const copies = await storedCopies(game.page);
+    const copies = await storedCopies(page);
     assert.ok(Object.keys(JSON.parse(copies.newest)).some((key) => key.includes('before_import')),
               'the replaced record is kept');
+
+    // The menu is there over the start screen, and gone over the factory, where it would
+    // cover the HUD's buttons.
+    const menuShown = () => page.evaluate(() => !document.getElementById('saves').hidden);
+    assert.equal(await menuShown(), true, 'over the start screen');
+    await game.tap('点击进入游戏按钮');
+    assert.equal(await menuShown(), false, 'over the factory');
   });
 });

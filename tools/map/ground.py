@@ -25,7 +25,7 @@ LABELS = [
     ("Production Area", (-880, 2, 480)),  # clear of the drying yard
     ("Management Area", (-1040, 2, -950)),
     ("Drying Yard", (-320, 2, 80)),
-    ("Delivery", (240, 2, 2480)),
+    ("Delivery", (330, 2, 2530)),
 ]
 
 

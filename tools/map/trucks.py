@@ -122,7 +122,6 @@ def build(refs):
         component("货车交付点", 起落杆=barrier.path, 结算特效="Prefab/结算特效",
                   加钱特效="Prefab/加钱特效", 货车假=fake.path),
         shape("box", (120, 6, 120), "#f1c40f", (0, 3, 0), "checker")]))
-    delivery_point.add(name_plate("Delivery", 40))
     refs.fields["_货车交付点"] = delivery_point.path
     # Through the barrier, ending at the delivery point itself.
     refs.fields["货车交付点路径"] = [barrier_gap.path, delivery_point.path]
