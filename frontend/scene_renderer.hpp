@@ -23,8 +23,9 @@ namespace frontend {
 class SceneRenderer {
  public:
   static constexpr int default_shadow_map_size = 2048;
-  // A caster unchanged for this many frames (ten seconds) joins the still shadows, which are
-  // drawn again whenever they change: long enough that agents' stops seldom redraw them.
+  // A caster unchanged for this many frames (ten seconds at 60 a second) joins the still
+  // shadows, which are drawn again whenever they change: long enough that agents' stops seldom
+  // redraw them.
   static constexpr std::uint32_t frames_to_settle = 600;
 
   // A shadow map size of 0 draws no shadows (cheaper on a slow device).
