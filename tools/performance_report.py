@@ -314,7 +314,8 @@ Measured with `{bw} --benchmark_filter=BM_WindowFrameParts` on {renderer}: each 
 frame alone, its GL work waited for before the next begins, so the parts add up to more than the
 whole frame, in which the renderer's threads overlap one pass with the next. Of the
 {shaded['instances']:.0f} shapes of the scene, {shaded['instances_seen']:.0f} (the ground among
-them) are in the camera's view and drawn; the rest are left out before any GL call. Shadows come
+them) are in the camera's view and drawn; the rest are left out before any GL call, and a round
+shape less than 32 pixels (or shadow texels) across is drawn with half the segments. Shadows come
 from two maps: the casters that have kept their place for 600 frames are drawn into one, again
 only when one of them moves or another joins them or the light's view moves with the camera (in
 this run {redraws:.1f} times a game second); the {shaded['moving_casters']:.0f} casters that moved
