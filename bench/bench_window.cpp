@@ -4,6 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <array>
+#include <chrono>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -45,6 +50,30 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
+// Processor time of every thread of the program so far (GL's own threads among them), seconds.
+double process_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+}
+
+// A hidden window's renderer that does not wait for the display; none, and the benchmark
+// skipped with the reason, where no window can be made.
+std::unique_ptr<frontend::Renderer> hidden_renderer(
+    benchmark::State& state,
+    int shadow_map_size = frontend::SceneRenderer::default_shadow_map_size) {
+  try {
+    frontend::RendererOptions options;
+    options.shadow_map_size = shadow_map_size;
+    options.window.hidden = true;
+    options.window.vsync = false;
+    return std::make_unique<frontend::Renderer>(options);
+  } catch (const std::runtime_error& e) {
+    state.SkipWithError(e.what());
+    return nullptr;
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -52,32 +81,101 @@ namespace {
 // The whole window frame as the player's machine pays it: a game step, the frame's values, and
 // both renderers' drawing waited for to the end (glFinish), on whatever GL the window gets: on a
 // machine without a GPU, Mesa's software renderer, whose work is all on the CPU. "fps" is the
-// frame rate this allows; the label names the GL renderer.
+// frame rate this allows; "cpu_ms" the processor time of all the program's threads a frame (a
+// software renderer's threads among them), which moves less with the machine's other work than
+// the wall time does; the label names the GL renderer.
 void BM_WindowFrame(benchmark::State& state) {
   bench::FullFactory& f = factory();
-  std::unique_ptr<frontend::Renderer> renderer;
-  try {
-    frontend::RendererOptions options;
-    options.window.hidden = true;
-    options.window.vsync = false;
-    renderer = std::make_unique<frontend::Renderer>(options);
-  } catch (const std::runtime_error& e) {
-    return state.SkipWithError(e.what());
-  }
+  const std::unique_ptr<frontend::Renderer> renderer = hidden_renderer(state);
+  if (!renderer) return;
   frontend::bridge::GameView view(f.session->engine(), *renderer);
   const auto& gl = renderer->window().gl();
+  const double cpu_start = process_seconds();
   for (auto _ : state) {
     f.session->step(1.0f / 60);
     view.build();
     view.draw();
     gl.Finish();
   }
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["draw_calls"] = double(renderer->scene().draw_calls() + renderer->ui().draw_calls());
+  state.counters["cpu_ms"] = 1e3 * (process_seconds() - cpu_start) / double(state.iterations());
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draw_calls"] =
+      double(renderer->scene().draw_calls() + renderer->ui().draw_calls());
   const glm::ivec2 size = renderer->window().drawable_size();
   state.SetLabel(renderer->window().renderer_name() + ", " + std::to_string(size.x) + "x" +
                  std::to_string(size.y));
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// Where a window frame's time goes: each part of BM_WindowFrame alone, the GL work waited for
+// after each, so that a part's figure is its own drawing. Each part's counter is milliseconds a
+// frame. The argument is the shadow map's size (0: no shadows). The still shadows' redraws are
+// rare: a run of some seconds counts them (scripts/bench-report runs ten).
+void BM_WindowFrameParts(benchmark::State& state) {
+  using clock = std::chrono::steady_clock;
+  bench::FullFactory& f = factory();
+  const std::unique_ptr<frontend::Renderer> renderer = hidden_renderer(state, int(state.range(0)));
+  if (!renderer) return;
+  frontend::bridge::GameView view(f.session->engine(), *renderer);
+  const auto& gl = renderer->window().gl();
+  frontend::SceneRenderer& scene = renderer->scene();
+  const char* const names[] = {"game", "values", "shadows", "shapes", "labels", "interface"};
+  std::array<double, std::size(names)> seconds{};
+  // Past the first two frames: the first counts everything as still, the second takes what
+  // moves out of the still shadows again.
+  for (int frame = 0; frame < 2; ++frame) {
+    view.build();
+    view.draw();
+  }
+  const int redraws_before = scene.still_shadow_redraws();
+  const double cpu_start = process_seconds();
+  for (auto _ : state) {
+    clock::time_point start = clock::now();
+    std::size_t part = 0;
+    const auto lap = [&] {
+      const clock::time_point now = clock::now();
+      seconds[part++] += std::chrono::duration<double>(now - start).count();
+      start = now;
+    };
+    f.session->step(1.0f / 60);
+    lap();
+    view.build();
+    renderer->font().begin_frame();
+    const glm::ivec2 drawable = renderer->window().drawable_size();
+    scene.build(view.scene().view(), drawable);
+    lap();
+    scene.submit_shadows();
+    gl.Finish();
+    lap();
+    scene.submit_shapes();
+    gl.Finish();
+    lap();
+    scene.submit_labels();
+    gl.Finish();
+    lap();
+    renderer->ui().draw(view.interface_commands(), frontend::DesignViewport::fit(drawable));
+    gl.Finish();
+    lap();
+  }
+  for (std::size_t i = 0; i < std::size(names); ++i)
+    state.counters[names[i]] = 1e3 * seconds[i] / double(state.iterations());
+  state.counters["cpu_ms"] = 1e3 * (process_seconds() - cpu_start) / double(state.iterations());
+  state.counters["still_shadow_redraws"] =
+      double(scene.still_shadow_redraws() - redraws_before) / double(state.iterations());
+  state.counters["instances"] = double(view.scene().view().instances.size());
+  state.counters["instances_seen"] = double(scene.shapes_seen());
+  state.counters["moving_casters"] = double(scene.moving_casters());
+  state.SetLabel(renderer->window().renderer_name());
+}
+BENCHMARK(BM_WindowFrameParts)
+    ->Arg(frontend::SceneRenderer::default_shadow_map_size)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -69,6 +69,7 @@ namespace frontend {
   X(Uniform1i, UNIFORM1I)                             \
   X(Uniform2f, UNIFORM2F)                             \
   X(Uniform3f, UNIFORM3F)                             \
+  X(Uniform4f, UNIFORM4F)                             \
   X(UniformMatrix4fv, UNIFORMMATRIX4FV)               \
   X(UseProgram, USEPROGRAM)                           \
   X(VertexAttribDivisor, VERTEXATTRIBDIVISOR)         \

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "frontend/colour.hpp"
 #include "frontend/shape_mesh.hpp"
@@ -76,8 +78,10 @@ uniform vec3 u_light_colour;
 uniform vec3 u_sky;
 uniform vec3 u_ground;
 uniform vec3 u_view_forward;
-uniform highp sampler2DShadow u_shadow;
+uniform highp sampler2DShadow u_shadow;         // of what stands still, drawn when it changes
+uniform highp sampler2DShadow u_moving_shadow;  // of what moved lately, drawn every frame
 uniform float u_shadow_texel;  // 0 without shadows
+uniform vec4 u_moving_area;    // where the moving shadows fall (min, max); empty without
 in vec3 v_normal;
 in vec2 v_uv;
 in vec3 v_colour;
@@ -86,17 +90,26 @@ in float v_height;
 in vec4 v_shadow;
 out vec4 o_colour;
 
-// How much of the sun reaches here: four filtered lookups around the point.
+// Four filtered lookups around the point.
+float lit_in(highp sampler2DShadow map, vec3 p, float d) {
+  return 0.25 * (texture(map, vec3(p.xy + vec2(-d, -d), p.z)) +
+                 texture(map, vec3(p.xy + vec2(d, -d), p.z)) +
+                 texture(map, vec3(p.xy + vec2(-d, d), p.z)) +
+                 texture(map, vec3(p.xy + vec2(d, d), p.z)));
+}
+
+// How much of the sun reaches here.
 float sunlit() {
   vec3 p = v_shadow.xyz;
   if (u_shadow_texel == 0.0 || any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) {
     return 1.0;
   }
   float d = 0.75 * u_shadow_texel;
-  return 0.25 * (texture(u_shadow, vec3(p.xy + vec2(-d, -d), p.z)) +
-                 texture(u_shadow, vec3(p.xy + vec2(d, -d), p.z)) +
-                 texture(u_shadow, vec3(p.xy + vec2(-d, d), p.z)) +
-                 texture(u_shadow, vec3(p.xy + vec2(d, d), p.z)));
+  float lit = lit_in(u_shadow, p, d);
+  if (all(greaterThanEqual(p.xy, u_moving_area.xy)) && all(lessThanEqual(p.xy, u_moving_area.zw))) {
+    lit = min(lit, lit_in(u_moving_shadow, p, d));
+  }
+  return lit;
 }
 
 // 1 where fract(x) is below `share`, smoothed over a pixel.
@@ -192,6 +205,43 @@ constexpr float ground_clearance = 1.0f;
 // Shadows are fitted to what the camera sees up to this height above the ground.
 constexpr float shadow_caster_height = 400.0f;
 
+struct ClipBox {
+  glm::vec3 min, max;
+};
+
+// The bounds of a shape in the clip space of an orthographic view (whose clip w is 1
+// everywhere): its box, taken there.
+ClipBox clip_box(const glm::mat4& view_projection, const ShapeInstance& s) {
+  glm::vec3 half = 0.5f * s.size;
+  // A capsule shorter than its width is a sphere of that width.
+  if (s.kind == ShapeKind::capsule)
+    half.y = 0.5f * std::max(s.size.y, std::min(s.size.x, s.size.z));
+  const glm::mat4 m = view_projection * s.model;
+  const glm::vec3 centre(m[3]);
+  const glm::vec3 reach = glm::abs(glm::vec3(m[0])) * half.x + glm::abs(glm::vec3(m[1])) * half.y +
+                          glm::abs(glm::vec3(m[2])) * half.z;
+  return {centre - reach, centre + reach};
+}
+
+// Whether any part of the box falls inside the view.
+bool in_view(const ClipBox& box) {
+  return glm::all(glm::lessThanEqual(box.min, glm::vec3(1.0f))) &&
+         glm::all(glm::greaterThanEqual(box.max, glm::vec3(-1.0f)));
+}
+
+// What a caster's shadow depends on, as one number: the same number next frame means the same
+// shadow.
+std::uint64_t caster_key(const ShapeInstance& s) {
+  struct {
+    glm::mat4 model;
+    glm::vec3 size;
+    float kind;
+  } shape{s.model, s.size, float(s.kind)};
+  static_assert(sizeof(shape) == 20 * sizeof(float));
+  return std::hash<std::string_view>{}(
+      std::string_view(reinterpret_cast<const char*>(&shape), sizeof(shape)));
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_size)
@@ -209,20 +259,19 @@ SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_
   const auto uniform = [&](const GlProgram& p, const char* name) {
     return gl_.GetUniformLocation(p.id(), name);
   };
-  uniforms_ = {uniform(shapes_, "u_view_projection"),
-               uniform(shapes_, "u_light_towards"),
-               uniform(shapes_, "u_light_colour"),
-               uniform(shapes_, "u_sky"),
-               uniform(shapes_, "u_ground"),
-               uniform(shapes_, "u_view_forward"),
-               uniform(shapes_, "u_shadow_matrix"),
-               uniform(shapes_, "u_shadow_texel"),
-               uniform(shapes_, "u_shadow_normal_offset"),
-               uniform(depth_, "u_view_projection"),
-               uniform(labels_, "u_view_projection")};
-  if (shadow_map_size > 0) shadow_ = std::make_unique<ShadowMap>(gl, shadow_map_size);
+  uniforms_ = {uniform(shapes_, "u_view_projection"), uniform(shapes_, "u_light_towards"),
+               uniform(shapes_, "u_light_colour"),    uniform(shapes_, "u_sky"),
+               uniform(shapes_, "u_ground"),          uniform(shapes_, "u_view_forward"),
+               uniform(shapes_, "u_shadow_matrix"),   uniform(shapes_, "u_shadow_texel"),
+               uniform(shapes_, "u_moving_area"),     uniform(shapes_, "u_shadow_normal_offset"),
+               uniform(depth_, "u_view_projection"),  uniform(labels_, "u_view_projection")};
+  if (shadow_map_size > 0) {
+    shadow_ = std::make_unique<ShadowMap>(gl, shadow_map_size);
+    moving_shadow_ = std::make_unique<ShadowMap>(gl, shadow_map_size);
+  }
   gl_.UseProgram(shapes_.id());
   gl_.Uniform1i(uniform(shapes_, "u_shadow"), 1);
+  gl_.Uniform1i(uniform(shapes_, "u_moving_shadow"), 2);
   gl_.UseProgram(labels_.id());
   gl_.Uniform1i(uniform(labels_, "u_font"), 0);
 
@@ -286,29 +335,100 @@ void SceneRenderer::build(const SceneView& view, glm::ivec2 drawable) {
     shadow_texel_world_ = light.texel;
   }
 
-  // Grouped by kind; a kind value out of range (a bad cast upstream) is left out.
-  const auto known = [](ShapeKind kind) { return std::size_t(kind) < shape_kind_count; };
-  kind_start_.fill(0);
-  for (const ShapeInstance& s : view.instances) {
-    if (known(s.kind)) ++kind_start_[std::size_t(s.kind) + 1];
-  }
-  ++kind_start_[std::size_t(ShapeKind::plane) + 1];
-  for (int k = 0; k < shape_kind_count; ++k) kind_start_[k + 1] += kind_start_[k];
-  std::array<std::size_t, shape_kind_count> next;
-  std::copy(kind_start_.begin(), kind_start_.end() - 1, next.begin());
-  instances_.resize(kind_start_.back());
   const glm::vec3 middle = 0.5f * (footprint.min + footprint.max);
   const glm::vec3 span = footprint.max - footprint.min + 200.0f;
-  instances_[next[std::size_t(ShapeKind::plane)]++] = {
-      glm::translate(glm::mat4(1.0f),
-                     glm::vec3(middle.x, view.ground_height - ground_clearance, middle.z)),
-      glm::vec4(span.x, 0.0f, span.z, float(Pattern::none)), view.ground, glm::vec4(1, 1, 0, 0)};
+  ground_instance_.kind = ShapeKind::plane;
+  ground_instance_.model = glm::translate(
+      glm::mat4(1.0f), glm::vec3(middle.x, view.ground_height - ground_clearance, middle.z));
+  ground_instance_.size = glm::vec3(span.x, 0.0f, span.z);
+  ground_instance_.colour = view.ground;
+
+  // Only what the camera sees is drawn; a kind value out of range (a bad cast upstream) is left
+  // out.
+  const auto known = [](ShapeKind kind) { return std::size_t(kind) < shape_kind_count; };
+  seen_.clear();
+  seen_.push_back(&ground_instance_);
   for (const ShapeInstance& s : view.instances) {
-    if (!known(s.kind)) continue;
-    instances_[next[std::size_t(s.kind)]++] = {s.model, glm::vec4(s.size, float(s.pattern)),
-                                               s.colour, glm::vec4(s.uv_tiling, s.uv_offset)};
+    if (known(s.kind) && in_view(clip_box(view_projection_, s))) seen_.push_back(&s);
   }
+  instances_.clear();
+  colour_batches_ = append_batches(seen_);
+  moving_batches_ = still_batches_ = {};
+  redraw_still_ = false;
+  if (shadow_) sort_casters(view);
   build_labels(view);
+}
+
+// The casters the light sees (planes cast nothing worth the cost) go to the still shadows or
+// the moving ones by how long they have kept their place: a caster is known from frame to frame
+// by its key, and one that is new counts as moving (in the first frame of a scene, as still).
+void SceneRenderer::sort_casters(const SceneView& view) {
+  const bool first = caster_ages_.empty();
+  next_ages_.clear();
+  moving_casters_.clear();
+  still_casters_.clear();
+  still_keys_.clear();
+  glm::vec2 moving_min(1.0f), moving_max(-1.0f);
+  for (const ShapeInstance& s : view.instances) {
+    if (std::size_t(s.kind) >= shape_kind_count || s.kind == ShapeKind::plane) continue;
+    const std::uint64_t key = caster_key(s);
+    const auto was =
+        std::lower_bound(caster_ages_.begin(), caster_ages_.end(), key,
+                         [](const CasterAge& a, std::uint64_t k) { return a.key < k; });
+    const std::uint32_t age = was != caster_ages_.end() && was->key == key
+                                  ? std::min(was->frames + 1, frames_to_settle)
+                                  : (first ? frames_to_settle : 1);
+    next_ages_.push_back({key, age});
+    const ClipBox box = clip_box(light_view_projection_, s);
+    if (!in_view(box)) continue;
+    if (age < frames_to_settle) {
+      moving_casters_.push_back(&s);
+      moving_min = glm::min(moving_min, glm::vec2(box.min));
+      moving_max = glm::max(moving_max, glm::vec2(box.max));
+    } else {
+      still_casters_.push_back(&s);
+      still_keys_.push_back(key);
+    }
+  }
+  std::sort(next_ages_.begin(), next_ages_.end(),
+            [](const CasterAge& a, const CasterAge& b) { return a.key < b.key; });
+  caster_ages_.swap(next_ages_);
+  moving_batches_ = append_batches(moving_casters_);
+  // The moving casters' texels, with a margin for the lookups' filtering.
+  moving_area_ = {};
+  if (!moving_casters_.empty()) {
+    const float texels = float(shadow_->size());
+    const glm::vec2 lo = glm::floor((glm::max(moving_min, -1.0f) * 0.5f + 0.5f) * texels) - 2.0f;
+    const glm::vec2 hi = glm::ceil((glm::min(moving_max, 1.0f) * 0.5f + 0.5f) * texels) + 2.0f;
+    moving_area_ = {glm::ivec2(glm::max(lo, 0.0f)), glm::ivec2(glm::min(hi, texels))};
+  }
+  std::sort(still_keys_.begin(), still_keys_.end());
+  redraw_still_ = !still_drawn_ || still_keys_ != drawn_still_keys_ ||
+                  light_view_projection_ != drawn_light_view_projection_;
+  if (!redraw_still_) return;
+  still_batches_ = append_batches(still_casters_);
+  drawn_still_keys_.swap(still_keys_);
+  drawn_light_view_projection_ = light_view_projection_;
+  still_drawn_ = true;
+  ++still_redraws_;
+}
+
+// Appends the shapes to the instance buffer grouped by kind, keeping their order in each kind.
+SceneRenderer::Batches SceneRenderer::append_batches(
+    const std::vector<const ShapeInstance*>& shapes) {
+  Batches b;
+  const std::size_t base = instances_.size();
+  b.start.fill(base);
+  for (const ShapeInstance* s : shapes) ++b.start[std::size_t(s->kind) + 1];
+  for (int k = 0; k < shape_kind_count; ++k) b.start[k + 1] += b.start[k] - base;
+  std::array<std::size_t, shape_kind_count> next;
+  std::copy(b.start.begin(), b.start.end() - 1, next.begin());
+  instances_.resize(base + shapes.size());
+  for (const ShapeInstance* s : shapes) {
+    instances_[next[std::size_t(s->kind)]++] = {s->model, glm::vec4(s->size, float(s->pattern)),
+                                                s->colour, glm::vec4(s->uv_tiling, s->uv_offset)};
+  }
+  return b;
 }
 
 void SceneRenderer::build_labels(const SceneView& view) {
@@ -343,13 +463,12 @@ void SceneRenderer::build_labels(const SceneView& view) {
   }
 }
 
-// Each kind's instances, one draw call per kind; the shadow pass leaves out planes (floors
-// and the ground cast nothing worth the cost).
-void SceneRenderer::draw_shapes(bool casters_only) {
+// Each kind's instances, one draw call per kind.
+void SceneRenderer::draw_shapes(const Batches& batches, bool casters_only) {
   for (int k = 0; k < shape_kind_count; ++k) {
-    const std::size_t count = kind_start_[k + 1] - kind_start_[k];
+    const std::size_t count = batches.start[k + 1] - batches.start[k];
     const bool plane = ShapeKind(k) == ShapeKind::plane;
-    if (count == 0 || (casters_only && plane)) continue;
+    if (count == 0) continue;
     // Planes are seen from both sides; every other shape is closed.
     if (plane || casters_only) {
       gl_.Disable(GL_CULL_FACE);
@@ -357,7 +476,7 @@ void SceneRenderer::draw_shapes(bool casters_only) {
       gl_.Enable(GL_CULL_FACE);
     }
     gl_.BindVertexArray(meshes_[k].vao.id());
-    const std::size_t base = kind_start_[k] * sizeof(Instance);
+    const std::size_t base = batches.start[k] * sizeof(Instance);
     const auto attribute = [&](GLuint at, std::size_t offset) {
       gl_.VertexAttribPointer(at, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
                               reinterpret_cast<const void*>(base + offset));
@@ -376,6 +495,12 @@ void SceneRenderer::draw_shapes(bool casters_only) {
 }
 
 void SceneRenderer::submit() {
+  submit_shadows();
+  submit_shapes();
+  submit_labels();
+}
+
+void SceneRenderer::submit_shadows() {
   font_.sync();
   draw_calls_ = 0;
   gl_.BindBuffer(GL_ARRAY_BUFFER, instance_buffer_.id());
@@ -387,19 +512,27 @@ void SceneRenderer::submit() {
   // The view matrix mirrors the left-handed world, so outward faces wind clockwise on screen.
   gl_.FrontFace(GL_CW);
   gl_.CullFace(GL_BACK);
-
-  if (shadow_) {
+  if (!shadow_ || (!redraw_still_ && !moving_in_shadows())) return;
+  gl_.Enable(GL_POLYGON_OFFSET_FILL);
+  gl_.PolygonOffset(2.0f, 4.0f);
+  gl_.UseProgram(depth_.id());
+  gl_.UniformMatrix4fv(uniforms_.depth_view_projection, 1, GL_FALSE,
+                       glm::value_ptr(light_view_projection_));
+  if (redraw_still_) {
     shadow_->begin_pass();
-    gl_.Enable(GL_POLYGON_OFFSET_FILL);
-    gl_.PolygonOffset(2.0f, 4.0f);
-    gl_.UseProgram(depth_.id());
-    gl_.UniformMatrix4fv(uniforms_.depth_view_projection, 1, GL_FALSE,
-                         glm::value_ptr(light_view_projection_));
-    draw_shapes(true);
-    gl_.Disable(GL_POLYGON_OFFSET_FILL);
-    gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+    draw_shapes(still_batches_, true);
   }
+  if (moving_in_shadows()) {
+    // Only what the last pass drew needs clearing: the rest of the map is clear already.
+    moving_shadow_->begin_pass(moving_drawn_area_.joined(moving_area_));
+    draw_shapes(moving_batches_, true);
+    moving_drawn_area_ = moving_area_;
+  }
+  gl_.Disable(GL_POLYGON_OFFSET_FILL);
+  gl_.BindFramebuffer(GL_FRAMEBUFFER, 0);
+}
 
+void SceneRenderer::submit_shapes() {
   gl_.Viewport(0, 0, drawable_.x, drawable_.y);
   gl_.ClearColor(ground_.x, ground_.y, ground_.z, 1.0f);
   gl_.ClearDepthf(1.0f);
@@ -420,12 +553,22 @@ void SceneRenderer::submit() {
   const glm::mat4 shadow_matrix = to_texture * light_view_projection_;
   gl_.UniformMatrix4fv(uniforms_.shadow_matrix, 1, GL_FALSE, glm::value_ptr(shadow_matrix));
   gl_.Uniform1f(uniforms_.shadow_texel, shadow_ ? 1.0f / float(shadow_->size()) : 0.0f);
+  // An empty area (min above max) when nothing moves.
+  const glm::vec4 moving_area =
+      shadow_ && moving_in_shadows()
+          ? glm::vec4(moving_area_.min, moving_area_.max) / float(shadow_->size())
+          : glm::vec4(1.0f, 1.0f, 0.0f, 0.0f);
+  gl_.Uniform4f(uniforms_.moving_area, moving_area.x, moving_area.y, moving_area.z, moving_area.w);
   gl_.Uniform1f(uniforms_.shadow_normal_offset, 2.5f * shadow_texel_world_);
   gl_.ActiveTexture(GL_TEXTURE1);
   gl_.BindTexture(GL_TEXTURE_2D, shadow_ ? shadow_->texture() : 0);
+  gl_.ActiveTexture(GL_TEXTURE2);
+  gl_.BindTexture(GL_TEXTURE_2D, moving_shadow_ ? moving_shadow_->texture() : 0);
   gl_.ActiveTexture(GL_TEXTURE0);
-  draw_shapes(false);
+  draw_shapes(colour_batches_, false);
+}
 
+void SceneRenderer::submit_labels() {
   if (!label_vertices_.empty()) {
     const std::size_t quads = label_vertices_.size() / 4;
     gl_.BindVertexArray(label_vao_.id());

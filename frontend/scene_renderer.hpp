@@ -1,7 +1,9 @@
 #pragma once
-// Draws a SceneView: the ground and every shape under one sun (with shadows) and a sky-and-ground
-// ambient, one instanced draw call per shape kind, then the world's text labels. The shadow pass
-// draws each kind once more, into the shadow map.
+// Draws a SceneView: the ground and every shape the camera sees under one sun (with shadows) and
+// a sky-and-ground ambient, one instanced draw call per shape kind, then the world's text labels.
+// Shadows come from two maps: one of the casters that have kept still for a while, drawn again
+// only when they or the light's view change, and one of the casters that moved lately, drawn
+// every frame.
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -21,6 +23,9 @@ namespace frontend {
 class SceneRenderer {
  public:
   static constexpr int default_shadow_map_size = 2048;
+  // A caster unchanged for this many frames (ten seconds) joins the still shadows, which are
+  // drawn again whenever they change: long enough that agents' stops seldom redraw them.
+  static constexpr std::uint32_t frames_to_settle = 600;
 
   // A shadow map size of 0 draws no shadows (cheaper on a slow device).
   SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_size = default_shadow_map_size);
@@ -30,12 +35,23 @@ class SceneRenderer {
   void build(const SceneView& view, glm::ivec2 drawable);
   // Draws what build() made into the default framebuffer, clearing it first.
   void submit();
+  // submit() in its three passes, in this order, for timing each alone: the shadow map, the
+  // shapes, the labels.
+  void submit_shadows();
+  void submit_shapes();
+  void submit_labels();
   void draw(const SceneView& view, glm::ivec2 drawable) {
     build(view, drawable);
     submit();
   }
 
   int draw_calls() const { return draw_calls_; }
+  // How many times the still casters' shadow map has been drawn.
+  int still_shadow_redraws() const { return still_redraws_; }
+  // Of the last build: the shapes in the camera's view (the ground among them) and the casters
+  // drawn into the moving shadows.
+  std::size_t shapes_seen() const { return seen_.size(); }
+  std::size_t moving_casters() const { return moving_casters_.size(); }
 
  private:
   struct Instance {
@@ -58,15 +74,28 @@ class SceneRenderer {
     GLsizei index_count = 0;
   };
 
+  // Where each kind's instances start in the instance buffer, and where the last ends.
+  struct Batches {
+    std::array<std::size_t, shape_kind_count + 1> start{};
+  };
+  struct CasterAge {
+    std::uint64_t key;
+    std::uint32_t frames;  // how many frames in a row it has been seen, up to the settling age
+  };
+
+  void sort_casters(const SceneView& view);
+  Batches append_batches(const std::vector<const ShapeInstance*>& shapes);
+  bool moving_in_shadows() const { return moving_batches_.start.back() > moving_batches_.start[0]; }
   void build_labels(const SceneView& view);
-  void draw_shapes(bool casters_only);
+  void draw_shapes(const Batches& batches, bool casters_only);
 
   const GlApi& gl_;
   FontTexture& font_;
   GlProgram shapes_;
   GlProgram depth_;
   GlProgram labels_;
-  std::unique_ptr<ShadowMap> shadow_;
+  std::unique_ptr<ShadowMap> shadow_;         // the still casters'
+  std::unique_ptr<ShadowMap> moving_shadow_;  // the moving casters'
   std::array<ShapeMesh, shape_kind_count> meshes_;
   GlBuffer instance_buffer_;
   GlVertexArray label_vao_;
@@ -75,7 +104,7 @@ class SceneRenderer {
 
   struct Uniforms {
     GLint view_projection, light_towards, light_colour, sky, ground, view_forward;
-    GLint shadow_matrix, shadow_texel, shadow_normal_offset;
+    GLint shadow_matrix, shadow_texel, moving_area, shadow_normal_offset;
     GLint depth_view_projection, label_view_projection;
   } uniforms_{};
 
@@ -86,8 +115,23 @@ class SceneRenderer {
   glm::vec3 view_forward_{0.0f, 0.0f, 1.0f};
   glm::vec4 ground_{0.0f};
   Lighting light_;
-  std::vector<Instance> instances_;  // grouped by kind
-  std::array<std::size_t, shape_kind_count + 1> kind_start_{};
+  ShapeInstance ground_instance_;
+  std::vector<const ShapeInstance*> seen_;
+  std::vector<Instance> instances_;  // the batches below, one after the other
+  Batches colour_batches_, moving_batches_, still_batches_;
+  // The casters of the last frame by key, and this frame's.
+  std::vector<CasterAge> caster_ages_, next_ages_;
+  std::vector<const ShapeInstance*> moving_casters_, still_casters_;
+  std::vector<std::uint64_t> still_keys_;
+  // What the still shadow map holds.
+  std::vector<std::uint64_t> drawn_still_keys_;
+  glm::mat4 drawn_light_view_projection_{0.0f};
+  TexelArea moving_area_;  // this frame's moving casters'
+  // What the moving shadow map holds besides clear texels; all of it before the first pass.
+  TexelArea moving_drawn_area_{glm::ivec2(0), glm::ivec2(1 << 30)};
+  bool still_drawn_ = false;
+  bool redraw_still_ = false;  // this frame
+  int still_redraws_ = 0;
   std::vector<LabelVertex> label_vertices_;
   int draw_calls_ = 0;
 };

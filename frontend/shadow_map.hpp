@@ -2,7 +2,9 @@
 // The sun's shadows: a depth picture of the scene seen from the light, fitted to the part of
 // the ground the camera shows, which the shape shader compares against.
 
+#include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "frontend/gl_objects.hpp"
@@ -26,14 +28,31 @@ struct LightFrame {
 // texels fixed in the world so that shadow edges do not crawl as the camera moves.
 LightFrame light_frame(const GroundFootprint& footprint, glm::vec3 light_direction, int map_size);
 
+// A rectangle of a shadow map's texels, from min up to max (not included); empty when max is
+// not above min.
+struct TexelArea {
+  glm::ivec2 min{0};
+  glm::ivec2 max{0};
+
+  bool empty() const { return max.x <= min.x || max.y <= min.y; }
+  // The smallest area that holds both.
+  TexelArea joined(const TexelArea& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {glm::min(min, other.min), glm::max(max, other.max)};
+  }
+};
+
 class ShadowMap {
  public:
   ShadowMap(const GlApi& gl, int size);
 
   int size() const { return size_; }
   GLuint texture() const { return depth_.id(); }
-  // Binds the map as the target of the depth-only pass.
-  void begin_pass() const;
+  // Binds the map as the target of the depth-only pass, cleared (only the area, if one is given;
+  // it is cut to the map).
+  void begin_pass() const { begin_pass({glm::ivec2(0), glm::ivec2(size_)}); }
+  void begin_pass(const TexelArea& clear) const;
 
  private:
   const GlApi& gl_;

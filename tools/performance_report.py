@@ -10,6 +10,7 @@ import json
 import os
 import pathlib
 import platform
+import re
 
 
 def load(folder):
@@ -149,18 +150,71 @@ def main():
                        ("BM_GameFrame", "the game's own frame beside it")):
         if name in r:
             row(what, fmt_time(time_of(r[name])), f"{bw} --benchmark_filter={name}")
-    window = next((b for n, b in r.items() if n.startswith("BM_WindowFrame")), None)
+    window = r.get("BM_WindowFrame/real_time")
     if window:
         fps = window["fps"]
         row("the whole window frame, drawing waited for", f"{fmt_time(time_of(window))}: "
-            f"{fps:.0f} frames a second on {window.get('label', '?')}",
-            f"{bw} --benchmark_filter=BM_WindowFrame", goal(fps >= 60, "60 frames a second"))
+            f"{fps:.0f} frames a second on {window.get('label', '?')}; "
+            f"{window['cpu_ms']:.0f} ms of processor time a frame, "
+            f"{window['cpu_time']:.1f} ms of it on the game's thread",
+            f"{bw} --benchmark_filter='BM_WindowFrame/'", goal(fps >= 60, "60 frames a second"))
 
     load_avg = os.getloadavg()
     page = TEMPLATE.format(
         date=datetime.date.today().isoformat(), cpus=os.cpu_count(), cpu=cpu_model(),
-        load=f"{load_avg[0]:.0f}", rows="\n".join(rows))
+        load=f"{load_avg[0]:.0f}", rows="\n".join(rows), window=window_section(r, bw))
     pathlib.Path(args.page).write_text(page)
+
+
+WINDOW_PARTS = (("game", "the game's step"),
+                ("values", "the frame's values: the scene flattened, the HUD's commands, "
+                           "what the camera and the light see"),
+                ("shadows", "the shadow maps: the moving casters' every frame, the still ones' "
+                            "when they change"),
+                ("shapes", "the shapes, lit and shadowed"),
+                ("labels", "the world's labels"),
+                ("interface", "the HUD over the map"))
+
+
+def window_section(r, bw):
+    """The window frame's parts, with shadows and without, and what they say."""
+    shaded, plain = r.get("BM_WindowFrameParts/2048/real_time"), r.get("BM_WindowFrameParts/0/real_time")
+    if not shaded or not plain:
+        return "The window's benchmark did not run (no GL context)."
+    lines = ["| part | with shadows | without |", "|---|---|---|"]
+    for key, what in WINDOW_PARTS:
+        lines.append(f"| {what} | {shaded[key]:.2f} ms | {plain[key]:.2f} ms |")
+    for b in (shaded, plain):
+        b["sum"] = sum(b[key] for key, _ in WINDOW_PARTS)
+    lines.append(f"| the parts one after the other | {shaded['sum']:.2f} ms | {plain['sum']:.2f} ms |")
+    lines.append(f"| processor time of every thread a frame | {shaded['cpu_ms']:.0f} ms | "
+                 f"{plain['cpu_ms']:.0f} ms |")
+    lines.append(f"| of it on the game's thread | {shaded['cpu_time']:.1f} ms | "
+                 f"{plain['cpu_time']:.1f} ms |")
+    redraws = shaded["still_shadow_redraws"] * 60
+    size = re.search(r"(\d+)x(\d+)$", r.get("BM_WindowFrame/real_time", {}).get("label", ""))
+    pixels = f"{int(size[1]) * int(size[2]):,}".replace(",", " ") if size else "all the"
+    renderer = shaded.get("label", "the GL renderer")
+    return "\n".join(lines) + f"""
+
+Measured with `{bw} --benchmark_filter=BM_WindowFrameParts` on {renderer}: each part of the
+frame alone, its GL work waited for before the next begins, so the parts add up to more than the
+whole frame, in which the renderer's threads overlap one pass with the next. Of the
+{shaded['instances']:.0f} shapes of the scene, {shaded['instances_seen']:.0f} (the ground among
+them) are in the camera's view and drawn; the rest are left out before any GL call. Shadows come
+from two maps: the casters that have kept their place for ten seconds are drawn into one, again
+only when one of them moves or another joins them or the light's view moves with the camera (in
+this run {redraws:.1f} times a game second); the {shaded['moving_casters']:.0f} casters that moved
+lately (agents, trucks, products, turning machines) are drawn every frame into the other, which
+is cleared only where they were. A window without multisampling is made on a software renderer.
+
+Where the rest goes: a software renderer shades every pixel on the processor, and with the
+geometry culled and the still shadows cached the frame is the shading of {pixels} pixels with their lighting and patterns (the shapes' part without shadows) and the shadow maps'
+filtered lookups (the difference between the two columns), spread over the renderer's threads:
+{shaded['cpu_ms']:.0f} ms of processor time a frame, of which the game's thread spends
+{shaded['cpu_time']:.1f} ms. On a machine whose processors are shared with other work, the frame
+waits for them; with shadows off (`RendererOptions::shadow_map_size` 0) the frame is the right
+column."""
 
 
 TEMPLATE = """# Performance
@@ -205,6 +259,10 @@ runs. Release build (g++ 12, -O3).
 | what | figure | command | goal |
 |---|---|---|---|
 {rows}
+
+## The window's frame
+
+{window}
 
 ## Where the time goes
 

@@ -103,15 +103,16 @@ TEST_F(RenderTest, ClearsToTheBackgroundAndDrawsShapesOverIt) {
   EXPECT_EQ(pixels_unlike(empty, empty.pixel(0, 0)), 0u);
 
   for (int k = 0; k < shape_kind_count; ++k) {
-    ShapeInstance s = box_at({-80.0f + 32.0f * k, 0, 0}, {24, 24, 24}, rgb(0xFFFFFF));
+    ShapeInstance s = box_at({-37.5f + 15.0f * k, 0, 0}, {12, 12, 12}, rgb(0xFFFFFF));
     s.kind = ShapeKind(k);
     if (s.kind == ShapeKind::plane) s.model = glm::rotate(s.model, -1.2f, glm::vec3(1, 0, 0));
     view.instances.push_back(s);
   }
   const Image full = render(view);
   EXPECT_GT(pixels_unlike(full, empty.pixel(0, 0)), 6u * 100u);
-  // One call a kind, and the shadow pass's one a kind but planes.
-  EXPECT_EQ(renderer_->scene().draw_calls(), 2 * shape_kind_count - 1);
+  // One call a kind (the ground among the planes). The camera looks along the ground, so the
+  // ground it sees lies at the far plane, far from every caster: the shadow passes draw none.
+  EXPECT_EQ(renderer_->scene().draw_calls(), shape_kind_count);
 }
 
 TEST_F(RenderTest, UnknownShapeKindsAreLeftOut) {
@@ -169,14 +170,20 @@ TEST_F(RenderTest, ChangesToTheSceneChangeThePicture) {
   EXPECT_EQ(count_differing_pixels(base, render(view), 0), 0u) << "the same input drew differently";
 }
 
-// A tall box under a sun from straight above the -X side darkens the ground on its +X side, and
-// only with shadows on.
-TEST_F(RenderTest, ShapesCastShadowsOnTheGround) {
+// Grey ground seen from straight above, under a sun from high over the -X side.
+SceneView seen_from_above_under_a_side_sun() {
   SceneView view = small_scene();
   view.camera.position = {0, 1000, 0};
   view.camera.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
   view.ground = rgb(0xC0C0C0);
   view.light.direction = glm::normalize(glm::vec3(1, -1, 0));
+  return view;
+}
+
+// A tall box under a sun from straight above the -X side darkens the ground on its +X side, and
+// only with shadows on.
+TEST_F(RenderTest, ShapesCastShadowsOnTheGround) {
+  SceneView view = seen_from_above_under_a_side_sun();
   view.instances.push_back(box_at({-20, 40, 0}, {10, 80, 10}, rgb(0xFF0000)));
   // 325/200 pixels a world unit: the ground 30 units right of the box, and 20 to its left.
   const glm::ivec2 shadowed(75 + 16, 162), open(75 - 65, 162);
@@ -189,6 +196,82 @@ TEST_F(RenderTest, ShapesCastShadowsOnTheGround) {
   EXPECT_NEAR(without.pixel(shadowed.x, shadowed.y).x, without.pixel(open.x, open.y).x, 2);
   EXPECT_EQ(unshadowed.draw_calls(), 2);  // the ground and the box, no shadow pass
   EXPECT_EQ(renderer_->scene().draw_calls(), 3);
+}
+
+// Frame after frame, the cached shadows of what stands still and the shadows of what moves make
+// the picture that the frame drawn alone by a renderer of its own makes: no shadow left behind
+// where a caster was, none missing where it is. The still shadows are drawn again only when a
+// caster joins them (it kept still long enough) or leaves them (it moved).
+TEST_F(RenderTest, ShadowsFollowWhatMovesAndStayWhereNothingDoes) {
+  SceneView view = seen_from_above_under_a_side_sun();
+  view.instances.push_back(box_at({-30, 30, -60}, {10, 60, 10}, rgb(0xFF0000)));
+  view.instances.push_back(box_at({-10, 30, 40}, {10, 60, 10}, rgb(0x0000FF)));
+  const auto move = [&view] { view.instances[1].model[3].x += 2.0f; };
+  const auto drawn_alone = [&] {
+    SceneRenderer alone(api(), renderer_->font_texture());
+    alone.draw(view, {width, height});
+    return read_framebuffer(api(), width, height);
+  };
+  SceneRenderer& scene = renderer_->scene();
+  render(SceneView{});  // a scene of its own: everything in its first frame counts as still
+  const int redraws = scene.still_shadow_redraws();
+  render(view);
+  for (int frame = 0; frame < 5; ++frame) {
+    move();
+    render(view);
+  }
+  EXPECT_EQ(scene.still_shadow_redraws(), redraws + 2) << "the first frame, and the blue box left";
+  Image cached = renderer_->read_pixels();
+  EXPECT_EQ(count_differing_pixels(cached, drawn_alone(), 1), 0u) << "moving";
+
+  for (std::uint32_t frame = 0; frame < SceneRenderer::frames_to_settle; ++frame) render(view);
+  EXPECT_EQ(scene.still_shadow_redraws(), redraws + 3) << "the blue box joined the still ones";
+  render(view);
+  EXPECT_EQ(scene.draw_calls(), 2) << "a steady frame draws no shadows: the ground and the boxes";
+  cached = renderer_->read_pixels();
+  EXPECT_EQ(count_differing_pixels(cached, drawn_alone(), 1), 0u) << "settled";
+
+  move();
+  cached = render(view);
+  EXPECT_EQ(scene.still_shadow_redraws(), redraws + 4) << "the blue box left again";
+  EXPECT_EQ(count_differing_pixels(cached, drawn_alone(), 1), 0u) << "moving again";
+}
+
+// Shapes wholly outside the camera's view are left out; one that reaches into it, however it is
+// turned and whatever its kind's bounds, is drawn.
+TEST_F(RenderTest, OnlyShapesTheCameraSeesAreDrawn) {
+  // The view spans x from -46 to 46 and y from -100 to 100, and z from -999 to 9000.
+  const auto turned = [](ShapeInstance s) {
+    s.model = glm::rotate(s.model, glm::radians(90.0f), glm::vec3(0, 1, 0));
+    return s;
+  };
+  const auto capsule = [](ShapeInstance s) {
+    s.kind = ShapeKind::capsule;
+    return s;
+  };
+  const glm::vec4 white = rgb(0xFFFFFF);
+  const struct {
+    const char* what;
+    ShapeInstance shape;
+    bool seen;
+  } cases[] = {
+      {"in the middle", box_at({0, 0, 0}, {20, 20, 20}, white), true},
+      {"right of the view", box_at({70, 0, 0}, {20, 20, 20}, white), false},
+      {"above the view", box_at({0, 130, 0}, {20, 20, 20}, white), false},
+      {"beyond the far plane", box_at({0, 0, 9100}, {20, 20, 20}, white), false},
+      {"behind the camera", box_at({0, 0, -1100}, {20, 20, 20}, white), false},
+      {"its edge reaching in", box_at({60, 0, 0}, {40, 20, 20}, white), true},
+      {"lying along the view's depth", box_at({80, 0, 0}, {10, 10, 200}, white), false},
+      {"turned so that its length reaches in", turned(box_at({80, 0, 0}, {10, 10, 200}, white)),
+       true},
+      {"a capsule shorter than it is wide", capsule(box_at({0, 125, 0}, {60, 4, 60}, white)), true},
+  };
+  for (const auto& c : cases) {
+    SceneView view = small_scene();
+    view.instances.push_back(c.shape);
+    render(view);
+    EXPECT_EQ(renderer_->scene().shapes_seen(), c.seen ? 2u : 1u) << c.what;  // and the ground
+  }
 }
 
 TEST_F(RenderTest, WorldLabelsDrawTheirText) {
