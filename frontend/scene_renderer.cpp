@@ -377,7 +377,6 @@ void SceneRenderer::build(const SceneView& view, glm::ivec2 drawable) {
   colour_batches_ =
       append_batches(seen_, float(drawable.y) / (2.0f * view.camera.orthographic_size));
   moving_batches_ = still_batches_ = {};
-  redraw_still_ = false;
   if (shadow_) sort_casters(view);
   build_labels(view);
 }
@@ -427,14 +426,16 @@ void SceneRenderer::sort_casters(const SceneView& view) {
     moving_area_ = {glm::ivec2(glm::max(lo, 0.0f)), glm::ivec2(glm::min(hi, texels))};
   }
   std::sort(still_keys_.begin(), still_keys_.end());
-  redraw_still_ = !still_drawn_ || still_keys_ != drawn_still_keys_ ||
-                  light_view_projection_ != drawn_light_view_projection_;
-  if (!redraw_still_) return;
-  still_batches_ = append_batches(still_casters_, texels_per_unit);
-  drawn_still_keys_.swap(still_keys_);
-  drawn_light_view_projection_ = light_view_projection_;
-  still_drawn_ = true;
-  ++still_redraws_;
+  if (!still_drawn_ || still_keys_ != drawn_still_keys_ ||
+      light_view_projection_ != drawn_light_view_projection_) {
+    drawn_still_keys_.swap(still_keys_);
+    drawn_light_view_projection_ = light_view_projection_;
+    still_drawn_ = true;
+    redraw_still_ = true;
+    ++still_redraws_;
+  }
+  // A redraw waits for the next submit, however many builds come first.
+  if (redraw_still_) still_batches_ = append_batches(still_casters_, texels_per_unit);
 }
 
 // Appends the shapes to the instance buffer grouped by kind and mesh detail, keeping their order
@@ -551,6 +552,7 @@ void SceneRenderer::submit_shadows() {
   if (redraw_still_) {
     shadow_->begin_pass();
     draw_shapes(still_batches_, true);
+    redraw_still_ = false;
   }
   if (moving_in_shadows()) {
     // Only what the last pass drew needs clearing: the rest of the map is clear already.

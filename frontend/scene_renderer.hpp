@@ -49,7 +49,7 @@ class SceneRenderer {
   }
 
   int draw_calls() const { return draw_calls_; }
-  // How many times the still casters' shadow map has been drawn.
+  // How many times the still casters' shadow map has been drawn anew.
   int still_shadow_redraws() const { return still_redraws_; }
   // Of the last build: the shapes in the camera's view (the ground among them) and the casters
   // drawn into the moving shadows.
@@ -136,7 +136,7 @@ class SceneRenderer {
   // What the moving shadow map holds besides clear texels; all of it before the first pass.
   TexelArea moving_drawn_area_{glm::ivec2(0), glm::ivec2(1 << 30)};
   bool still_drawn_ = false;
-  bool redraw_still_ = false;  // this frame
+  bool redraw_still_ = false;  // at the next submit
   int still_redraws_ = 0;
   std::vector<LabelVertex> label_vertices_;
   int draw_calls_ = 0;

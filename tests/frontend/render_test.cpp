@@ -237,6 +237,20 @@ TEST_F(RenderTest, ShadowsFollowWhatMovesAndStayWhereNothingDoes) {
   EXPECT_EQ(count_differing_pixels(cached, drawn_alone(), 1), 0u) << "moving again";
 }
 
+// A frame built but never drawn still hands its change of the still shadows to the next one.
+TEST_F(RenderTest, AFrameBuiltButNotDrawnLeavesNoShadowBehind) {
+  SceneView view = seen_from_above_under_a_side_sun();
+  view.instances.push_back(box_at({-10, 30, 0}, {10, 60, 10}, rgb(0x0000FF)));
+  render(SceneView{});
+  render(view);  // the box's shadow among the still ones
+  view.instances[0].model[3].x += 20.0f;
+  renderer_->scene().build(view, {width, height});  // the box left them
+  const Image drawn = render(view);
+  SceneRenderer alone(api(), renderer_->font_texture());
+  alone.draw(view, {width, height});
+  EXPECT_EQ(count_differing_pixels(drawn, read_framebuffer(api(), width, height), 1), 0u);
+}
+
 // Shapes wholly outside the camera's view are left out; one that reaches into it, however it is
 // turned and whatever its kind's bounds, is drawn.
 TEST_F(RenderTest, OnlyShapesTheCameraSeesAreDrawn) {
