@@ -367,8 +367,8 @@ game minutes of the full factory makes no allocation on the game's thread.
 ## Figures
 
 Run on {date}: {cpus} processors ("{cpu}"), load average {load} from the other work on the
-machine, so single figures move by some tens of per cent between runs; the engine's figures are
-medians of three runs, and the spread of frames takes each frame's fastest of five identical
+machine, so single figures move by some tens of per cent between runs; the figures of the engine,
+the frames and the window are medians of three runs, and the spread of frames takes each frame's fastest of five identical
 runs. Release build (g++ 12, -O3).
 
 | what | figure | command | goal |
