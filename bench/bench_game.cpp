@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/full_factory.hpp"
+#include "bench/process_time.hpp"
 
 namespace {
 
@@ -96,13 +97,18 @@ BENCHMARK(BM_FrameByCountLevel)
     ->Unit(benchmark::kMicrosecond);
 
 // A minute of game time per iteration at a fixed dt; "game_s" is game seconds per wall second,
-// the save worker's disk writes included (run it on one core with taskset to see them share it).
+// the save worker's disk writes included (run it on one core with taskset to see them share it),
+// and "game_s_cpu" game seconds per second of the program's processor time (the game's and the
+// worker's together), which other work on the same core does not lower.
 void run_minutes(benchmark::State& state, const FullFactory::Levels& levels, double dt,
                  const std::string& command) {
   FullFactory f(kPrimeSeconds, levels, command);
   const int frames = static_cast<int>(60 / dt);
+  const double cpu_start = bench::process_seconds();
   for (auto _ : state)
     for (int i = 0; i < frames; ++i) f.session->step(static_cast<float>(dt));
+  state.counters["game_s_cpu"] =
+      60.0 * double(state.iterations()) / (bench::process_seconds() - cpu_start);
   state.counters["game_s"] =
       benchmark::Counter(60.0 * double(state.iterations()), benchmark::Counter::kIsRate);
   count_scene(state, f);

@@ -4,8 +4,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <array>
 #include <chrono>
 #include <iterator>
@@ -14,6 +12,7 @@
 #include <string>
 
 #include "bench/full_factory.hpp"
+#include "bench/process_time.hpp"
 #include "frontend/bridge/frame_builder.hpp"
 #include "frontend/bridge/game_view.hpp"
 #include "frontend/renderer.hpp"
@@ -50,13 +49,6 @@ void BM_GameFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
 
-// Processor time of every thread of the program so far (GL's own threads among them), seconds.
-double process_seconds() {
-  timespec t{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-  return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-}
-
 // A hidden window's renderer that does not wait for the display; none, and the benchmark
 // skipped with the reason, where no window can be made.
 std::unique_ptr<frontend::Renderer> hidden_renderer(
@@ -90,14 +82,15 @@ void BM_WindowFrame(benchmark::State& state) {
   if (!renderer) return;
   frontend::bridge::GameView view(f.session->engine(), *renderer);
   const auto& gl = renderer->window().gl();
-  const double cpu_start = process_seconds();
+  const double cpu_start = bench::process_seconds();
   for (auto _ : state) {
     f.session->step(1.0f / 60);
     view.build();
     view.draw();
     gl.Finish();
   }
-  state.counters["cpu_ms"] = 1e3 * (process_seconds() - cpu_start) / double(state.iterations());
+  state.counters["cpu_ms"] =
+      1e3 * (bench::process_seconds() - cpu_start) / double(state.iterations());
   state.counters["fps"] =
       benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["draw_calls"] =
@@ -133,7 +126,7 @@ void BM_WindowFrameParts(benchmark::State& state) {
     view.draw();
   }
   const int redraws_before = scene.still_shadow_redraws();
-  const double cpu_start = process_seconds();
+  const double cpu_start = bench::process_seconds();
   for (auto _ : state) {
     clock::time_point start = clock::now();
     std::size_t part = 0;
@@ -164,7 +157,8 @@ void BM_WindowFrameParts(benchmark::State& state) {
   }
   for (std::size_t i = 0; i < std::size(names); ++i)
     state.counters[names[i]] = 1e3 * seconds[i] / double(state.iterations());
-  state.counters["cpu_ms"] = 1e3 * (process_seconds() - cpu_start) / double(state.iterations());
+  state.counters["cpu_ms"] =
+      1e3 * (bench::process_seconds() - cpu_start) / double(state.iterations());
   state.counters["still_shadow_redraws"] =
       double(scene.still_shadow_redraws() - redraws_before) / double(state.iterations());
   state.counters["instances"] = double(view.scene().view().instances.size());

@@ -205,6 +205,28 @@ constexpr float ground_clearance = 1.0f;
 // Shadows are fitted to what the camera sees up to this height above the ground.
 constexpr float shadow_caster_height = 400.0f;
 
+// Drawn across fewer pixels than this, a round shape takes its coarse mesh: twelve segments
+// around are then within half a pixel of a circle.
+constexpr float coarse_below_pixels = 32.0f;
+
+ShapeKind kind_of_batch(std::size_t batch) {
+  return ShapeKind(batch / mesh_detail_count);
+}
+
+MeshDetail detail_of_batch(std::size_t batch) {
+  return MeshDetail(batch % mesh_detail_count);
+}
+
+// Boxes and planes have one mesh, the fine one.
+std::size_t batch_of(const ShapeInstance& s, float pixels_per_unit) {
+  const bool round = s.kind != ShapeKind::box && s.kind != ShapeKind::plane;
+  const float scale = glm::length(glm::vec3(s.model[0]));
+  const float across = std::max({s.size.x, s.size.y, s.size.z}) * scale * pixels_per_unit;
+  const MeshDetail detail =
+      round && across < coarse_below_pixels ? MeshDetail::coarse : MeshDetail::fine;
+  return std::size_t(s.kind) * mesh_detail_count + std::size_t(detail);
+}
+
 struct ClipBox {
   glm::vec3 min, max;
 };
@@ -275,9 +297,9 @@ SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_
   gl_.UseProgram(labels_.id());
   gl_.Uniform1i(uniform(labels_, "u_font"), 0);
 
-  for (int k = 0; k < shape_kind_count; ++k) {
-    const Mesh mesh = make_shape_mesh(ShapeKind(k));
-    ShapeMesh& m = meshes_[k];
+  for (std::size_t batch = 0; batch < meshes_.size(); ++batch) {
+    const Mesh mesh = make_shape_mesh(kind_of_batch(batch), detail_of_batch(batch));
+    ShapeMesh& m = meshes_[batch];
     m = {GlVertexArray(gl), GlBuffer(gl), GlBuffer(gl), GLsizei(mesh.indices.size())};
     gl_.BindVertexArray(m.vao.id());
     gl_.BindBuffer(GL_ARRAY_BUFFER, m.vertices.id());
@@ -352,7 +374,8 @@ void SceneRenderer::build(const SceneView& view, glm::ivec2 drawable) {
     if (known(s.kind) && in_view(clip_box(view_projection_, s))) seen_.push_back(&s);
   }
   instances_.clear();
-  colour_batches_ = append_batches(seen_);
+  colour_batches_ =
+      append_batches(seen_, float(drawable.y) / (2.0f * view.camera.orthographic_size));
   moving_batches_ = still_batches_ = {};
   redraw_still_ = false;
   if (shadow_) sort_casters(view);
@@ -393,7 +416,8 @@ void SceneRenderer::sort_casters(const SceneView& view) {
   std::sort(next_ages_.begin(), next_ages_.end(),
             [](const CasterAge& a, const CasterAge& b) { return a.key < b.key; });
   caster_ages_.swap(next_ages_);
-  moving_batches_ = append_batches(moving_casters_);
+  const float texels_per_unit = 1.0f / shadow_texel_world_;
+  moving_batches_ = append_batches(moving_casters_, texels_per_unit);
   // The moving casters' texels, with a margin for the lookups' filtering.
   moving_area_ = {};
   if (!moving_casters_.empty()) {
@@ -406,27 +430,33 @@ void SceneRenderer::sort_casters(const SceneView& view) {
   redraw_still_ = !still_drawn_ || still_keys_ != drawn_still_keys_ ||
                   light_view_projection_ != drawn_light_view_projection_;
   if (!redraw_still_) return;
-  still_batches_ = append_batches(still_casters_);
+  still_batches_ = append_batches(still_casters_, texels_per_unit);
   drawn_still_keys_.swap(still_keys_);
   drawn_light_view_projection_ = light_view_projection_;
   still_drawn_ = true;
   ++still_redraws_;
 }
 
-// Appends the shapes to the instance buffer grouped by kind, keeping their order in each kind.
+// Appends the shapes to the instance buffer grouped by kind and mesh detail, keeping their order
+// in each group; `pixels_per_unit` is the pass's scale, which picks the detail.
 SceneRenderer::Batches SceneRenderer::append_batches(
-    const std::vector<const ShapeInstance*>& shapes) {
+    const std::vector<const ShapeInstance*>& shapes, float pixels_per_unit) {
   Batches b;
   const std::size_t base = instances_.size();
   b.start.fill(base);
-  for (const ShapeInstance* s : shapes) ++b.start[std::size_t(s->kind) + 1];
-  for (int k = 0; k < shape_kind_count; ++k) b.start[k + 1] += b.start[k] - base;
-  std::array<std::size_t, shape_kind_count> next;
+  batch_of_.clear();
+  for (const ShapeInstance* s : shapes) {
+    batch_of_.push_back(batch_of(*s, pixels_per_unit));
+    ++b.start[batch_of_.back() + 1];
+  }
+  for (std::size_t k = 0; k + 1 < b.start.size(); ++k) b.start[k + 1] += b.start[k] - base;
+  std::array<std::size_t, batch_count> next;
   std::copy(b.start.begin(), b.start.end() - 1, next.begin());
   instances_.resize(base + shapes.size());
-  for (const ShapeInstance* s : shapes) {
-    instances_[next[std::size_t(s->kind)]++] = {s->model, glm::vec4(s->size, float(s->pattern)),
-                                                s->colour, glm::vec4(s->uv_tiling, s->uv_offset)};
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const ShapeInstance* s = shapes[i];
+    instances_[next[batch_of_[i]]++] = {s->model, glm::vec4(s->size, float(s->pattern)), s->colour,
+                                        glm::vec4(s->uv_tiling, s->uv_offset)};
   }
   return b;
 }
@@ -463,11 +493,11 @@ void SceneRenderer::build_labels(const SceneView& view) {
   }
 }
 
-// Each kind's instances, one draw call per kind.
+// Each kind's instances, one draw call per kind and mesh detail.
 void SceneRenderer::draw_shapes(const Batches& batches, bool casters_only) {
-  for (int k = 0; k < shape_kind_count; ++k) {
+  for (std::size_t k = 0; k < batch_count; ++k) {
     const std::size_t count = batches.start[k + 1] - batches.start[k];
-    const bool plane = ShapeKind(k) == ShapeKind::plane;
+    const bool plane = kind_of_batch(k) == ShapeKind::plane;
     if (count == 0) continue;
     // Planes are seen from both sides; every other shape is closed.
     if (plane || casters_only) {

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a SceneView: the ground and every shape the camera sees under one sun (with shadows) and
-// a sky-and-ground ambient, one instanced draw call per shape kind, then the world's text labels.
+// a sky-and-ground ambient, one instanced draw call per shape kind and mesh detail (round shapes
+// drawn small take a coarser mesh), then the world's text labels.
 // Shadows come from two maps: one of the casters that have kept still for a while, drawn again
 // only when they or the light's view change, and one of the casters that moved lately, drawn
 // every frame.
@@ -17,14 +18,16 @@
 #include "frontend/gl_objects.hpp"
 #include "frontend/scene_view.hpp"
 #include "frontend/shadow_map.hpp"
+#include "frontend/shape_mesh.hpp"
 
 namespace frontend {
 
 class SceneRenderer {
  public:
   static constexpr int default_shadow_map_size = 2048;
-  // A caster unchanged for this many frames (ten seconds) joins the still shadows, which are
-  // drawn again whenever they change: long enough that agents' stops seldom redraw them.
+  // A caster unchanged for this many frames (ten seconds at 60 a second) joins the still
+  // shadows, which are drawn again whenever they change: long enough that agents' stops seldom
+  // redraw them.
   static constexpr std::uint32_t frames_to_settle = 600;
 
   // A shadow map size of 0 draws no shadows (cheaper on a slow device).
@@ -74,9 +77,11 @@ class SceneRenderer {
     GLsizei index_count = 0;
   };
 
-  // Where each kind's instances start in the instance buffer, and where the last ends.
+  // A batch for each kind of shape and detail of its mesh, kind by kind.
+  static constexpr std::size_t batch_count = shape_kind_count * mesh_detail_count;
+  // Where each batch's instances start in the instance buffer, and where the last ends.
   struct Batches {
-    std::array<std::size_t, shape_kind_count + 1> start{};
+    std::array<std::size_t, batch_count + 1> start{};
   };
   struct CasterAge {
     std::uint64_t key;
@@ -84,7 +89,7 @@ class SceneRenderer {
   };
 
   void sort_casters(const SceneView& view);
-  Batches append_batches(const std::vector<const ShapeInstance*>& shapes);
+  Batches append_batches(const std::vector<const ShapeInstance*>& shapes, float pixels_per_unit);
   bool moving_in_shadows() const { return moving_batches_.start.back() > moving_batches_.start[0]; }
   void build_labels(const SceneView& view);
   void draw_shapes(const Batches& batches, bool casters_only);
@@ -94,9 +99,9 @@ class SceneRenderer {
   GlProgram shapes_;
   GlProgram depth_;
   GlProgram labels_;
-  std::unique_ptr<ShadowMap> shadow_;         // the still casters'
-  std::unique_ptr<ShadowMap> moving_shadow_;  // the moving casters'
-  std::array<ShapeMesh, shape_kind_count> meshes_;
+  std::unique_ptr<ShadowMap> shadow_;          // the still casters'
+  std::unique_ptr<ShadowMap> moving_shadow_;   // the moving casters'
+  std::array<ShapeMesh, batch_count> meshes_;  // by batch
   GlBuffer instance_buffer_;
   GlVertexArray label_vao_;
   GlBuffer label_buffer_;
@@ -117,7 +122,8 @@ class SceneRenderer {
   Lighting light_;
   ShapeInstance ground_instance_;
   std::vector<const ShapeInstance*> seen_;
-  std::vector<Instance> instances_;  // the batches below, one after the other
+  std::vector<Instance> instances_;    // the batches below, one after the other
+  std::vector<std::size_t> batch_of_;  // of each shape being appended
   Batches colour_batches_, moving_batches_, still_batches_;
   // The casters of the last frame by key, and this frame's.
   std::vector<CasterAge> caster_ages_, next_ages_;

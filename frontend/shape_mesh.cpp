@@ -9,7 +9,16 @@ namespace frontend {
 
 namespace {
 
-constexpr int round_segments = 24;
+// Segments around a round shape, and latitude rings in a sphere's and a capsule's half.
+struct Roundness {
+  int segments;
+  int sphere_rings;
+  int capsule_rings;
+};
+
+Roundness roundness(MeshDetail detail) {
+  return detail == MeshDetail::fine ? Roundness{24, 8, 6} : Roundness{12, 4, 3};
+}
 
 class MeshBuilder {
  public:
@@ -75,12 +84,12 @@ Mesh plane() {
 }
 
 // A disc at height y facing `up` (+1 or -1).
-void cap(MeshBuilder& b, float y, float up) {
+void cap(MeshBuilder& b, float y, float up, int segments) {
   const glm::vec3 n(0, up, 0);
   const auto centre = b.vertex({0, y, 0}, n, {0.5f, 0.5f});
   std::uint16_t previous = 0;
-  for (int i = 0; i <= round_segments; ++i) {
-    const float a = glm::two_pi<float>() * i / round_segments;
+  for (int i = 0; i <= segments; ++i) {
+    const float a = glm::two_pi<float>() * i / segments;
     const glm::vec3 p = around(a, 0.5f, y);
     const auto current = b.vertex(p, n, {p.x + 0.5f, p.z + 0.5f});
     if (i > 0) b.triangle(centre, previous, current);
@@ -88,11 +97,11 @@ void cap(MeshBuilder& b, float y, float up) {
   }
 }
 
-Mesh cylinder() {
+Mesh cylinder(int segments) {
   MeshBuilder b;
   std::uint16_t previous_bottom = 0, previous_top = 0;
-  for (int i = 0; i <= round_segments; ++i) {
-    const float t = float(i) / round_segments;
+  for (int i = 0; i <= segments; ++i) {
+    const float t = float(i) / segments;
     const float a = glm::two_pi<float>() * t;
     const glm::vec3 n = around(a, 1.0f, 0.0f);
     const auto bottom = b.vertex(around(a, 0.5f, -0.5f), n, {t, 0});
@@ -101,16 +110,17 @@ Mesh cylinder() {
     previous_bottom = bottom;
     previous_top = top;
   }
-  cap(b, 0.5f, 1.0f);
-  cap(b, -0.5f, -1.0f);
+  cap(b, 0.5f, 1.0f, segments);
+  cap(b, -0.5f, -1.0f, segments);
   return b.take();
 }
 
 // Latitude rings from the south pole to the north; a capsule repeats the equator so that its
 // two halves can move apart.
-Mesh round_body(bool capsule) {
+Mesh round_body(bool capsule, const Roundness& round) {
   MeshBuilder b;
-  const int half_rings = capsule ? 6 : 8;
+  const int half_rings = capsule ? round.capsule_rings : round.sphere_rings;
+  const int segments = round.segments;
   std::vector<std::uint16_t> previous_ring, ring;
   int ring_count = 0;
   for (int half = 0; half < 2; ++half) {
@@ -121,14 +131,14 @@ Mesh round_body(bool capsule) {
                              (half == 0 ? float(r) / half_rings - 1.0f : float(r) / half_rings);
       const float v = (latitude + glm::half_pi<float>()) / glm::pi<float>();
       ring.clear();
-      for (int i = 0; i <= round_segments; ++i) {
-        const float t = float(i) / round_segments;
+      for (int i = 0; i <= segments; ++i) {
+        const float t = float(i) / segments;
         const glm::vec3 n =
             around(glm::two_pi<float>() * t, std::cos(latitude), std::sin(latitude));
         ring.push_back(b.vertex(0.5f * n, n, {t, v}, stretch));
       }
       if (ring_count++ > 0) {
-        for (int i = 0; i < round_segments; ++i) {
+        for (int i = 0; i < segments; ++i) {
           b.quad(previous_ring[i], previous_ring[i + 1], ring[i + 1], ring[i]);
         }
       }
@@ -138,40 +148,41 @@ Mesh round_body(bool capsule) {
   return b.take();
 }
 
-Mesh cone() {
+Mesh cone(int segments) {
   MeshBuilder b;
   // The side's normal leans up by the slope: radius 0.5 over height 1.
   const float lean = 0.5f;
   std::uint16_t previous_base = 0;
-  for (int i = 0; i <= round_segments; ++i) {
-    const float t = float(i) / round_segments;
+  for (int i = 0; i <= segments; ++i) {
+    const float t = float(i) / segments;
     const float a = glm::two_pi<float>() * t;
     const auto base = b.vertex(around(a, 0.5f, -0.5f), around(a, 1.0f, lean), {t, 0});
     if (i > 0) {
-      const float mid = glm::two_pi<float>() * (t - 0.5f / round_segments);
+      const float mid = glm::two_pi<float>() * (t - 0.5f / segments);
       const auto tip = b.vertex({0, 0.5f, 0}, around(mid, 1.0f, lean), {t, 1});
       b.triangle(previous_base, base, tip);
     }
     previous_base = base;
   }
-  cap(b, -0.5f, -1.0f);
+  cap(b, -0.5f, -1.0f, segments);
   return b.take();
 }
 
 }  // namespace
 
-Mesh make_shape_mesh(ShapeKind kind) {
+Mesh make_shape_mesh(ShapeKind kind, MeshDetail detail) {
+  const Roundness round = roundness(detail);
   switch (kind) {
     case ShapeKind::box:
       return box();
     case ShapeKind::cylinder:
-      return cylinder();
+      return cylinder(round.segments);
     case ShapeKind::sphere:
-      return round_body(false);
+      return round_body(false, round);
     case ShapeKind::capsule:
-      return round_body(true);
+      return round_body(true, round);
     case ShapeKind::cone:
-      return cone();
+      return cone(round.segments);
     case ShapeKind::plane:
       return plane();
   }

@@ -26,6 +26,11 @@ struct Mesh {
   std::vector<std::uint16_t> indices;
 };
 
-Mesh make_shape_mesh(ShapeKind kind);
+// Fine meshes for shapes drawn large; coarse ones, with half the segments around, for shapes a
+// few dozen pixels across, where the difference is under a pixel.
+enum class MeshDetail : std::uint8_t { fine, coarse };
+inline constexpr int mesh_detail_count = 2;
+
+Mesh make_shape_mesh(ShapeKind kind, MeshDetail detail = MeshDetail::fine);
 
 }  // namespace frontend

@@ -13,6 +13,9 @@ import platform
 import re
 
 
+BG = "./build/release/bench/bench_game"
+
+
 def load(folder):
     runs = {}
     for path in pathlib.Path(folder).glob("*.json"):
@@ -51,6 +54,11 @@ def cpu_model():
     return platform.processor() or "unknown"
 
 
+def spaced(number):
+    """A whole number with its thousands apart."""
+    return f"{number:,.0f}".replace(",", " ")
+
+
 def goal(ok, text):
     return ("meets" if ok else "misses") + " the goal: " + text
 
@@ -67,7 +75,7 @@ def main():
     def row(what, figure, command, note=""):
         rows.append(f"| {what} | {figure} | `{command}` | {note} |")
 
-    bg = "./build/release/bench/bench_game"
+    bg = BG
     be = "./build/release/bench/bench_engine"
     br = "./build/release/bench/bench_record"
     bw = "SDL_VIDEODRIVER=offscreen ./build/release/bench/bench_window"
@@ -100,7 +108,8 @@ def main():
             rate = b["game_s"]
             note = goal(rate >= 20000, "at least 20 000") if "top" in what else ""
             row(what + ", on one core", f"{fmt_time(time_of(b))} a game minute: "
-                f"{rate:,.0f} game seconds per second".replace(",", " "),
+                f"{spaced(rate)} game seconds per second ({spaced(b['game_s_cpu'])} per second of "
+                "the program's processor time)",
                 f"{one_core} --benchmark_filter='{name.split('/real')[0]}$'", note)
     if "BM_StartToFirstFrame" in r:
         row("start-up to the first frame", fmt_time(time_of(r["BM_StartToFirstFrame"])),
@@ -162,8 +171,112 @@ def main():
     load_avg = os.getloadavg()
     page = TEMPLATE.format(
         date=datetime.date.today().isoformat(), cpus=os.cpu_count(), cpu=cpu_model(),
-        load=f"{load_avg[0]:.0f}", rows="\n".join(rows), window=window_section(r, bw))
+        load=f"{load_avg[0]:.0f}", rows="\n".join(rows), window=window_section(r, bw),
+        profile=profile_section(args.runs, r), shortfall=shortfall(r))
     pathlib.Path(args.page).write_text(page)
+
+
+def profile_blocks(text):
+    """callgrind_annotate --tree=calling: each function's inclusive instructions, and its callees'
+    (name, instructions, calls)."""
+    blocks, current = {}, None
+    number = r"\s*([\d,]+) \([\s\d.]+%\)\s+"
+    for line in text.splitlines():
+        m = re.match(number + r"\*\s+\S*?:(.*) \[", line)
+        if m:
+            current = m[2]
+            blocks[current] = (int(m[1].replace(",", "")), [])
+            continue
+        m = re.match(number + r">\s+\S*?:(.*) \(([\d,]+)x\)", line)
+        if m and current:
+            blocks[current][1].append((m[2], int(m[1].replace(",", "")), int(m[3].replace(",", ""))))
+        elif not line.strip():
+            current = None
+    return blocks
+
+
+def short_name(name):
+    """A function's name without its parameters; a frame hook by the function that installed it."""
+    hook = re.match(r"std::_Function_handler<[^,]*, (.*)", name)
+    if hook:
+        name = hook[1]
+    depth, end = 0, len(name)
+    for i, c in enumerate(name):
+        if c in "<(":
+            if c == "(" and depth == 0:
+                end = i
+                break
+            depth += 1
+        elif c in ">)":
+            depth -= 1
+    name = name[:end].replace("platform::engine::", "").replace("platform::ui::", "ui::")
+    return name + ("'s frame hook" if hook else "")
+
+
+def profile_section(runs_folder, r):
+    """Where a frame of the full factory goes: the engine's phases, then each kind of component
+    that ticks, from callgrind's instruction counts."""
+    path = pathlib.Path(runs_folder) / "frame.profile"
+    if not path.exists():
+        return "No profile was taken in this run."
+    blocks = profile_blocks(path.read_text())
+    step = next((v for k, v in blocks.items() if k.startswith("platform::engine::Engine::step(")),
+                None)
+    ticks = next((v for k, v in blocks.items() if k.startswith("platform::engine::Scene::run_ticks(")),
+                 None)
+    if not step or not ticks:
+        return "The profile holds no frame."
+    total, phases = step
+    frames = next(calls for name, _, calls in phases if name.startswith("platform::engine::Scene::run_ticks("))
+    frame = r.get("BM_FullFactoryFrame")
+    micro = time_of(frame) / 1e3 if frame else None
+
+    def line(name, instructions, calls):
+        share = instructions / total
+        took = f"{share * micro:.2f} µs" if micro else ""
+        return (f"| {short_name(name)} | {calls / frames:.1f} | {spaced(instructions / frames)} | "
+                f"{100 * share:.1f} % | {took} |")
+
+    lines = ["| part of the frame | calls a frame | instructions a frame | share | of the frame's time |",
+             "|---|---|---|---|---|",
+             f"| the whole frame | 1 | {spaced(total / frames)} | 100 % | "
+             + (f"{micro:.2f} µs |" if micro else " |")]
+    lines += [line(*c) for c in phases if c[1] >= total / 100]
+    lines += ["| **each kind of ticking component** | | | | |"]
+    lines += [line(*c) for c in ticks[1] if c[1] >= total / 100]
+    return "\n".join(lines) + f"""
+
+Counted by callgrind over {spaced(frames)} frames (most of them the game minutes that prime the
+factory, frames of the same kind) with `valgrind --tool=callgrind {BG} --benchmark_filter=BM_FullFactoryFrame
+--benchmark_min_time=0.01`, then `callgrind_annotate --inclusive=yes --tree=calling`; each row
+holds what it calls, and the last column shares out the frame's measured time by instructions."""
+
+
+def shortfall(r):
+    """What each goal the run misses reached, and where the rest goes."""
+    said = []
+    frame = r.get("BM_FullFactoryFrame")
+    if frame and time_of(frame) > 2500:
+        said.append(f"- The frame at the top is {fmt_time(time_of(frame))} against 2.5 µs: the table "
+                    "above is where it goes. The map has grown since the goal was set (it now holds "
+                    f"{frame['objects']:.0f} objects, {frame['ticking']:.0f} of them ticking), and no "
+                    "single part holds more than a fraction of it.")
+    spread = r.get("BM_SteadyFrameSpread/iterations:1")
+    if spread and spread["slowest_over_median"] > 1.5:
+        said.append(f"- The slowest steady frame is {spread['slowest_over_median']:.2f}x the median: "
+                    "no list is rebuilt in any frame; the slowest is the one in which every agent's "
+                    "once-a-second checks fall due together, as they were started together. Moving "
+                    "them apart would change when the agents act.")
+    top = r.get("BM_HeadlessMinute/1/real_time")
+    if top and top["game_s"] < 20000:
+        per_frame = time_of(top) / 1800 / 1e3
+        said.append(f"- Headless play at the top reaches {spaced(top['game_s'])} game seconds a second "
+                    f"({spaced(top['game_s_cpu'])} per second of the program's processor time, the "
+                    "save worker's included) against 20 000: at its dt of 1/30 s that asks for a "
+                    f"frame of at most 1.67 µs, and the frame there costs {per_frame:.2f} µs, the "
+                    "same work as the window's frame without the position tracks; the save "
+                    "worker's share is the difference between the two rates.")
+    return "\n".join(said)
 
 
 WINDOW_PARTS = (("game", "the game's step"),
@@ -193,7 +306,7 @@ def window_section(r, bw):
                  f"{plain['cpu_time']:.1f} ms |")
     redraws = shaded["still_shadow_redraws"] * 60
     size = re.search(r"(\d+)x(\d+)$", r.get("BM_WindowFrame/real_time", {}).get("label", ""))
-    pixels = f"{int(size[1]) * int(size[2]):,}".replace(",", " ") if size else "all the"
+    pixels = spaced(int(size[1]) * int(size[2])) if size else "all the"
     renderer = shaded.get("label", "the GL renderer")
     return "\n".join(lines) + f"""
 
@@ -201,8 +314,9 @@ Measured with `{bw} --benchmark_filter=BM_WindowFrameParts` on {renderer}: each 
 frame alone, its GL work waited for before the next begins, so the parts add up to more than the
 whole frame, in which the renderer's threads overlap one pass with the next. Of the
 {shaded['instances']:.0f} shapes of the scene, {shaded['instances_seen']:.0f} (the ground among
-them) are in the camera's view and drawn; the rest are left out before any GL call. Shadows come
-from two maps: the casters that have kept their place for ten seconds are drawn into one, again
+them) are in the camera's view and drawn; the rest are left out before any GL call, and a round
+shape less than 32 pixels (or shadow texels) across is drawn with half the segments. Shadows come
+from two maps: the casters that have kept their place for 600 frames are drawn into one, again
 only when one of them moves or another joins them or the light's view moves with the camera (in
 this run {redraws:.1f} times a game second); the {shaded['moving_casters']:.0f} casters that moved
 lately (agents, trucks, products, turning machines) are drawn every frame into the other, which
@@ -266,14 +380,14 @@ runs. Release build (g++ 12, -O3).
 
 ## Where the time goes
 
-`perf record -g` or callgrind on one filter shows it; callgrind counts do not move with the
-machine's load: `valgrind --tool=callgrind ./build/release/bench/bench_game
---benchmark_filter=BM_FullFactoryFrame --benchmark_min_time=0.01`. The engine keeps its tick and
-animator lists in scene order as components come and go (no frame rebuilds them), resolves
-handles inline, does no transform work for a value an object already holds, and keeps delayed
-calls on a wheel of slots. What remains is the game's own work: the agents' walking steps,
-their once-a-second checks (every agent's repeating calls fall due in the same frame, which is
-the slowest steady frame) and the animators' position tracks.
+{profile}
+
+The engine keeps its tick and animator lists in scene order as components come and go (no frame
+rebuilds them), resolves handles inline, does no transform work for a value an object already
+holds, and keeps delayed calls on a wheel of slots; a run without a window writes no animator
+position tracks. What remains is the game's own work, spread over its agents and machines.
+
+{shortfall}
 """
 
 if __name__ == "__main__":

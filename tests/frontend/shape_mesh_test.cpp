@@ -4,17 +4,25 @@
 
 #include <glm/geometric.hpp>
 
+#include <tuple>
+
 using frontend::make_shape_mesh;
+using frontend::MeshDetail;
 using frontend::ShapeKind;
 
 namespace {
 
-class ShapeMeshTest : public ::testing::TestWithParam<ShapeKind> {};
+// Every kind at either detail.
+class ShapeMeshTest : public ::testing::TestWithParam<std::tuple<ShapeKind, MeshDetail>> {
+ protected:
+  static ShapeKind kind() { return std::get<0>(GetParam()); }
+  static frontend::Mesh mesh() { return make_shape_mesh(kind(), std::get<1>(GetParam())); }
+};
 
 // Every triangle must face the way its normals point (the renderer culls by winding) and every
 // normal must point out of the shape (the light would shade it inside out otherwise).
 TEST_P(ShapeMeshTest, FacesOutwardsWithinUnitExtents) {
-  const auto mesh = make_shape_mesh(GetParam());
+  const auto mesh = this->mesh();
   ASSERT_FALSE(mesh.indices.empty());
   ASSERT_EQ(mesh.indices.size() % 3, 0u);
   // Capsule halves are drawn pulled apart; judge them so.
@@ -36,7 +44,7 @@ TEST_P(ShapeMeshTest, FacesOutwardsWithinUnitExtents) {
     for (std::uint16_t i : {a, b, c}) {
       EXPECT_GT(glm::dot(face, mesh.vertices[i].normal), 0.0f) << "triangle " << t / 3;
     }
-    if (GetParam() != ShapeKind::plane) {
+    if (kind() != ShapeKind::plane) {
       EXPECT_GT(glm::dot(face, centre), 0.0f) << "triangle " << t / 3 << " faces inwards";
     } else {
       EXPECT_GT(face.y, 0.0f);
@@ -45,14 +53,16 @@ TEST_P(ShapeMeshTest, FacesOutwardsWithinUnitExtents) {
 }
 
 TEST_P(ShapeMeshTest, OnlyCapsulesStretch) {
-  const auto mesh = make_shape_mesh(GetParam());
+  const auto mesh = this->mesh();
   bool stretches = false;
   for (const auto& v : mesh.vertices) stretches |= v.stretch != 0.0f;
-  EXPECT_EQ(stretches, GetParam() == ShapeKind::capsule);
+  EXPECT_EQ(stretches, kind() == ShapeKind::capsule);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, ShapeMeshTest,
-                         ::testing::Values(ShapeKind::box, ShapeKind::cylinder, ShapeKind::sphere,
-                                           ShapeKind::capsule, ShapeKind::cone, ShapeKind::plane));
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, ShapeMeshTest,
+    ::testing::Combine(::testing::Values(ShapeKind::box, ShapeKind::cylinder, ShapeKind::sphere,
+                                         ShapeKind::capsule, ShapeKind::cone, ShapeKind::plane),
+                       ::testing::Values(MeshDetail::fine, MeshDetail::coarse)));
 
 }  // namespace
