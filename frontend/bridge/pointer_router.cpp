@@ -38,6 +38,8 @@ void PointerRouter::set_drawable(glm::ivec2 drawable) {
   if (stage_) {
     const glm::vec2 area = design_size * viewport_.scale;
     stage_->set_screen_size({area.x, area.y});
+    const glm::vec2 spare = viewport_.offset / viewport_.scale;
+    stage_->set_spare({spare.x, spare.y});
   }
 }
 

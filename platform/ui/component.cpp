@@ -114,6 +114,21 @@ void Component::dispatch_click() {
   click_.call(this);
 }
 
+void Component::bleed(Vec2 spare) {
+  if (bleed_edges_ == 0) return;
+  const Vec2 grow{spare.x - bled_.x, spare.y - bled_.y};
+  bled_ = spare;
+  const auto has = [&](Edge e) { return (bleed_edges_ & static_cast<Edges>(e)) != 0; };
+  Vec2 moved{0, 0};
+  if (has(Edge::left)) moved.x = grow.x, rect_.w += grow.x;
+  if (has(Edge::right)) rect_.w += grow.x;
+  if (has(Edge::top)) moved.y = grow.y, rect_.h += grow.y;
+  if (has(Edge::bottom)) rect_.h += grow.y;
+  rect_.x -= moved.x;
+  rect_.y -= moved.y;
+  for (auto& child : children_) child->set_position({child->rect_.x + moved.x, child->rect_.y + moved.y});
+}
+
 Rect Component::absolute_rect() const {
   std::vector<const Component*> chain;
   for (const Component* c = this; c; c = c->parent_) chain.push_back(c);

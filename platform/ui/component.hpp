@@ -3,6 +3,7 @@
 // look, children in drawing order (later ones on top), and may own controllers and
 // transitions. Every component takes clicks; buttons add toggling and page switches.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ class Transition;
 enum class Kind { component, graph, image, loader, text, button, list, progress_bar, movie_clip };
 
 std::string_view to_string(Kind kind);
+
+// The sides of a component that reach past the design area to the screen's edge.
+enum class Edge : std::uint8_t { left = 1, top = 2, right = 4, bottom = 8 };
+using Edges = std::uint8_t;
 
 // Shown only while the controller is on one of the pages.
 struct Gear {
@@ -61,6 +66,13 @@ class Component {
   Vec2 position() const { return {rect_.x, rect_.y}; }
   void set_position(Vec2 p) { rect_.x = p.x, rect_.y = p.y; }
   void set_size(float w, float h) { rect_.w = w, rect_.h = h; }
+
+  // A background or a cover: on a screen of another shape than the design, each of these
+  // edges moves out by the room the screen has to spare on its side (spare: on each side,
+  // in design pixels), and what is inside stays where it was.
+  Edges bleed_edges() const { return bleed_edges_; }
+  void set_bleed_edges(Edges edges) { bleed_edges_ = edges; }
+  void bleed(Vec2 spare);
 
   // The component's own flag; shown() also asks its gears and its ancestors.
   bool visible() const { return visible_; }
@@ -134,6 +146,8 @@ class Component {
   bool muted_ = false;
   float alpha_ = 1;
   Vec2 scale_{1, 1};
+  Edges bleed_edges_ = 0;
+  Vec2 bled_;  // the spare room the rectangle has grown by so far
   Look look_;
   Component* parent_ = nullptr;
   std::vector<std::unique_ptr<Component>> children_;

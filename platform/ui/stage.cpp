@@ -24,6 +24,11 @@ Component* hit_in(Component& c, const Placement& placement, Vec2 at, bool named_
   return nullptr;
 }
 
+void bleed_tree(Component& c, Vec2 spare) {
+  c.bleed(spare);
+  for (int i = 0; i < c.child_count(); ++i) bleed_tree(*c.child_at(i), spare);
+}
+
 Component* find_shown(Component& c, std::string_view name) {
   if (!c.visible() || !c.gears_pass()) return nullptr;
   if (c.name() == name) return &c;
@@ -50,6 +55,7 @@ Stage::~Stage() = default;
 Component* Stage::create_view(std::string_view name) {
   auto view = package_.instantiate(name, &strings_);
   if (!view) return nullptr;
+  bleed_tree(*view->root, spare_);
   views_.push_back(std::move(view));
   return views_.back()->root.get();
 }
@@ -125,6 +131,13 @@ Vec2 Stage::full_screen_size() const {
 void Stage::make_full_screen(Component& root) const {
   Vec2 size = full_screen_size();
   root.set_rect({0, 0, size.x, size.y});
+}
+
+void Stage::set_spare(Vec2 spare) {
+  if (spare == spare_) return;
+  spare_ = spare;
+  bleed_tree(*main_->root, spare_);
+  for (auto& view : views_) bleed_tree(*view->root, spare_);
 }
 
 void Stage::set_pointer(Vec2 at) {

@@ -51,6 +51,10 @@ class Stage {
   // The screen in design pixels: the design size, widened on the side the screen has to spare.
   Vec2 full_screen_size() const;
   void make_full_screen(Component& root) const;
+  // The room the screen has beyond the letterboxed design area on each side, in design
+  // pixels: every view's bleeding edges reach that far (views made later too).
+  void set_spare(Vec2 spare);
+  Vec2 spare() const { return spare_; }
 
   // The pointer, in design pixels; none while no finger or mouse is on the screen.
   void set_pointer(Vec2 at);
@@ -110,6 +114,7 @@ class Stage {
 
   Vec2 design_{750, 1624};
   Vec2 screen_{750, 1624};
+  Vec2 spare_{0, 0};
   std::optional<Vec2> pointer_;
   Component* pressed_ = nullptr;
   bool sound_ = true;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/ui/button.hpp"
@@ -205,6 +206,23 @@ void ViewBuilder::read_common(Component& c, Fields& f) {
   if (auto rect = f.rect("rect", true)) c.set_rect(*rect);
   if (auto visible = f.boolean("visible")) c.set_visible(*visible);
   if (auto touchable = f.boolean("touchable")) c.set_touchable(*touchable);
+  if (const Json* edges = f.array("bleed")) {
+    static constexpr std::pair<std::string_view, Edge> kEdges[] = {
+        {"left", Edge::left}, {"top", Edge::top}, {"right", Edge::right}, {"bottom", Edge::bottom}};
+    Edges bleed = 0;
+    for (std::size_t i = 0; i < edges->size(); ++i) {
+      const std::string path = index_path(f.path_of("bleed"), i);
+      auto word = string_at((*edges)[i], path, f.report());
+      if (!word) continue;
+      const auto* edge = std::find_if(std::begin(kEdges), std::end(kEdges),
+                                      [&](const auto& e) { return e.first == *word; });
+      if (edge == std::end(kEdges))
+        f.report()(path, fmt::format("\"{}\" is not one of: left, top, right, bottom", *word));
+      else
+        bleed |= static_cast<Edges>(edge->second);
+    }
+    c.set_bleed_edges(bleed);
+  }
   if (auto alpha = f.number("alpha")) {
     if (*alpha < 0 || *alpha > 1)
       f.report()(f.path_of("alpha"), "must be between 0 and 1");

@@ -208,6 +208,10 @@ TEST_F(PointerRouterTest, TheInterfaceIsLetterboxedInAWideWindow) {
   EXPECT_EQ(button_clicks_, 1);
   tap({375, 1350});  // where the button would be without the bars
   EXPECT_EQ(button_clicks_, 1);
+  // The room on each side, for the interface's backgrounds to reach into.
+  EXPECT_EQ(stage_->spare(), (platform::ui::Vec2{(3000 - 750) / 2.0f, 0}));
+  router_->set_drawable(drawable);
+  EXPECT_EQ(stage_->spare(), (platform::ui::Vec2{0, 0}));
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ TEST_F(BrokenPackage, ReportsEveryProblemWithItsFileAndPlace) {
       {"UI/broken.json", "/components/1/text", "must be a string"},
       {"UI/broken.json", "/components/2/icon", "unknown icon \"no_such_icon\""},
       {"UI/broken.json", "/components/2/look/fill", "\"#zz0000\" is not a colour"},
+      {"UI/broken.json", "/components/2/bleed/1", "\"up\" is not one of: left, top, right, bottom"},
       {"UI/broken.json", "/components/3/titel", "unknown field \"titel\""},
       {"UI/broken.json", "/components/3/page_switches/0/controller", "unknown controller \"c9\""},
       {"UI/broken.json", "/components/3/page_switches/1/page", "page 7 is not a page of"},

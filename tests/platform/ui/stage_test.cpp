@@ -277,4 +277,28 @@ TEST_F(StageTest, ContentScaleFitsTheDesignToTheScreen) {
   EXPECT_EQ(main().rect(), (Rect{0, 0, 750, 2000}));
 }
 
+// On a screen of another shape the letterboxed design area leaves room on two sides: the
+// bars and covers reach into it on the sides they are marked for, and nothing else moves.
+TEST_F(StageTest, BleedingEdgesReachTheScreensEdges) {
+  const Rect top_bar = get("顶栏背景")->rect();
+  const Rect bottom_bar = get("底栏背景")->rect();
+  const Rect money = get("金币文本")->absolute_rect();
+  stage_->set_spare({0, 40});  // a taller screen: 40 design pixels above and below
+  EXPECT_EQ(get("顶栏背景")->rect(), (Rect{top_bar.x, top_bar.y - 40, top_bar.w, top_bar.h + 40}));
+  EXPECT_EQ(get("底栏背景")->rect(), (Rect{bottom_bar.x, bottom_bar.y, bottom_bar.w, bottom_bar.h + 40}));
+  EXPECT_EQ(get("金币文本")->absolute_rect(), money);
+  stage_->set_spare({30, 0});  // then a wider one: the bars go back and widen instead
+  EXPECT_EQ(get("顶栏背景")->rect(), (Rect{top_bar.x - 30, top_bar.y, top_bar.w + 60, top_bar.h}));
+  // A container that bleeds keeps its children where they were.
+  Component box;
+  box.set_rect({10, 10, 100, 100});
+  Component& inside = box.add_child(std::make_unique<Component>());
+  inside.set_rect({5, 5, 20, 20});
+  const Rect before = inside.absolute_rect();
+  box.set_bleed_edges(static_cast<Edges>(Edge::left) | static_cast<Edges>(Edge::top));
+  box.bleed({30, 40});
+  EXPECT_EQ(box.rect(), (Rect{-20, -30, 130, 140}));
+  EXPECT_EQ(inside.absolute_rect(), before);
+}
+
 }  // namespace
