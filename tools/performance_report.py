@@ -351,7 +351,7 @@ the benchmarks: change a figure by running it again, never by hand.
 
 The programs are in `bench/` (Google Benchmark). `make bench` builds the release and runs all of
 them; `make bench-report` runs them once more, counts a frame's instructions with callgrind
-(valgrind must be installed) and writes this page. Each figure below names the
+(installing valgrind if it is missing) and writes this page. Each figure below names the
 command that measures it alone. CTest runs every program once in a short smoke mode
 (`<name>_smoke`, label `bench`), so they keep building and running; the smoke run measures nothing.
 
