@@ -14,9 +14,19 @@ void UVScroll::on_first_frame() {
   if (auto* shape = object().get<platform::engine::Shape>()) material = &shape->material;
 }
 
+namespace {
+
+// fmod(x, 1), which gives back any x between -1 and 1 as it is: most frames' offsets are.
+float wrapped(float x) {
+  return x > -1 && x < 1 ? x : std::fmod(x, 1.0f);
+}
+
+}  // namespace
+
 void UVScroll::on_frame() {
   if (!material) return;
-  deltX = std::fmod(deltX + SpeedX * frame_time() * Direction, 1.0f);
-  deltY = std::fmod(deltY + SpeedY * frame_time() * Direction, 1.0f);
+  const float dt = frame_time();
+  deltX = wrapped(deltX + SpeedX * dt * Direction);
+  deltY = wrapped(deltY + SpeedY * dt * Direction);
   material->set_texture_offset("_MainTex", {deltX, deltY});
 }

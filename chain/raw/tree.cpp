@@ -87,6 +87,7 @@ void Tree::开始采集() {
   采树进度条.max = GameGlobal::当前角色.采集速度();
   采树进度条.value = 0;
   采集中 = true;
+  set_idle(false);
   set_panel_shown(true);
   show_progress();
 }
@@ -108,6 +109,7 @@ void Tree::on_frame() {
   if (采树进度条.value >= 采树进度条.max) {
     set_panel_shown(false);
     采集中 = false;
+    set_idle(true);
   }
 }
 

@@ -37,7 +37,11 @@ class Tree : public platform::engine::Component {
   // search over the trees to tell whether its last answer still stands.
   static std::uint64_t changes() { return changes_; }
 
-  void on_first_frame() override { Init(); }
+  // Between harvests the tree has nothing to do in a frame.
+  void on_first_frame() override {
+    Init();
+    set_idle(!采集中);
+  }
   void on_frame() override;
 
   // Set-up, and the world reset: full again, free, the looks still.

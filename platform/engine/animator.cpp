@@ -123,6 +123,7 @@ std::shared_ptr<const AnimatorAsset> parse_animator_asset(std::string_view file,
       }
       std::stable_sort(track.keys.begin(), track.keys.end(),
                        [](auto& a, auto& b) { return a.first < b.first; });
+      for (const auto& key : track.keys) clip.still = clip.still && key.second == track.keys[0].second;
       if (!track.keys.empty()) clip.tracks.push_back(std::move(track));
     }
     asset->states.push_back(std::move(clip));
@@ -142,8 +143,8 @@ void Animator::declare(Declaration<Animator>& d) {
 void Animator::on_created() {
   drawn_ = engine().config().drawn;
   asset_ = engine().animator_asset(controller);
-  if (!asset_) return;
-  cross_fade(state.empty() ? asset_->default_state : state);
+  if (asset_) cross_fade(state.empty() ? asset_->default_state : state);
+  update_idle();
 }
 
 void Animator::cross_fade(std::string_view state_name, float normalized_time) {
@@ -157,6 +158,19 @@ void Animator::cross_fade(std::string_view state_name, float normalized_time) {
   finished_ = false;
   ++switches_;
   apply_tracks();
+  update_idle();
+}
+
+void Animator::update_idle() {
+  bool idle = !enabled_ || !clip_ || finished_;
+  // A clip that loops and fires nothing only moves what its tracks name: nothing, once it has
+  // put each in its one place, or when nothing is drawn. Its clock is then not worth keeping.
+  if (!idle && clip_->loop && clip_->events.empty())
+    idle = !drawn_ || clip_->tracks.empty() ||
+           (clip_->still && targets_clip_ == clip_ &&
+            std::all_of(track_targets_.begin(), track_targets_.end(),
+                        [](const ObjectRef& target) { return bool(target); }));
+  set_idle(idle);
 }
 
 bool Animator::fire_events(float from, float to, bool include_end) {
@@ -193,6 +207,7 @@ void Animator::advance(float dt) {
   } else if (to >= clip_->length) {
     time_ = clip_->length;
     finished_ = true;
+    update_idle();
     if (!fire_events(from, clip_->length, true)) return;
   } else {
     time_ = to;

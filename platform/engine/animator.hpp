@@ -31,6 +31,8 @@ struct AnimationClip {
   bool loop = true;
   std::vector<AnimationEvent> events;  // by time
   std::vector<PositionTrack> tracks;
+  // Each track holds one place the whole clip long.
+  bool still = true;
 };
 
 struct AnimatorAsset {
@@ -56,11 +58,15 @@ class Animator : public Component {
   // Switches to the state at once; an unknown name changes nothing. A looping state that is
   // already playing keeps playing; any other request restarts the clip.
   void cross_fade(std::string_view state_name, float normalized_time = 0);
-  void set_enabled(bool enabled) { enabled_ = enabled; }
+  void set_enabled(bool enabled) {
+    enabled_ = enabled;
+    update_idle();
+  }
   bool enabled() const { return enabled_; }
   std::string_view current_state() const {
     return clip_ ? std::string_view(clip_->name) : std::string_view();
   }
+  // Where the clip stands; one that loops and changes nothing stands still.
   float clip_time() const { return time_; }
 
   // Called by the scene once per frame while active.
@@ -68,6 +74,8 @@ class Animator : public Component {
 
  private:
   void apply_tracks();
+  // Out of the scene's walk while its steps would change nothing.
+  void update_idle();
   bool fire_events(float from, float to, bool include_end);
 
   std::shared_ptr<const AnimatorAsset> asset_;

@@ -102,6 +102,11 @@ class Component {
   // Seconds since the previous frame.
   float frame_time() const;
 
+  // An idle component has nothing to do in the frames ahead: it leaves the scene's frame walk
+  // (its ticks, or an animator's steps) until it is no longer idle. Only a component whose
+  // frame calls would change nothing may be idle.
+  void set_idle(bool idle);
+
  private:
   friend class Scene;
   friend class SceneObject;
@@ -114,6 +119,7 @@ class Component {
   bool listed_ = false;
   bool list_check_queued_ = false;
   bool reorder_ = false;
+  bool idle_ = false;
   std::uint32_t index_ = 0;  // among its object's components
 };
 

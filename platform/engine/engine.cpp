@@ -4,12 +4,17 @@
 
 namespace platform::engine {
 
+// Both are asked for on every tick: each is one call, with the lookups inline.
 Engine& Component::engine() const {
-  return object_->engine();
+  return object_->scene().engine();
 }
 
 float Component::frame_time() const {
-  return engine().frame_time();
+  return object_->scene().engine().frame_time();
+}
+
+void Component::set_idle(bool idle) {
+  object_->scene().set_idle(*this, idle);
 }
 
 void Component::invoke(OpName op, double delay) {

@@ -256,14 +256,11 @@ void Scene::apply_list_changes() {
     lists_hold_destroyed_ = false;
   }
   if (list_changes_.empty()) return;
-  const auto list_of = [&](const Component& c) -> std::vector<Entry>& {
-    return c.type_->ticks ? tick_list_ : animator_list_;
-  };
   // Every leaving or moving entry goes before any is put back: the search needs a list in order.
   for (const Entry& change : list_changes_) {
     if (!change.object) continue;  // destroyed: its entry, if any, went above
     Component& c = *change.component;
-    if (!c.listed_ || (c.object_->active_ && !c.reorder_)) continue;
+    if (!c.listed_ || (c.object_->active_ && !c.reorder_ && !c.idle_)) continue;
     auto& list = list_of(c);
     list.erase(std::find_if(list.begin(), list.end(),
                             [&](const Entry& e) { return e.component == &c; }));
@@ -274,9 +271,41 @@ void Scene::apply_list_changes() {
     Component& c = *change.component;
     c.list_check_queued_ = false;
     c.reorder_ = false;
-    if (c.object_->active_ && !c.listed_) insert_in_order(list_of(c), c);
+    if (c.object_->active_ && !c.listed_ && !c.idle_) insert_in_order(list_of(c), c);
   }
   list_changes_.clear();
+}
+
+void Scene::set_idle(Component& c, bool idle) {
+  if (c.idle_ == idle) return;
+  c.idle_ = idle;
+  // A queued check, or the one that activation queues, reads the flag.
+  if (c.list_check_queued_ || !c.object_->active_) return;
+  // Leaving can wait for the next frame: this frame's calls of an idle component do nothing.
+  if (idle) {
+    if (c.listed_) queue_list_check(c);
+    return;
+  }
+  if (c.listed_ || (!c.type_->ticks && c.type_ != animator_type_)) return;
+  if (walk_.list == &list_of(c))
+    insert_during_walk(c);
+  else
+    queue_list_check(c);
+}
+
+void Scene::insert_during_walk(Component& c) {
+  auto& list = *walk_.list;
+  // Entries of objects destroyed or moved this frame are set right before the next walk; the
+  // others are in scene order.
+  std::size_t at = 0;
+  for (; at < list.size(); ++at) {
+    const Entry& e = list[at];
+    if (e.object && !e.component->reorder_ && before_in_scene_order(c, *e.component)) break;
+  }
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), {&c, ObjectRef(c.object_)});
+  c.listed_ = true;
+  ++walk_.end;
+  if (at <= walk_.at) ++walk_.at;
 }
 
 void Scene::run_first_frames() {
@@ -297,25 +326,30 @@ void Scene::run_first_frames() {
 
 void Scene::run_ticks() {
   apply_list_changes();
-  // Objects destroyed or switched off during the walk are skipped; the list changes after it.
+  // Objects destroyed or switched off during the walk are skipped; the list changes after it,
+  // but for a component that stops being idle.
   const std::uint64_t destroyed = objects_destroyed_;
-  for (std::size_t i = 0, n = tick_list_.size(); i < n; ++i) {
-    const Entry& e = tick_list_[i];
+  walk_ = {&tick_list_, 0, tick_list_.size()};
+  for (; walk_.at < walk_.end; ++walk_.at) {
+    const Entry& e = tick_list_[walk_.at];
     if (objects_destroyed_ != destroyed && !e.object) continue;
     Component* c = e.component;
     if (c->first_frame_done_ && c->object_->active_) c->on_frame();
   }
+  walk_.list = nullptr;
 }
 
 void Scene::run_animators(float dt) {
   apply_list_changes();
   const std::uint64_t destroyed = objects_destroyed_;
-  for (std::size_t i = 0, n = animator_list_.size(); i < n; ++i) {
-    const Entry& e = animator_list_[i];
+  walk_ = {&animator_list_, 0, animator_list_.size()};
+  for (; walk_.at < walk_.end; ++walk_.at) {
+    const Entry& e = animator_list_[walk_.at];
     if (objects_destroyed_ != destroyed && !e.object) continue;
     auto* a = static_cast<Animator*>(e.component);
     if (a->object_->active_) a->advance(dt);
   }
+  walk_.list = nullptr;
 }
 
 void Scene::run_due_destructions(double now) {

@@ -63,6 +63,11 @@ class Scene {
     return {slots_.size(), tick_list_.size(), animator_list_.size(), destructions_.size()};
   }
 
+  // Takes a component out of its frame walk while it is idle, or puts it back (Component::
+  // set_idle). One that comes back during the walk of its list is called in that frame when it
+  // comes after the one being called, as it would have been had it stayed in the list.
+  void set_idle(Component& c, bool idle);
+
   // Frame phases, called by the engine in its fixed order.
   void run_first_frames();
   void run_ticks();
@@ -121,6 +126,10 @@ class Scene {
   void queue_reorder(SceneObject& object);
   void apply_list_changes();
   void insert_in_order(std::vector<Entry>& list, Component& c);
+  void insert_during_walk(Component& c);
+  std::vector<Entry>& list_of(const Component& c) {
+    return c.type_->ticks ? tick_list_ : animator_list_;
+  }
 
   Engine& engine_;
   SlotTable slots_;
@@ -137,6 +146,12 @@ class Scene {
   std::vector<Entry> tick_list_;
   std::vector<Entry> animator_list_;
   std::vector<Entry> list_changes_;
+  // The list being walked and where the walk is, so that an entry put in meanwhile keeps its turn.
+  struct Walk {
+    std::vector<Entry>* list = nullptr;
+    std::size_t at = 0, end = 0;
+  };
+  Walk walk_;
   bool lists_hold_destroyed_ = false;
   const ComponentType* animator_type_ = nullptr;
   // Siblings are in the order they were put under their parent: each gets the next key.

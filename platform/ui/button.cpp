@@ -27,10 +27,6 @@ void Button::fire_click(bool down_effect, bool invoke) {
   if (invoke) dispatch_click();
 }
 
-void Button::advance(float dt) {
-  if (down_timer_ > 0) down_timer_ -= dt;
-}
-
 void Button::click_action() {
   if (mode_ == ButtonMode::toggle) {
     selected_ = !selected_;

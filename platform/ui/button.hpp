@@ -63,7 +63,10 @@ class Button : public Component {
   bool down() const { return down_ || down_timer_ > 0; }
   void press();
   void release();
-  void advance(float dt);
+  // Every button of every view, every frame: inline.
+  void advance(float dt) {
+    if (down_timer_ > 0) down_timer_ -= dt;
+  }
 
  protected:
   void click_action() override;

@@ -41,6 +41,10 @@ TEST(Animator, DisabledAnimatorHoldsStillAndFiresNothing) {
   t.step(30, 0.1f);
   EXPECT_EQ(b.count("Box:int 7"), 0u);
   EXPECT_FLOAT_EQ(b.animator->clip_time(), 0);
+  b.animator->set_enabled(true);  // and goes on from where it stood
+  t.step(10, 0.1f);
+  EXPECT_EQ(b.count("Box:int 7"), 2u);
+  EXPECT_NEAR(b.animator->clip_time(), 0, 1e-4);
 }
 
 TEST(Animator, NonLoopingClipFiresItsEndEventOnceAndRestartsOnRequest) {

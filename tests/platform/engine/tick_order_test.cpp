@@ -1,9 +1,11 @@
 // The frame ticks and the animators go in scene order however the scene changes between frames:
-// objects switched on and off, made, moved under another parent, given components, destroyed.
+// objects switched on and off, made, moved under another parent, given components, destroyed,
+// components idle and woken again.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include "probe.hpp"
@@ -18,14 +20,23 @@ class Ticker : public Component {
     static std::vector<const Ticker*> t;
     return t;
   }
-  void on_frame() override { ticked().push_back(this); }
+  void on_frame() override {
+    ticked().push_back(this);
+    if (in_tick) std::exchange(in_tick, nullptr)();
+  }
+  void rest(bool idle) {
+    this->idle = idle;
+    set_idle(idle);
+  }
+  bool idle = false;
+  std::function<void()> in_tick;  // once, in its next tick
 };
 
-// What a walk of the scene gives: every ticker of an active object, depth first.
+// What a walk of the scene gives: every ticker of an active object that is not idle, depth first.
 std::vector<const Ticker*> scene_order(const Scene& scene) {
   std::vector<const Ticker*> order;
   scene.for_each_active([&](Component& c) {
-    if (auto* t = dynamic_cast<Ticker*>(&c)) order.push_back(t);
+    if (auto* t = dynamic_cast<Ticker*>(&c); t && !t->idle) order.push_back(t);
   });
   return order;
 }
@@ -49,7 +60,7 @@ TEST(TickOrder, TicksFollowSceneOrderThroughEveryChangeOfTheScene) {
   for (int round = 0; round < 400; ++round) {
     SceneObject* o = any();
     SceneObject* other = any();
-    switch (random() % 6) {
+    switch (random() % 7) {
       case 0:
         if (o) o->set_active(!o->active_self());
         break;
@@ -72,11 +83,55 @@ TEST(TickOrder, TicksFollowSceneOrderThroughEveryChangeOfTheScene) {
           o->set_active(true);
         }
         break;
+      case 6:
+        if (o) {
+          auto* ticker = o->get<Ticker>();
+          ticker->rest(!ticker->idle);
+        }
+        break;
     }
     Ticker::ticked().clear();
     t.step();
     ASSERT_EQ(Ticker::ticked(), scene_order(scene)) << "after round " << round;
   }
+}
+
+// A component woken during the walk ticks in that frame if its turn is still to come, as it
+// would have had it stayed in the list doing nothing; one whose turn has passed waits a frame.
+TEST(TickOrder, AComponentWokenDuringTheWalkKeepsItsTurn) {
+  TestEngine t;
+  t.engine.registry().add<Ticker>("Ticker");
+  Scene& scene = t.engine.scene();
+  auto ticker = [&](const std::string& name, SceneObject* parent = nullptr) {
+    return scene.create(name, parent)->add<Ticker>();
+  };
+  Ticker* before = ticker("before");
+  Ticker* waker = ticker("waker");
+  Ticker* after = ticker("after");
+  Ticker* late = ticker("late", &after->object());
+  Ticker* moved = ticker("moved");
+  t.step();
+  for (Ticker* idle : {before, after, late}) idle->rest(true);
+  Ticker::ticked().clear();
+  t.step();
+  EXPECT_EQ(Ticker::ticked(), (std::vector<const Ticker*>{waker, moved}));
+
+  // The waker moves a listed object in its tick, then wakes the others.
+  waker->in_tick = [&] {
+    moved->object().set_parent(&before->object());
+    for (Ticker* idle : {before, after, late}) idle->set_idle(false);
+  };
+  Ticker::ticked().clear();
+  t.step();
+  auto ticked = Ticker::ticked();
+  EXPECT_EQ(std::count(ticked.begin(), ticked.end(), before), 0);
+  std::erase(ticked, moved);  // in this frame still at its old place
+  EXPECT_EQ(ticked, (std::vector<const Ticker*>{waker, after, late}));
+  for (Ticker* awake : {before, after, late}) awake->idle = false;
+  Ticker::ticked().clear();
+  t.step();
+  EXPECT_EQ(Ticker::ticked(), (std::vector<const Ticker*>{before, moved, waker, after, late}));
+  EXPECT_EQ(Ticker::ticked(), scene_order(scene));
 }
 
 TEST(TickOrder, AnimatorsAdvanceInSceneOrderAfterAMove) {
