@@ -156,7 +156,8 @@ class UI_Game : public platform::engine::Component {
   void show_start_view();
   // A short pop-up of a reward moment; one at a time, the next when it is closed.
   void show_reward(std::string icon, std::string title, std::string text);
-  // What the unlock panel's accept charges for a spot's facility; none once it is all bought.
+  // The price a map badge over an unlock spot answers to: what accept charges there; none once
+  // it is all bought, or when the other spot of its pair stands for the group on sale.
   static std::optional<double> facility_price(std::int32_t index, const PlayerData& record);
 
   UiComponent* _mainView = nullptr;

@@ -26,12 +26,14 @@ std::int32_t level_of(std::string_view name) {
 
 // What an unlock spot offers: its text, its price, the record's level of its kind and the top
 // level, beyond which it is not sold again. Both cow spots offer the next cow group and both
-// battery spots the next pack, so the panel shows the price that accept charges.
+// battery spots the next pack, so the panel shows the price that accept charges. `spot` is
+// the level the spot itself stands for (the first or the second of a pair).
 struct Facility {
   std::string_view describe;
   std::int64_t price;
   std::int32_t PlayerData::*level;
   std::int32_t top;
+  std::int32_t spot = 1;
 };
 
 constexpr std::string_view kStarRating = "Unlock to increase your star rating.";
@@ -42,16 +44,16 @@ std::optional<Facility> facility(std::int32_t index, const PlayerData& record) {
     case 2:
       if (record.奶厂解锁牛等级 <= 0)
         return Facility{"You will unlock the Cows Group 1", GameGlobal::解锁牛1金币,
-                        &PlayerData::奶厂解锁牛等级, 2};
+                        &PlayerData::奶厂解锁牛等级, 2, index};
       return Facility{"You will unlock the Cows Group 2", GameGlobal::解锁牛2金币,
-                      &PlayerData::奶厂解锁牛等级, 2};
+                      &PlayerData::奶厂解锁牛等级, 2, index};
     case 3:
     case 4:
       if (record.晾晒场电池组等级 <= 0)
         return Facility{"Can accelerate cocoa bean drying.", GameGlobal::解锁电池组1金币,
-                        &PlayerData::晾晒场电池组等级, 2};
+                        &PlayerData::晾晒场电池组等级, 2, index - 2};
       return Facility{"Can activated the bot-arm.", GameGlobal::解锁电池组2金币,
-                      &PlayerData::晾晒场电池组等级, 2};
+                      &PlayerData::晾晒场电池组等级, 2, index - 2};
     case 5:
       return Facility{kStarRating, GameGlobal::办公室装修, &PlayerData::办公室装饰等级, 1};
     case 6:
@@ -352,9 +354,12 @@ void UI_Game::显示解锁界面(std::int32_t index) {
   cues_.set_unlock_price(facility_price(index, record));
 }
 
+// Of a pair of spots selling the same next group, only the spot of that group answers, so one
+// badge shows, where the group will stand.
 std::optional<double> UI_Game::facility_price(std::int32_t index, const PlayerData& record) {
   const auto offered = facility(index, record);
   if (!offered || record.*offered->level >= offered->top) return std::nullopt;
+  if (offered->spot != record.*offered->level + 1) return std::nullopt;
   return static_cast<double>(offered->price);
 }
 

@@ -73,6 +73,26 @@ TEST_F(Presentation, AMapAreaCarriesABadgeWhileSomethingThereCanBeBought) {
   EXPECT_TRUE(badge->active_self());
 }
 
+// Both cow spots sell the next group; its badge shows over that group's spot alone.
+TEST_F(Presentation, APairOfUnlockSpotsShowsOneBadgeOverTheGroupOnSale) {
+  auto badge_of = [&](const char* spot) {
+    for (auto* child : object(spot).children())
+      if (child->name() == "可购买标记") return child->active_self();
+    ADD_FAILURE() << spot << " has no badge";
+    return false;
+  };
+  for (int owned : {0, 1}) {
+    SCOPED_TRACE(owned);
+    reset_statics();
+    start_with(1e12, [&](PlayerData& r) {
+      r.新手引导已完成 = true;
+      r.奶厂解锁牛等级 = owned;
+    });
+    EXPECT_EQ(badge_of("/解锁1"), owned == 0);
+    EXPECT_EQ(badge_of("/解锁2"), owned == 1);
+  }
+}
+
 TEST_F(Presentation, AnAreaReadyToRiseShowsItsBadgeWithoutMoney) {
   start_with(0, [](PlayerData& r) {
     for (data::Tech t : data::techs_of(data::Tech::生产区))

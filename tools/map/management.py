@@ -20,6 +20,8 @@ PATROLLER_OFFICE_SPOT = (-1000, 0, -620)
 FRONT_DESK = (-1000, 0, -1300)
 SHOP = (-1380, 0, -1250)
 VISITOR_X = [-1060, -1000, -940]
+# What the sign of a building not yet decorated offers: its own name plate names the building.
+DECORATE = "Decorate"
 DESK_Z = -1360
 DOOR_Z = -1620
 POND = (-1400, 0, -1020)
@@ -75,7 +77,7 @@ def build(refs, patroller_line_spot):
     clerk.components.append(component("办公室文员", 文员打字=typing.name, 文员移动=walking.name))
     refs.characters.extend([typing.path, walking.path])
     refs.fields["_办公室装饰"] = office.add(decoration("办公室装饰", OFFICE, "#ffe0b2", 300)).path
-    refs.fields["_办公室锁"] = root.add(lock_sign("办公室锁", (-1150, 0, -560), "Office", 5)).path
+    refs.fields["_办公室锁"] = root.add(lock_sign("办公室锁", (-1150, 0, -560), DECORATE, 5)).path
 
     office_spot = office.add(spot("巡逻员办公室点", PATROLLER_OFFICE_SPOT, rot=(0, 180, 0)))
     patroller = root.add(staff("办公室生产线巡逻员", PATROLLER_OFFICE_SPOT, "#34495e", [
@@ -102,7 +104,7 @@ def build(refs, patroller_line_spot):
         shape("box", (20, 20, 20), SPOT, (0, 10, 0))]))
     refs.characters.extend(v.path for v in visitors)
     refs.fields["_前台装饰"] = front.add(decoration("前台装饰", FRONT_DESK, "#d1c4e9", 320)).path
-    refs.fields["_前台锁"] = root.add(lock_sign("前台锁", (-1000, 0, -1140), "Front Desk", 6)).path
+    refs.fields["_前台锁"] = root.add(lock_sign("前台锁", (-1000, 0, -1140), DECORATE, 6)).path
 
     root.add(pond())
 
@@ -113,5 +115,5 @@ def build(refs, patroller_line_spot):
     refs.fields["_巧克力店装饰"] = shop.add(decoration("巧克力店装饰", (SHOP[0], 0, SHOP[2] - 150),
                                                        "#ffccbc", 200)).path
     refs.fields["_巧克力店锁"] = root.add(lock_sign("巧克力店锁", (SHOP[0], 0, SHOP[2] - 120),
-                                                   "Chocolate Shop", 7)).path
+                                                   DECORATE, 7)).path
     return [root]
