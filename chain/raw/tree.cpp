@@ -87,6 +87,7 @@ void Tree::开始采集() {
   采树进度条.max = GameGlobal::当前角色.采集速度();
   采树进度条.value = 0;
   采集中 = true;
+  bar_faced_ = false;
   set_idle(false);
   set_panel_shown(true);
   show_progress();
@@ -100,8 +101,11 @@ void Tree::on_frame() {
     auto* camera = camera_.get();
     if (holder && camera) {
       const glm::vec3 to_camera = camera->object().position() - holder->position();
-      if (glm::length(to_camera) > 0)
+      // The same direction as in the last frame asks for the turn the bar already has.
+      if ((!bar_faced_ || to_camera != bar_faced_to_) && glm::length(to_camera) > 0)
         holder->set_rotation(glm::quatLookAtLH(glm::normalize(to_camera), glm::vec3(0, 1, 0)));
+      bar_faced_to_ = to_camera;
+      bar_faced_ = true;
     }
   }
   采树进度条.value += static_cast<double>(frame_time());

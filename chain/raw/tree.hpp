@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include <glm/glm.hpp>
+
 #include "platform/engine/animator.hpp"
 #include "platform/engine/builtin_components.hpp"
 #include "platform/engine/component.hpp"
@@ -85,4 +87,7 @@ class Tree : public platform::engine::Component {
   // Looked up once: finding either again on every frame of a harvest costs a walk of the scene.
   platform::engine::Ref<platform::ui::UIPanel> panel_;
   platform::engine::Ref<platform::engine::Camera> camera_;
+  // Where the camera was from the bar when it last turned the bar towards it, in this harvest.
+  glm::vec3 bar_faced_to_{0};
+  bool bar_faced_ = false;
 };

@@ -194,24 +194,26 @@ bool Animator::fire_events(float from, float to, bool include_end) {
 
 void Animator::advance(float dt) {
   if (!enabled_ || !clip_ || finished_) return;
+  // Most clips that play fire nothing: they are not searched for events.
+  const bool fires = !clip_->events.empty();
   float from = time_;
   float to = time_ + dt;
   if (clip_->loop) {
     while (to >= clip_->length) {
-      if (!fire_events(from, clip_->length, true)) return;
+      if (fires && !fire_events(from, clip_->length, true)) return;
       to -= clip_->length;
       from = 0;
     }
     time_ = to;
-    if (!fire_events(from, to, false)) return;
+    if (fires && !fire_events(from, to, false)) return;
   } else if (to >= clip_->length) {
     time_ = clip_->length;
     finished_ = true;
     update_idle();
-    if (!fire_events(from, clip_->length, true)) return;
+    if (fires && !fire_events(from, clip_->length, true)) return;
   } else {
     time_ = to;
-    if (!fire_events(from, to, false)) return;
+    if (fires && !fire_events(from, to, false)) return;
   }
   apply_tracks();
 }
