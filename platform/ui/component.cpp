@@ -126,7 +126,8 @@ void Component::bleed(Vec2 spare) {
   if (has(Edge::bottom)) rect_.h += grow.y;
   rect_.x -= moved.x;
   rect_.y -= moved.y;
-  for (auto& child : children_) child->set_position({child->rect_.x + moved.x, child->rect_.y + moved.y});
+  for (auto& child : children_)
+    child->set_position({child->rect_.x + moved.x, child->rect_.y + moved.y});
 }
 
 Rect Component::absolute_rect() const {
