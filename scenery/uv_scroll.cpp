@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/engine.hpp"
 #include "platform/engine/scene_object.hpp"
 
 void UVScroll::declare(platform::engine::Declaration<UVScroll>& d) {
@@ -11,6 +12,7 @@ void UVScroll::declare(platform::engine::Declaration<UVScroll>& d) {
 }
 
 void UVScroll::on_first_frame() {
+  if (!engine().config().drawn) return set_idle(true);
   if (auto* shape = object().get<platform::engine::Shape>()) material = &shape->material;
 }
 

@@ -264,18 +264,26 @@ def shortfall(r):
     spread = r.get("BM_SteadyFrameSpread/iterations:1")
     if spread and spread["slowest_over_median"] > 1.5:
         said.append(f"- The slowest steady frame is {spread['slowest_over_median']:.2f}x the median: "
-                    "no list is rebuilt in any frame; the slowest is the one in which every agent's "
-                    "once-a-second checks fall due together, as they were started together. Moving "
-                    "them apart would change when the agents act.")
+                    "no list is rebuilt in any frame. The game's timed calls were all started on its "
+                    "first frame, so they fall due together: every agent's once-a-second checks on "
+                    "the same frame each second (half as many instructions again as a plain frame, "
+                    "about twice its time), and at each whole "
+                    "minute the bean turner's round, the front desk's wave of visitors and a clerk "
+                    "leaving her seat (every 10, 20 and 30 s) with them, switching objects on and "
+                    "doing that moment's work: the slowest frame. Moving them apart would change "
+                    "when the agents act.")
     top = r.get("BM_HeadlessMinute/1/real_time")
     if top and top["game_s"] < 20000:
         per_frame = time_of(top) / 1800 / 1e3
         said.append(f"- Headless play at the top reaches {spaced(top['game_s'])} game seconds a second "
                     f"({spaced(top['game_s_cpu'])} per second of the program's processor time, the "
                     "save worker's included) against 20 000: at its dt of 1/30 s that asks for a "
-                    f"frame of at most 1.67 µs, and the frame there costs {per_frame:.2f} µs, the "
-                    "same work as the window's frame without the position tracks; the save "
-                    "worker's share is the difference between the two rates.")
+                    f"frame of at most 1.67 µs, and the frame there costs {per_frame:.2f} µs: the "
+                    "window's frame without the position tracks and the decorations' motion. About "
+                    "three fifths of it are the steps of the agents that walk (turning to the "
+                    "target, moving, asking for the walking animation), each at the arithmetic its "
+                    "path asks for; a longer step would change where they arrive and when. The "
+                    "save worker's share is the difference between the two rates.")
     return "\n".join(said)
 
 
@@ -385,8 +393,12 @@ runs. Release build (g++ 12, -O3).
 
 The engine keeps its tick and animator lists in scene order as components come and go (no frame
 rebuilds them), resolves handles inline, does no transform work for a value an object already
-holds, and keeps delayed calls on a wheel of slots; a run without a window writes no animator
-position tracks. What remains is the game's own work, spread over its agents and machines.
+holds, and keeps delayed calls on a wheel of slots. A frame advances only the interface views
+that have something moving and the buttons showing a press (not every button of every world
+panel), answers a walker that asks for the animation it is playing inline, and takes a walker's
+heading from its turn's own terms. A run without a window writes no animator position tracks and
+leaves the decorations (spinning blades, scrolling patterns) still. What remains is the game's
+own work, spread over its agents and machines.
 
 {shortfall}
 """

@@ -77,7 +77,9 @@ void UI_Game::on_created() {
 }
 
 ui::Stage& UI_Game::stage() const {
-  return *engine().service<ui::Stage>();
+  // Asked every frame; the engine's services are looked up by type.
+  if (!stage_) stage_ = engine().service<ui::Stage>();
+  return *stage_;
 }
 
 void UI_Game::on_first_frame() {

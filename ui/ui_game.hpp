@@ -293,6 +293,7 @@ class UI_Game : public platform::engine::Component {
   std::array<Button*, 3> area_tabs_{};
   Button* music_toggle_ = nullptr;
   Button* sound_toggle_ = nullptr;
+  mutable platform::ui::Stage* stage_ = nullptr;
   // A coin flying from a sale to the money counter.
   struct CoinFlight {
     Image* coin = nullptr;

@@ -176,7 +176,7 @@ void 货车::交付完成() {
   state = State::巡逻;
 }
 
-void 货车::移动(const std::string&, std::int32_t 停止距离, GameGlobal::货车状态 到目标后的状态) {
+void 货车::移动(std::string_view, std::int32_t 停止距离, GameGlobal::货车状态 到目标后的状态) {
   if (路径索引 >= 0 && static_cast<std::size_t>(路径索引) < 目标路径.size())
     target = 目标路径[static_cast<std::size_t>(路径索引)];
   const float speed = GameGlobal::当前角色.货车移动速度() * 移动速度;

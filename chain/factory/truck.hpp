@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -54,7 +55,7 @@ class 货车 : public platform::engine::Component {
   void 交付完成();
   // One step along 目标路径; at its end the state becomes `到目标后的状态`. The walking
   // animation name is not used.
-  void 移动(const std::string& 动画名, std::int32_t 停止距离, GameGlobal::货车状态 到目标后的状态);
+  void 移动(std::string_view 动画名, std::int32_t 停止距离, GameGlobal::货车状态 到目标后的状态);
 
   std::int32_t 序号 = 0;
   GameGlobal::货车状态 state = GameGlobal::货车状态::空闲;

@@ -44,13 +44,9 @@ PathResult walk_path_step(engine::SceneObject& self, const std::vector<engine::O
   return PathResult::arrived;
 }
 
-void AnimationCue::play(engine::SceneObject& self, std::string_view name, float time) {
-  if (name.empty()) return;
-  if (!looked_up_) {
-    animator_ = engine::Ref<engine::Animator>(self.get<engine::Animator>());
-    looked_up_ = true;
-  }
-  if (auto* animator = animator_.get()) animator->cross_fade(name, time);
+void AnimationCue::look_up(engine::SceneObject& self) {
+  animator_ = engine::Ref<engine::Animator>(self.get<engine::Animator>());
+  looked_up_ = true;
 }
 
 }  // namespace chain

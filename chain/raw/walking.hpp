@@ -36,10 +36,16 @@ PathResult walk_path_step(platform::engine::SceneObject& self,
 // empty name requests nothing.
 class AnimationCue {
  public:
-  void play(platform::engine::SceneObject& self, std::string_view name, float time);
+  // Every walker's every step: inline.
+  void play(platform::engine::SceneObject& self, std::string_view name, float time) {
+    if (name.empty()) return;
+    if (!looked_up_) look_up(self);
+    if (auto* animator = animator_.get()) animator->cross_fade(name, time);
+  }
   platform::engine::Animator* animator() const { return animator_.get(); }
 
  private:
+  void look_up(platform::engine::SceneObject& self);
   platform::engine::Ref<platform::engine::Animator> animator_;
   bool looked_up_ = false;
 };

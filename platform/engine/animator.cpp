@@ -147,9 +147,8 @@ void Animator::on_created() {
   update_idle();
 }
 
-void Animator::cross_fade(std::string_view state_name, float normalized_time) {
+void Animator::switch_to(std::string_view state_name, float normalized_time) {
   if (!asset_) return;
-  // Walkers ask for the state they are in on every step: one comparison answers them.
   const AnimationClip* clip = clip_ && state_name == clip_->name ? clip_ : asset_->find(state_name);
   if (!clip) return;
   if (clip == clip_ && clip->loop && !finished_) return;

@@ -57,7 +57,11 @@ class Animator : public Component {
 
   // Switches to the state at once; an unknown name changes nothing. A looping state that is
   // already playing keeps playing; any other request restarts the clip.
-  void cross_fade(std::string_view state_name, float normalized_time = 0);
+  void cross_fade(std::string_view state_name, float normalized_time = 0) {
+    // Walkers ask for the state they are in on every step: answered here.
+    if (clip_ && clip_->loop && !finished_ && state_name == clip_->name) return;
+    switch_to(state_name, normalized_time);
+  }
   void set_enabled(bool enabled) {
     enabled_ = enabled;
     update_idle();
@@ -73,6 +77,7 @@ class Animator : public Component {
   void advance(float dt);
 
  private:
+  void switch_to(std::string_view state_name, float normalized_time);
   void apply_tracks();
   // Out of the scene's walk while its steps would change nothing.
   void update_idle();

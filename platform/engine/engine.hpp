@@ -38,7 +38,8 @@ struct EngineConfig {
   // A developer's build: the game's development shortcuts act (the command line's --dev).
   bool developer = false;
   // A front end draws the scene. Without one (a headless run) the animators' position tracks,
-  // which only move what is drawn, are not written; their clips still run and fire events.
+  // which only move what is drawn, are not written (their clips still run and fire events), and
+  // decorations that only move (spinning blades, scrolling patterns) stay still.
   bool drawn = true;
   // Where the preferences live instead of the data folder's file (a browser's storage).
   std::function<std::unique_ptr<PreferenceStorage>()> preference_storage = {};

@@ -180,10 +180,6 @@ void SceneObject::translate_local_axes(const glm::vec3& offset) {
   set_position(position() + rotation() * offset);
 }
 
-void SceneObject::rotate_y(float degrees) {
-  set_local_rotation(local_rotation_ * glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)));
-}
-
 const ComponentType& SceneObject::type_for_cpp(std::type_index type) const {
   return engine().registry().type_of(type);
 }

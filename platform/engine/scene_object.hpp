@@ -63,15 +63,18 @@ class SceneObject {
   }
   void set_position(const glm::vec3& world);
   void set_rotation(const glm::quat& world);
-  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 forward() const {
+    const glm::quat& q = rotation();
+    // A walker turns about the vertical only: the rotation's own terms, to the last bit.
+    if (q.x == 0 && q.z == 0) return {2 * (q.y * q.w), 0, 1 + 2 * -(q.y * q.y)};
+    return q * glm::vec3(0, 0, 1);
+  }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
   // Turns about the vertical axis only, to face the point's horizontal direction.
   void look_at_flat(const glm::vec3& point);
   // Moves by an offset given in this object's own axes.
   void translate_local_axes(const glm::vec3& offset);
   void translate_world(const glm::vec3& offset) { set_position(position() + offset); }
-  // Turns about its own vertical axis.
-  void rotate_y(float degrees);
 
   // Components, in the order they were added.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -22,6 +22,7 @@ void Button::fire_click(bool down_effect, bool invoke) {
   if (down_effect) {
     press();
     down_ = false;
+    if (down_timer_ <= 0 && pressing_) pressing_->push_back(this);
     down_timer_ = down_effect_seconds;
   }
   if (invoke) dispatch_click();

@@ -63,10 +63,14 @@ class Button : public Component {
   bool down() const { return down_ || down_timer_ > 0; }
   void press();
   void release();
-  // Every button of every view, every frame: inline.
-  void advance(float dt) {
+  // A fired click's pressed look counts down; false once it is over.
+  bool advance(float dt) {
     if (down_timer_ > 0) down_timer_ -= dt;
+    return down_timer_ > 0;
   }
+  // The list the button joins while a fired click shows it pressed (its stage's), so that a
+  // frame counts down only the buttons that show one.
+  void set_press_effects(std::vector<Button*>* pressing) { pressing_ = pressing; }
 
  protected:
   void click_action() override;
@@ -82,6 +86,7 @@ class Button : public Component {
   bool selected_ = false;
   bool down_ = false;
   float down_timer_ = 0;
+  std::vector<Button*>* pressing_ = nullptr;
   std::vector<PageSwitch> page_switches_;
   Event changed_;
 };

@@ -46,6 +46,7 @@ Stage::Stage(Package package, Strings strings)
     main_ = std::make_unique<View>();
     main_->root = std::make_unique<Component>();
   }
+  adopt(*main_);
   design_ = package_.design_size();
   screen_ = design_;
 }
@@ -56,8 +57,14 @@ Component* Stage::create_view(std::string_view name) {
   auto view = package_.instantiate(name, &strings_);
   if (!view) return nullptr;
   bleed_tree(*view->root, spare_);
+  adopt(*view);
   views_.push_back(std::move(view));
   return views_.back()->root.get();
+}
+
+void Stage::adopt(View& view) {
+  for (Button* b : view.buttons) b->set_press_effects(&pressing_);
+  if (!view.transitions.empty() || !view.clips.empty()) moving_.push_back(&view);
 }
 
 bool Stage::in_view(const Component* c, const View& view) const {
@@ -75,14 +82,16 @@ void Stage::destroy_view(Component* root) {
                          [&](const auto& v) { return v->root.get() == root; });
   if (it == views_.end()) return;
   if (in_view(pressed_, **it)) pressed_ = nullptr;
+  std::erase(moving_, it->get());
+  std::erase_if(pressing_, [&](const Button* b) { return in_view(b, **it); });
   views_.erase(it);
 }
 
 void Stage::advance(float dt) {
   {
     Busy busy(*this);
-    main_->advance(dt);
-    for (std::size_t i = 0, n = views_.size(); i < n; ++i) views_[i]->advance(dt);
+    for (std::size_t i = 0, n = moving_.size(); i < n; ++i) moving_[i]->advance(dt);
+    std::erase_if(pressing_, [dt](Button* b) { return !b->advance(dt); });
   }
   destroy_doomed();
 }

@@ -103,12 +103,18 @@ class Stage {
   Component* hit(Vec2 at, bool named_only) const;
   void click_chain(Component& target);
   bool in_view(const Component* c, const View& view) const;
+  // Takes a view into the frame's advance.
+  void adopt(View& view);
   void destroy_doomed();
 
   Package package_;
   Strings strings_;
   std::unique_ptr<View> main_;
   std::vector<std::unique_ptr<View>> views_;
+  // Of the views, those with transitions or movie clips: most world panels have neither.
+  std::vector<View*> moving_;
+  // The buttons of every view showing a fired click's press.
+  std::vector<Button*> pressing_;
   std::vector<Component*> doomed_;
   bool busy_ = false;
 

@@ -8,7 +8,6 @@ void View::advance(float dt) {
   for (Transition* t : transitions) t->advance(dt);
   for (MovieClip* clip : clips)
     if (clip->playing() && clip->shown()) clip->advance(dt);
-  for (Button* b : buttons) b->advance(dt);
 }
 
 static void apply_to(Component& c, const Strings& strings) {

@@ -21,7 +21,7 @@ struct View {
   std::vector<MovieClip*> clips;
   std::vector<Button*> buttons;
 
-  // Runs transitions, the movie clips that are shown, and press effects.
+  // Runs transitions and the movie clips that are shown.
   void advance(float dt);
   // Gives every text and title that has a text id its words from the strings.
   void apply(const Strings& strings);

@@ -187,4 +187,20 @@ TEST(Transform, WorldValuesFollowTheParents) {
   EXPECT_NEAR(child->position().x, 8, 1e-3);
 }
 
+// Walkers step along forward(): its short form for turns about the vertical must give the very
+// values of the rotation, or every walk of the game would drift from what it was.
+TEST(Transform, ForwardOfATurnAboutTheVerticalIsTheRotationsToTheLastBit) {
+  TestEngine t;
+  SceneObject* o = t.engine.scene().create("o");
+  for (glm::vec3 towards : {glm::vec3(0, 0, 1), glm::vec3(0, 0, -1), glm::vec3(1, 0, 0),
+                            glm::vec3(-3, 0, 0.001f), glm::vec3(0.3f, 0, -7), glm::vec3(-1e-6f, 0, 1),
+                            glm::vec3(123.4f, 0, 56.7f), glm::vec3(-5, 0, -5)}) {
+    o->look_at_flat(o->position() + towards);
+    const glm::vec3 general = o->rotation() * glm::vec3(0, 0, 1);
+    EXPECT_EQ(o->forward(), general) << towards.x << ", " << towards.z;
+  }
+  o->set_rotation(euler_degrees({30, 40, 0}));
+  EXPECT_EQ(o->forward(), o->rotation() * glm::vec3(0, 0, 1));
+}
+
 }  // namespace

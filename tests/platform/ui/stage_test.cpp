@@ -187,6 +187,14 @@ TEST_F(StageTest, PressingATechnologyItemSelectsItInItsList) {
   EXPECT_EQ(calls, 0);
   stage_->advance(Button::down_effect_seconds);
   EXPECT_FALSE(list->item_at(2)->down());
+  // Fired again while it shows, the press starts over and is still counted down once a frame.
+  list->item_at(2)->fire_click(true, false);
+  stage_->advance(Button::down_effect_seconds / 2);
+  list->item_at(2)->fire_click(true, false);
+  stage_->advance(Button::down_effect_seconds * 0.9f);
+  EXPECT_TRUE(list->item_at(2)->down());
+  stage_->advance(Button::down_effect_seconds * 0.2f);
+  EXPECT_FALSE(list->item_at(2)->down());
   stage_->click("货车容量");
   EXPECT_EQ(list->selected_index(), 0);
 }
