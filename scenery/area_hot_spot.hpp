@@ -20,6 +20,7 @@ class 功能区域 : public platform::engine::Component {
   static inline std::function<void(const std::string& 区域名称)> open_area_panel;
   static void reset() { open_area_panel = nullptr; }
 
+  void on_created() override;
   void on_frame() override;
   void on_pointer_down(const platform::engine::PointerEvent&) override;
   void on_pointer_up(const platform::engine::PointerEvent&) override;
@@ -31,4 +32,7 @@ class 功能区域 : public platform::engine::Component {
   bool countStart = false;
   // "种植区", "生产区" or "管理区".
   std::string 区域类型;
+
+ private:
+  void count(bool on);
 };
