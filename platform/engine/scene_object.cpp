@@ -75,15 +75,9 @@ void SceneObject::mark_world_dirty() {
   mark_children_dirty();
 }
 
-void SceneObject::mark_children_dirty() {
-  if (children_dirty_) return;
+void SceneObject::mark_each_child_dirty() {
   for (SceneObject* c : children_) c->mark_world_dirty();
   children_dirty_ = true;
-}
-
-void SceneObject::world_known() const {
-  world_dirty_ = false;
-  if (parent_) parent_->children_dirty_ = false;
 }
 
 void SceneObject::update_world() const {
@@ -111,49 +105,6 @@ void SceneObject::set_local_rotation(const glm::quat& r) {
   mark_world_dirty();
 }
 
-namespace {
-
-// Most parents are not turned: their inverse and rotations are skipped, with the same result.
-bool unturned(const glm::quat& q) {
-  return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0;
-}
-
-}  // namespace
-
-// The world values given are kept as they are, so reading them back costs nothing; only the
-// descendants wait to be worked out again.
-void SceneObject::set_position(const glm::vec3& world) {
-  glm::vec3 local = world;
-  if (parent_) {
-    const glm::quat& turn = parent_->rotation();
-    local = world - parent_->position();
-    if (!unturned(turn)) local = glm::inverse(turn) * local;
-  }
-  if (local == local_position_) return;
-  local_position_ = local;
-  if (world_dirty_)
-    world_rotation_ = parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
-  world_position_ = world;
-  world_known();
-  mark_children_dirty();
-}
-
-void SceneObject::set_rotation(const glm::quat& world) {
-  glm::quat local = world;
-  if (parent_) {
-    const glm::quat& turn = parent_->rotation();
-    if (!unturned(turn)) local = glm::inverse(turn) * world;
-  }
-  if (local == local_rotation_) return;
-  local_rotation_ = local;
-  if (world_dirty_)
-    world_position_ =
-        parent_ ? parent_->position() + parent_->rotation() * local_position_ : local_position_;
-  world_rotation_ = world;
-  world_known();
-  mark_children_dirty();
-}
-
 // Under a new parent the object stays where it was in the world.
 void SceneObject::keep_world(const glm::vec3& position, const glm::quat& rotation) {
   local_position_ = position;
@@ -167,13 +118,6 @@ void SceneObject::keep_world(const glm::vec3& position, const glm::quat& rotatio
   world_rotation_ = rotation;
   world_known();
   mark_children_dirty();
-}
-
-void SceneObject::look_at_flat(const glm::vec3& point) {
-  glm::vec3 d = point - position();
-  d.y = 0;
-  if (d.x == 0 && d.z == 0) return;
-  set_rotation(yaw_towards(d));
 }
 
 void SceneObject::translate_local_axes(const glm::vec3& offset) {
@@ -198,18 +142,6 @@ Component* SceneObject::add_component(const ComponentType& type) {
     scene_->queue_first_frame(*c);
   }
   return c;
-}
-
-glm::quat yaw_towards(const glm::vec3& direction) {
-  float len = std::sqrt(direction.x * direction.x + direction.z * direction.z);
-  if (len == 0) return glm::quat(1, 0, 0, 0);
-  // Rotation about +y that takes +z to (dx, 0, dz): angle atan2(dx, dz); half-angle form.
-  float c = direction.z / len;  // cos(angle)
-  float s = direction.x / len;  // sin(angle)
-  float half_cos = std::sqrt(std::max(0.0f, (1 + c) * 0.5f));
-  float half_sin = std::sqrt(std::max(0.0f, (1 - c) * 0.5f));
-  if (s < 0) half_sin = -half_sin;
-  return glm::quat(half_cos, 0, half_sin, 0);
 }
 
 glm::quat euler_degrees(const glm::vec3& degrees) {

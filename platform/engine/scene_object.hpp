@@ -2,6 +2,8 @@
 // A scene object: a name, a parent, children in order, an active flag, a transform and
 // components. Objects are made and destroyed through the Scene.
 
+#include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -100,9 +102,17 @@ class SceneObject {
   const ComponentType& type_for_cpp(std::type_index type) const;
   void update_world() const;
   void mark_world_dirty();
-  void mark_children_dirty();
+  void mark_children_dirty() {
+    if (!children_dirty_) mark_each_child_dirty();
+  }
+  void mark_each_child_dirty();
   // The world values are up to date again: so may its parent's children no longer all be dirty.
-  void world_known() const;
+  void world_known() const {
+    world_dirty_ = false;
+    if (parent_) parent_->children_dirty_ = false;
+  }
+  // Most parents are not turned: their inverse and rotations are skipped, with the same result.
+  static bool unturned(const glm::quat& q) { return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0; }
   void keep_world(const glm::vec3& position, const glm::quat& rotation);
 
   Scene* scene_;
@@ -144,7 +154,61 @@ Ref<T>::Ref(T* component)
     : object_(component ? ObjectRef(&component->object()) : ObjectRef()), component_(component) {}
 
 // Yaw rotation that faces a horizontal direction (no general look-at maths on hot paths).
-glm::quat yaw_towards(const glm::vec3& direction);
+inline glm::quat yaw_towards(const glm::vec3& direction) {
+  float len = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+  if (len == 0) return glm::quat(1, 0, 0, 0);
+  // Rotation about +y that takes +z to (dx, 0, dz): angle atan2(dx, dz); half-angle form.
+  float c = direction.z / len;  // cos(angle)
+  float s = direction.x / len;  // sin(angle)
+  float half_cos = std::sqrt(std::max(0.0f, (1 + c) * 0.5f));
+  float half_sin = std::sqrt(std::max(0.0f, (1 - c) * 0.5f));
+  if (s < 0) half_sin = -half_sin;
+  return glm::quat(half_cos, 0, half_sin, 0);
+}
 glm::quat euler_degrees(const glm::vec3& degrees);
+
+// Every walker sets its turn and place every frame: these are inline, so that a step is worked
+// out in one piece.
+
+// The world values given are kept as they are, so reading them back costs nothing; only the
+// descendants wait to be worked out again.
+inline void SceneObject::set_position(const glm::vec3& world) {
+  glm::vec3 local = world;
+  if (parent_) {
+    const glm::quat& turn = parent_->rotation();
+    local = world - parent_->position();
+    if (!unturned(turn)) local = glm::inverse(turn) * local;
+  }
+  if (local == local_position_) return;
+  local_position_ = local;
+  if (world_dirty_)
+    world_rotation_ = parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
+  world_position_ = world;
+  world_known();
+  mark_children_dirty();
+}
+
+inline void SceneObject::set_rotation(const glm::quat& world) {
+  glm::quat local = world;
+  if (parent_) {
+    const glm::quat& turn = parent_->rotation();
+    if (!unturned(turn)) local = glm::inverse(turn) * world;
+  }
+  if (local == local_rotation_) return;
+  local_rotation_ = local;
+  if (world_dirty_)
+    world_position_ =
+        parent_ ? parent_->position() + parent_->rotation() * local_position_ : local_position_;
+  world_rotation_ = world;
+  world_known();
+  mark_children_dirty();
+}
+
+inline void SceneObject::look_at_flat(const glm::vec3& point) {
+  glm::vec3 d = point - position();
+  d.y = 0;
+  if (d.x == 0 && d.z == 0) return;
+  set_rotation(yaw_towards(d));
+}
 
 }  // namespace platform::engine
