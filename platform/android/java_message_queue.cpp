@@ -5,11 +5,12 @@ namespace platform::android {
 void JavaMessageQueue::push(JavaMessage message) {
   std::lock_guard lock(mutex_);
   queued_.push_back(std::move(message));
+  pending_.store(true, std::memory_order_release);
 }
 
-void JavaMessageQueue::drain(const std::function<void(const JavaMessage&)>& deliver) {
-  // Called every frame: an empty queue costs no allocation (a deque allocates when made).
+void JavaMessageQueue::deliver_queued(const std::function<void(const JavaMessage&)>& deliver) {
   std::unique_lock lock(mutex_);
+  pending_.store(false, std::memory_order_relaxed);
   if (queued_.empty()) return;
   std::deque<JavaMessage> due;
   due.swap(queued_);
