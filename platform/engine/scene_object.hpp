@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -68,7 +70,7 @@ class SceneObject {
   glm::vec3 forward() const {
     const glm::quat& q = rotation();
     // A walker turns about the vertical only: the rotation's own terms, to the last bit.
-    if (q.x == 0 && q.z == 0) return {2 * (q.y * q.w), 0, 1 + 2 * -(q.y * q.y)};
+    if (zero(q.x, q.z)) return {2 * (q.y * q.w), 0, 1 + 2 * -(q.y * q.y)};
     return q * glm::vec3(0, 0, 1);
   }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
@@ -112,7 +114,20 @@ class SceneObject {
     if (parent_) parent_->children_dirty_ = false;
   }
   // Most parents are not turned: their inverse and rotations are skipped, with the same result.
-  static bool unturned(const glm::quat& q) { return q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0; }
+  static bool unturned(const glm::quat& q) {
+    return bits(q.w) == 0x3f800000u && zero(q.x, q.y, q.z);
+  }
+  // Each value == 0 (zero of either sign), tested on the bits at once: on hot paths the float
+  // comparisons' branches for the unordered case cost more than the test.
+  template <class... F>
+  static bool zero(F... x) {
+    return ((bits(x) | ...) << 1) == 0;
+  }
+  static std::uint32_t bits(float x) {
+    std::uint32_t b;
+    std::memcpy(&b, &x, sizeof b);  // the web's library has no bit_cast yet
+    return b;
+  }
   void keep_world(const glm::vec3& position, const glm::quat& rotation);
 
   Scene* scene_;
