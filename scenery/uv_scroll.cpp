@@ -11,8 +11,12 @@ void UVScroll::declare(platform::engine::Declaration<UVScroll>& d) {
   d.field("Direction", &UVScroll::Direction);
 }
 
+// A pattern that nobody sees is not worth scrolling.
+void UVScroll::on_created() {
+  set_idle(!engine().config().drawn);
+}
+
 void UVScroll::on_first_frame() {
-  if (!engine().config().drawn) return set_idle(true);
   if (auto* shape = object().get<platform::engine::Shape>()) material = &shape->material;
 }
 

@@ -9,6 +9,7 @@ class UVScroll : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<UVScroll>& d);
 
+  void on_created() override;
   void on_first_frame() override;
   void on_frame() override;
 
