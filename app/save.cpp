@@ -1,5 +1,7 @@
 #include "app/save.hpp"
 
+#include <fmt/format.h>
+
 #include <cstdio>
 
 #include "app/data_dir_lock.hpp"
@@ -10,8 +12,7 @@
 #include "platform/engine/preferences.hpp"
 #include "platform/engine/resources.hpp"
 #include "player/game_global.hpp"
-#include "player/record_json.hpp"
-#include "player/record_review.hpp"
+#include "player/kept_state.hpp"
 
 namespace app {
 
@@ -20,8 +21,9 @@ namespace engine = platform::engine;
 
 namespace {
 
-constexpr std::string_view kBackupPrefix = "moppnlgd.before_import.";
-// The records that imports replaced, the latest kept; older ones are dropped.
+// What imports replaced is kept under "<key>.before_import.<n>", the latest of each; older
+// ones are dropped.
+constexpr const char* kBeforeImport = ".before_import.";
 constexpr std::size_t kKeptBackups = 5;
 
 int fail(const std::string& message) {
@@ -41,14 +43,11 @@ int export_save(const Options& options) {
     return fail(snapshot.problems.empty()
                     ? "no stored record to export in " + options.data_dir.string()
                     : snapshot.problems.front() + "; nothing exported");
-  const auto value = [&](std::string_view key) -> std::optional<std::string> {
+  const auto texts = export_texts([&](std::string_view key) -> std::optional<std::string> {
     const auto it = snapshot.values.find(key);
     return it == snapshot.values.end() ? std::nullopt : std::optional(it->second);
-  };
-  const auto stored = value(GameGlobal::kRecordKey);
-  if (!stored) return fail("no stored record to export in " + snapshot.source.string());
-  std::string reason;
-  std::string exported = *stored;
+  });
+  if (!texts.record) return fail(texts.error + " in " + snapshot.source.string() + "; nothing exported");
   // A save caught between its two renames, or a file damaged since, leaves the backup.
   std::string note =
       snapshot.source == preference_file(options)
@@ -57,20 +56,10 @@ int export_save(const Options& options) {
                 (snapshot.problems.empty() ? preference_file(options).string() + " is missing"
                                            : snapshot.problems.front()) +
                 ")";
-  if (auto read = player::read_stored_record(*stored); !read.record) {
-    reason = read.error;
-    // What the next start would play on: the copy written with every store.
-    const auto last_good = value(GameGlobal::kLastGoodRecordKey);
-    if (!last_good || !player::read_stored_record(*last_good).record)
-      return fail("the stored record in " + snapshot.source.string() + " cannot be read (" +
-                  reason + ") and there is no readable " +
-                  std::string(GameGlobal::kLastGoodRecordKey) + "; nothing exported");
-    exported = *last_good;
-    note += " (the stored record cannot be read: " + reason + "; this is its last good copy, " +
-            std::string(GameGlobal::kLastGoodRecordKey) + ")";
-  }
+  for (const auto& line : texts.notes) note += " (" + line + ")";
   std::string error;
-  if (!engine::write_whole_file(options.save_file, make_save_file(exported), error))
+  if (!engine::write_whole_file(options.save_file, make_save_file(*texts.record, texts.beside),
+                                error))
     return fail(error);
   std::printf("exported the stored record to %s%s\n", options.save_file.string().c_str(),
               note.c_str());
@@ -97,37 +86,93 @@ int import_save(const Options& options, engine::Log& log) {
                 lock.refused() + "; nothing changed");
   engine::PreferenceStore preferences(preference_file(options), log);
   log.clear_capture();  // what opening the store reported (a file set aside) is not a failure
-  const std::string kept = install_save(preferences, save);
+  const std::vector<std::string> kept = install_save(preferences, save);
   preferences.flush();
   // The store writes a whole new file or none, so a failed write leaves the old one in place.
   if (!log.captured().empty())
     return fail("cannot save into " + preference_file(options).string() + "; nothing changed");
   std::string repairs;
   for (const auto& repair : save.repairs) repairs += "; put right: " + repair;
-  std::printf("imported %s%s%s\n", options.save_file.string().c_str(),
-              kept.empty() ? "" : ("; the previous record is kept under " + kept).c_str(),
+  std::string kept_under;
+  for (const auto& key : kept)
+    kept_under += (kept_under.empty() ? "; what it replaces is kept under " : ", ") + key;
+  std::printf("imported %s%s%s\n", options.save_file.string().c_str(), kept_under.c_str(),
               repairs.c_str());
   return 0;
 }
 
 }  // namespace
 
-std::string install_save(engine::PreferenceStore& preferences, const SaveFileRead& save) {
-  // A sound record goes in as it is, byte for byte; one that needs putting right goes in put right.
-  const std::string record =
-      save.repairs.empty()
-          ? *save.record
-          : player::encode_record(*player::read_stored_record(*save.record).record);
-  std::string kept;
-  if (const auto current = preferences.get(GameGlobal::kRecordKey)) {
-    // A key of its own, so that no earlier backup is overwritten.
-    kept = preferences.unused_key(kBackupPrefix);
-    preferences.set(kept, *current);
+ExportTexts export_texts(
+    const std::function<std::optional<std::string>(std::string_view)>& value) {
+  ExportTexts out;
+  for (const player::KeptState& state : player::kept_states()) {
+    const auto stored = value(state.key);
+    if (!stored) {
+      if (state.required) {
+        out.error = fmt::format("no stored {} to export", state.what);
+        return out;
+      }
+      continue;
+    }
+    std::optional<std::string> text;
+    if (const auto read = state.read(*stored); read.text) {
+      text = *stored;
+    } else {
+      // What the next start would play on: the copy written with every store.
+      const auto last_good = value(state.last_good_key);
+      if (last_good && state.read(*last_good).text) {
+        text = *last_good;
+        out.notes.push_back(fmt::format("the stored {} cannot be read: {}; this is its last good "
+                                        "copy, {}",
+                                        state.what, read.error, state.last_good_key));
+      } else if (state.required) {
+        out.error = fmt::format("the stored {} cannot be read ({}) and there is no readable {}",
+                                state.what, read.error, state.last_good_key);
+        return out;
+      } else {
+        out.notes.push_back(fmt::format("the stored {} cannot be read ({}) and there is no "
+                                        "readable {}; it is left out",
+                                        state.what, read.error, state.last_good_key));
+      }
+    }
+    if (!text) continue;
+    if (state.required)
+      out.record = std::move(text);
+    else
+      out.beside.emplace(state.key, std::move(*text));
   }
-  preferences.set(GameGlobal::kRecordKey, record);
-  preferences.set(GameGlobal::kLastGoodRecordKey, record);
-  auto backups = preferences.numbered_keys(kBackupPrefix);
-  for (std::size_t i = 0; i + kKeptBackups < backups.size(); ++i) preferences.remove(backups[i]);
+  return out;
+}
+
+std::vector<std::string> install_save(engine::PreferenceStore& preferences,
+                                      const SaveFileRead& save) {
+  std::vector<std::string> kept;
+  for (const player::KeptState& state : player::kept_states()) {
+    std::optional<std::string> text;
+    if (state.required) {
+      text = save.record;
+    } else if (const auto it = save.beside.find(state.key); it != save.beside.end()) {
+      text = it->second;
+    }
+    // A sound text goes in as it is, byte for byte; one that needs putting right goes in put right.
+    if (text) text = state.read(*text).text;
+    const std::string prefix = std::string(state.key) + kBeforeImport;
+    if (const auto current = preferences.get(state.key)) {
+      // A key of its own, so that no earlier backup is overwritten.
+      kept.push_back(preferences.unused_key(prefix));
+      preferences.set(kept.back(), *current);
+    }
+    if (text) {
+      preferences.set(state.key, *text);
+      preferences.set(state.last_good_key, *text);
+    } else {
+      preferences.remove(state.key);
+      preferences.remove(state.last_good_key);
+    }
+    auto backups = preferences.numbered_keys(prefix);
+    for (std::size_t i = 0; i + kKeptBackups < backups.size(); ++i) preferences.remove(backups[i]);
+  }
   return kept;
 }
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json/json.hpp"
-#include "player/record_review.hpp"
+#include "player/kept_state.hpp"
 
 namespace app {
 
@@ -38,12 +38,14 @@ std::uint32_t crc32(std::string_view bytes) {
   return c ^ 0xFFFFFFFFu;
 }
 
-std::string make_save_file(std::string_view record_text) {
+std::string make_save_file(std::string_view record_text, const BesideTexts& beside) {
   nlohmann::ordered_json file;
   file["format"] = kFormat;
   file["version"] = kVersion;
   file["crc32"] = hex(crc32(record_text));
   file["record"] = record_text;
+  for (const auto& [key, text] : beside)
+    file["beside"][key] = {{"crc32", hex(crc32(text))}, {"text", text}};
   return file.dump(1) + "\n";
 }
 
@@ -82,13 +84,48 @@ SaveFileRead read_save_file(std::string_view text) {
                                checksum->get<std::string>(), actual);
     return result;
   }
-  auto stored = player::read_stored_record(record_text);
-  if (!stored.record) {
-    result.error = fmt::format("the record in the save file cannot be read ({})", stored.error);
+  const auto* beside = member("beside");
+  if (beside && !beside->is_object()) {
+    result.error = "a damaged save file (\"beside\" is not an object)";
     return result;
   }
-  result.record = record_text;
-  result.repairs = std::move(stored.repairs);
+  for (const player::KeptState& state : player::kept_states()) {
+    std::string_view text = record_text;
+    if (!state.required) {
+      if (!beside) continue;
+      const auto entry = beside->find(std::string(state.key));
+      if (entry == beside->end()) continue;
+      const auto field = [&](const char* name) -> const platform::json::Json* {
+        if (!entry->is_object()) return nullptr;
+        const auto it = entry->find(name);
+        return it != entry->end() && it->is_string() ? &*it : nullptr;
+      };
+      const auto* sum = field("crc32");
+      const auto* stored = field("text");
+      if (!sum || !stored) {
+        result.error = fmt::format("a damaged save file (the {} has no \"crc32\" or \"text\")",
+                                   state.what);
+        return result;
+      }
+      text = stored->get_ref<const std::string&>();
+      if (sum->get<std::string>() != hex(crc32(text))) {
+        result.error = fmt::format("a damaged save file (checksum {} expected, the {} gives {})",
+                                   sum->get<std::string>(), state.what, hex(crc32(text)));
+        return result;
+      }
+    }
+    auto read = state.read(text);
+    if (!read.text) {
+      result.error = fmt::format("the {} in the save file cannot be read ({})", state.what,
+                                 read.error);
+      return result;
+    }
+    for (auto& repair : read.repairs) result.repairs.push_back(std::move(repair));
+    if (state.required)
+      result.record = std::string(text);
+    else
+      result.beside.emplace(state.key, text);
+  }
   return result;
 }
 

@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -51,6 +54,7 @@ void add(MoneyLedger& to, const MoneyLedger& from) {
   to.investment += from.investment;
   to.offline += from.offline;
   to.purchases += from.purchases;
+  to.left_behind += from.left_behind;
   to.sale_count += from.sale_count;
   to.goods_sold += from.goods_sold;
 }
@@ -106,13 +110,15 @@ class Simulation {
 
   // Runs the game from `record` (none: a new player) with the UTC clock at `utc` until `stop`;
   // the quit sequence then stores the record. False when the scene did not load.
-  bool run(const std::optional<std::string>& record, UtcTime utc,
+  bool run(const std::optional<std::string>& record, const std::optional<std::string>& career,
+           UtcTime utc,
            const std::function<bool(engine::Engine&)>& stop);
 
   int finish_report();
 
   double played() const { return played_; }
   const std::optional<std::string>& stored() const { return stored_; }
+  const std::optional<std::string>& stored_career() const { return stored_career_; }
   UtcTime quit_at() const { return quit_at_; }
   const MoneyLedger& ledger() const { return ledger_; }
   void note_away(double minutes, double per_minute, double paid) {
@@ -126,6 +132,8 @@ class Simulation {
  private:
   Json accounting() const;
   Json waits() const;
+  Json days() const;
+  std::string season_lines() const;
 
   Options options_;
   Options game_;
@@ -137,17 +145,20 @@ class Simulation {
   double played_ = 0;
   std::optional<double> start_money_;
   std::optional<std::string> stored_;
+  std::optional<std::string> stored_career_;
   UtcTime quit_at_;
   Json away_;
 };
 
-bool Simulation::run(const std::optional<std::string>& record, UtcTime utc,
+bool Simulation::run(const std::optional<std::string>& record,
+                     const std::optional<std::string>& career, UtcTime utc,
                      const std::function<bool(engine::Engine&)>& stop) {
   // A start of the program: nothing of an earlier run of the game is left in the statics.
   world::reset_game_statics();
   Session session(game_);
   engine::Engine& engine = session.engine();
   if (record) engine.preferences().set(GameGlobal::kRecordKey, *record);
+  if (career) engine.preferences().set(GameGlobal::kCareerKey, *career);
   engine.clock().fix_utc(utc);
   if (!session.start()) return false;
   if (!start_money_) start_money_ = GameGlobal::当前角色.金币();
@@ -171,6 +182,7 @@ bool Simulation::run(const std::optional<std::string>& record, UtcTime utc,
   add(ledger_, MoneyLedger::current());
   MoneyLedger::reset();
   stored_ = engine.preferences().get(GameGlobal::kRecordKey);
+  stored_career_ = engine.preferences().get(GameGlobal::kCareerKey);
   quit_at_ = engine.utc_now();
   return true;
 }
@@ -180,7 +192,8 @@ Json Simulation::accounting() const {
   const double start = start_money_.value_or(0);
   const double end = final_record ? final_record->金币() : 0;
   const double gifts = ledger_.investment + ledger_.offline;
-  const double balance = ledger_.sales + ledger_.rewards + gifts - ledger_.purchases;
+  const double balance =
+      ledger_.sales + ledger_.rewards + gifts - ledger_.purchases - ledger_.left_behind;
   return {{"start_money", start},
           {"end_money", end},
           {"change", end - start},
@@ -191,8 +204,36 @@ Json Simulation::accounting() const {
           {"gifts", gifts},
           {"gifts_by_kind", {{"investment", ledger_.investment}, {"offline", ledger_.offline}}},
           {"purchases", ledger_.purchases},
+          {"left_behind", ledger_.left_behind},
           {"balance", balance},
           {"unexplained", end - start - balance}};
+}
+
+// Each day of play: the purchases and hires made in it and the seasons started.
+Json Simulation::days() const {
+  constexpr double kDay = 24 * 3600;
+  const auto count = static_cast<std::size_t>(std::ceil(played_ / kDay - 1e-9));
+  std::vector<Json> days(count);
+  for (std::size_t d = 0; d < count; ++d)
+    days[d] = {{"day", d + 1}, {"purchases", 0}, {"hires", 0}, {"seasons", 0}};
+  const auto day_of = [&](double seconds) {
+    return std::min(count - 1, static_cast<std::size_t>(seconds / kDay));
+  };
+  const auto add_one = [](Json& day, const char* what) { day[what] = day[what].get<int>() + 1; };
+  for (const Purchase& p : player_.purchases())
+    add_one(days[day_of(p.seconds)], p.kind == "hire" ? "hires" : "purchases");
+  for (const SeasonStart& season : player_.seasons()) add_one(days[day_of(season.seconds)], "seasons");
+  return Json(days);
+}
+
+// One line for each new season, for a person at the end of the run.
+std::string Simulation::season_lines() const {
+  std::string out;
+  for (const SeasonStart& season : player_.seasons())
+    out += fmt::format("season {} at {:.1f} h: +{} fame, {} in all, earnings x{:.2f}\n",
+                       season.season, season.seconds / 3600, season.fame_gained, season.fame,
+                       season.multiplier);
+  return out;
 }
 
 // The waits between purchases: the first purchase, and the longest gap in the first day of play
@@ -224,6 +265,7 @@ int Simulation::finish_report() {
     ok = write_file(*options_.plot, money_chart_svg(timeline_.samples()), log) && ok;
   Json chain = stations_.report(played_);
   std::fputs(station_table(chain).c_str(), stdout);
+  std::fputs(season_lines().c_str(), stdout);
   if (!options_.report) return ok ? 0 : 1;
 
   Json report;
@@ -248,6 +290,15 @@ int Simulation::finish_report() {
                          {"level", p.level},
                          {"price", p.price}});
   report["purchases"] = std::move(purchases);
+  Json seasons = Json::array();
+  for (const SeasonStart& season : player_.seasons())
+    seasons.push_back({{"seconds", season.seconds},
+                       {"season", season.season},
+                       {"fame_gained", season.fame_gained},
+                       {"fame", season.fame},
+                       {"multiplier", season.multiplier}});
+  report["seasons"] = std::move(seasons);
+  report["days"] = days();
   report["waits"] = waits();
   report["chain"] = std::move(chain);
   report["accounting"] = accounting();
@@ -285,15 +336,31 @@ std::optional<std::string> record_from_file_text(std::string_view text, std::str
   return record;
 }
 
+std::optional<std::string> career_from_file_text(std::string_view text) {
+  const Json j = Json::parse(text, nullptr, false);
+  if (!j.is_object()) return std::nullopt;
+  if (j.contains("format")) {
+    SaveFileRead save = read_save_file(text);
+    const auto it = save.beside.find(GameGlobal::kCareerKey);
+    return it == save.beside.end() ? std::nullopt : std::optional(it->second);
+  }
+  const auto it = j.find(std::string(GameGlobal::kCareerKey));
+  if (it == j.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
 int run_simulate(const Options& options) {
-  std::optional<std::string> record;
+  std::optional<std::string> record, career;
   UtcTime utc = kFirstMorning;
   if (options.from) {
     // A save file, a preference file or a bare record.
     const auto read =
         engine::read_whole_file(*options.from, engine::PreferenceFile::kMaxFileBytes);
     std::string error = "cannot read it (" + read.reason + ")";
-    if (read.text) record = record_from_file_text(*read.text, error);
+    if (read.text) {
+      record = record_from_file_text(*read.text, error);
+      career = career_from_file_text(*read.text);
+    }
     if (!record) {
       std::fprintf(stderr, "cocoa-factory: --from %s: %s\n", options.from->string().c_str(),
                    error.c_str());
@@ -306,7 +373,7 @@ int run_simulate(const Options& options) {
   Simulation simulation(options);
   const double seconds = options.hours * 3600;
   const double start = simulation.played();
-  if (!simulation.run(record, utc, [&](engine::Engine&) {
+  if (!simulation.run(record, career, utc, [&](engine::Engine&) {
         return simulation.played() - start >= seconds - 1e-9;
       }))
     return 1;
@@ -317,7 +384,8 @@ int run_simulate(const Options& options) {
                                                     std::chrono::duration<double>(minutes * 60));
     double per_minute = 0;
     const double offline_before = simulation.ledger().offline;
-    if (!simulation.run(simulation.stored(), back, [&](engine::Engine& engine) {
+    if (!simulation.run(simulation.stored(), simulation.stored_career(), back,
+                        [&](engine::Engine& engine) {
           if (engine.time() == 0) per_minute = GameGlobal::当前角色.离线1分钟收益();
           return engine.time() >= kCollectSeconds ||
                  (MoneyLedger::current().offline > 0 && engine.time() >= 1);

@@ -16,6 +16,9 @@ namespace app {
 // The record text of a --from file: a save file (`save export`), a preference file holding
 // the stored record, or the record's text itself. Empty after `error` is set.
 std::optional<std::string> record_from_file_text(std::string_view text, std::string& error);
+// The career beside the record in a save file or a preference file; none in a bare record or
+// a file without one (the run then starts in the first season).
+std::optional<std::string> career_from_file_text(std::string_view text);
 
 int run_simulate(const Options& options);
 

@@ -8,6 +8,8 @@
 #include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "player/season.hpp"
+#include "player/staff.hpp"
 #include "player/technology_offers.hpp"
 
 namespace app {
@@ -77,21 +79,25 @@ std::int32_t level_of(std::string_view name) {
   return state ? state->等级 : 0;
 }
 
-// Every level a purchase can raise: (area, technology or facility spot, level).
+// Every level a purchase can raise: (area, technology, facility spot or manager, level), with
+// the kind of purchase that raises it from 1 on.
 struct Owned {
   std::string area;
   std::string name;
   std::int32_t level;
-  bool facility;
+  const char* kind;
 };
 
 std::vector<Owned> owned() {
   std::vector<Owned> out;
   for (const char* area : kAreas)
     for (data::Tech tech : data::techs_of(*data::tech_named(area)))
-      out.push_back({area, std::string(data::name(tech)), level_of(data::name(tech)), false});
+      out.push_back({area, std::string(data::name(tech)), level_of(data::name(tech)), "level"});
   for (const FacilitySpot& f : kFacilitySpots)
-    if (f.sells_at == 0) out.push_back({"", f.owned, GameGlobal::当前角色.*f.level, true});
+    if (f.sells_at == 0) out.push_back({"", f.owned, GameGlobal::当前角色.*f.level, "facility"});
+  for (data::Staff staff : data::kStaff)
+    out.push_back({std::string(data::name(data::area_of(staff))), std::string(data::name(staff)),
+                   GameGlobal::career.level(staff), "hire"});
   return out;
 }
 
@@ -117,20 +123,47 @@ std::vector<Offer> current_offers(engine::Engine& engine) {
     if (record.*f.level == f.sells_at && spot && spot->active())
       offers.push_back({Offer::Kind::facility, "", f.spot, static_cast<double>(f.price)});
   }
+  for (data::Staff staff : data::kStaff)
+    if (const auto price = player::staff_price(GameGlobal::career, staff))
+      offers.push_back({Offer::Kind::hire, std::string(data::name(data::area_of(staff))),
+                        std::string(data::name(staff)), *price});
+  if (player::season_open(record) && player::fame_to_gain(GameGlobal::career) > 0)
+    offers.push_back({Offer::Kind::season, "", "赛季按钮", 0});
   return offers;
 }
 
-std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money) {
-  std::optional<Offer> best;
+std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money,
+                                   double earned_per_minute, double patience_minutes) {
+  std::optional<Offer> best, season;
+  bool factory_left = false, hire_soon = false;
   for (const Offer& o : offers) {
     if (o.kind == Offer::Kind::area) return o;
+    if (o.kind == Offer::Kind::season) {
+      season = o;
+      continue;
+    }
+    factory_left = factory_left || o.kind != Offer::Kind::hire;
+    hire_soon = hire_soon || (o.kind == Offer::Kind::hire && earned_per_minute > 0 &&
+                              (o.price - money) / earned_per_minute <= patience_minutes);
     if (o.price <= money && (!best || o.price < best->price)) best = o;
   }
-  return best;
+  if (best) return best;
+  return factory_left || hire_soon ? std::nullopt : season;
+}
+
+double AutoPlayer::earned_per_minute(double now) {
+  constexpr double kSpan = 600;
+  const MoneyLedger& ledger = MoneyLedger::current();
+  const double earned = ledger.sales + ledger.rewards + ledger.investment + ledger.offline;
+  earnings_.emplace_back(now, earned);
+  while (earnings_.size() > 2 && earnings_[1].first <= now - kSpan) earnings_.pop_front();
+  const auto& [then, before] = earnings_.front();
+  return now - then < kSpan / 2 ? 0 : (earned - before) / (now - then) * 60;
 }
 
 void AutoPlayer::restart() {
   plan_.clear();
+  earnings_.clear();
   next_decision_ = 0;
 }
 
@@ -174,7 +207,10 @@ void AutoPlayer::decide(engine::Engine& engine) {
     click(boost.entry);
     return click(boost.start);
   }
-  if (auto offer = greedy_choice(current_offers(engine), record.金币())) plan_purchase(*offer);
+  const double per_minute = earned_per_minute(engine.time());
+  if (auto offer = greedy_choice(current_offers(engine), record.金币(), per_minute,
+                                 kHirePatienceMinutes))
+    plan_purchase(*offer);
 }
 
 void AutoPlayer::plan_tap(const std::string& object) {
@@ -189,8 +225,16 @@ void AutoPlayer::plan_purchase(const Offer& offer) {
     plan_.push_back({How::click, "接受解锁按钮", offer});
     return;
   }
+  if (offer.kind == Offer::Kind::season) {
+    plan_.push_back({How::click, "赛季按钮", std::nullopt});
+    plan_.push_back({How::click, "开始新赛季按钮", offer});
+    return;
+  }
   plan_tap(offer.area + "热点");
-  if (offer.kind == Offer::Kind::area) {
+  if (offer.kind == Offer::Kind::hire) {
+    plan_.push_back({How::click, "员工标签按钮", std::nullopt});
+    plan_.push_back({How::click, offer.name + "雇佣按钮", offer});
+  } else if (offer.kind == Offer::Kind::area) {
     plan_.push_back({How::click, "区域升级按钮", offer});
   } else {
     plan_.push_back({How::click, offer.name, std::nullopt});
@@ -205,6 +249,7 @@ void AutoPlayer::plan_purchase(const Offer& offer) {
 bool AutoPlayer::press(engine::Engine& engine, const Press& p, double played) {
   const double spent_before = MoneyLedger::current().purchases;
   const std::int32_t area_before = p.buys ? level_of(p.buys->area) : 0;
+  const player::Career career_before = GameGlobal::career;
   const std::vector<Owned> before = owned();
   bool pressed = false;
   if (p.how != Press::How::click) {
@@ -234,14 +279,23 @@ bool AutoPlayer::press(engine::Engine& engine, const Press& p, double played) {
     const std::vector<Owned> after = owned();
     for (std::size_t i = 0; i < after.size(); ++i) {
       if (after[i].level == before[i].level) continue;
-      const char* kind = after[i].facility ? "facility" : before[i].level == 0 ? "unlock" : "level";
-      purchases_.push_back({played, kind, after[i].area, after[i].name, after[i].level, spent});
+      const bool unlock = before[i].level == 0 && std::string_view(after[i].kind) == "level";
+      purchases_.push_back(
+          {played, unlock ? "unlock" : after[i].kind, after[i].area, after[i].name,
+           after[i].level, spent});
       bought = true;
     }
   }
+  const player::Career& career = GameGlobal::career;
+  const bool new_season = career.season > career_before.season;
+  if (new_season)
+    seasons_.push_back({played, career.season, career.fame - career_before.fame, career.fame,
+                        GameGlobal::earnings_multiplier()});
   if (!p.buys) return true;
-  if (p.buys->kind == Offer::Kind::area ? level_of(p.buys->area) > area_before : bought)
-    return true;
+  const bool done = p.buys->kind == Offer::Kind::area     ? level_of(p.buys->area) > area_before
+                    : p.buys->kind == Offer::Kind::season ? new_season
+                                                          : bought;
+  if (done) return true;
   ++misses_[p.name + " (nothing bought)"];
   return false;
 }

@@ -3,8 +3,9 @@
 // of the interface that are shown and taps the map's hot spots and unlock spots, one press a
 // frame. It enters, follows the tutorial, collects the offline earnings, and then, every few
 // game seconds, the greedy player claims a reached task, takes the investment and any boost
-// on offer, and buys the cheapest thing it can afford (an area level that is due comes first:
-// it costs nothing). The idle player only collects.
+// on offer, and buys the cheapest thing it can afford, a manager's hire or level among them (an
+// area level that is due comes first: it costs nothing); once the factory has nothing left to
+// buy and a new season is open, it sells the factory for one. The idle player only collects.
 
 #include <cstdint>
 #include <deque>
@@ -21,27 +22,43 @@ enum class Strategy { greedy, idle };
 
 // Something to buy, read from the record and the tables.
 struct Offer {
-  enum class Kind { level, unlock, area, facility };
+  enum class Kind { level, unlock, area, facility, hire, season };
   Kind kind = Kind::level;
-  std::string area;  // the area whose hot spot opens its panel; empty for a facility
-  std::string name;  // the technology, the area, or the facility's unlock spot
+  std::string area;  // the area whose hot spot opens its panel; empty for a facility, a season
+  std::string name;  // the technology, the area, the facility's unlock spot, the manager
   double price = 0;
 };
 
 // What the record and the tables offer now: each technology's next level below its cap, each
-// unlock the area allows, each area level that is due, and the next facility of each kind whose
-// spot is on the map.
+// unlock the area allows, each area level that is due, the next facility of each kind whose
+// spot is on the map, each manager's hire or next level, and a new season once selling the
+// factory would bring fame.
 std::vector<Offer> current_offers(platform::engine::Engine& engine);
-// The greedy choice: a due area level, else the cheapest offer within the money.
-std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money);
+// The greedy choice: a due area level, else the cheapest offer within the money; a new season
+// once nothing of the factory is left to buy, unless a manager's next level is at most
+// `patience_minutes` of earnings away (managers stay for every season, the money does not).
+std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money,
+                                   double earned_per_minute, double patience_minutes);
+// How long the greedy player waits at the top for a manager's next level, in minutes.
+inline constexpr double kHirePatienceMinutes = 60;
 
 struct Purchase {
   double seconds = 0;  // of play
-  std::string kind;    // level, unlock, facility
+  std::string kind;    // level, unlock, facility, hire
   std::string area;
   std::string name;
   std::int32_t level = 0;  // reached by it
   double price = 0;
+};
+
+// A new season started: when, which, the fame it brought and what every earning is multiplied
+// by from then on.
+struct SeasonStart {
+  double seconds = 0;
+  std::int32_t season = 0;
+  std::int32_t fame_gained = 0;
+  std::int32_t fame = 0;
+  double multiplier = 1;
 };
 
 class AutoPlayer {
@@ -54,6 +71,7 @@ class AutoPlayer {
   void restart();
 
   const std::vector<Purchase>& purchases() const { return purchases_; }
+  const std::vector<SeasonStart>& seasons() const { return seasons_; }
   // Presses that found nothing shown to press, by name: a sign that the screen changed.
   const std::map<std::string, int>& misses() const { return misses_; }
 
@@ -70,14 +88,18 @@ class AutoPlayer {
   };
 
   void decide(platform::engine::Engine& engine);
+  // What the player earned a minute over the last minutes of play (sales, rewards, gifts).
+  double earned_per_minute(double now);
   void plan_purchase(const Offer& offer);
   void plan_tap(const std::string& object);
   bool press(platform::engine::Engine& engine, const Press& p, double played);
 
   Strategy strategy_;
   std::deque<Press> plan_;
+  std::deque<std::pair<double, double>> earnings_;  // (game time, money earned so far)
   double next_decision_ = 0;
   std::vector<Purchase> purchases_;
+  std::vector<SeasonStart> seasons_;
   std::map<std::string, int> misses_;
 };
 

@@ -36,43 +36,55 @@ void Timeline::observe(double played, double sales) {
 
 void Timeline::check_milestones(double played) {
   const PlayerData& record = GameGlobal::当前角色;
+  const std::int32_t season = GameGlobal::career.season;
+  if (seasons_.empty() || seasons_.back().season != season)
+    seasons_.push_back({season, seasons_.empty() ? 0 : played, {}, {}, {}, {}});
+  Season& now = seasons_.back();
   for (const char* area : kAreas) {
     const Technological* state = record.科技数据.find(area);
     if (!state) continue;
-    auto& levels = area_levels_[area];
+    auto& levels = now.area_levels[area];
     for (std::int32_t level = 1; level <= state->等级; ++level) levels.try_emplace(level, played);
   }
-  for (std::int32_t star = 1; star <= record.当前星级; ++star) stars_.try_emplace(star, played);
-  for (std::int32_t id : record.已完成任务ID) tasks_reached_.try_emplace(id, played);
-  for (std::int32_t id : record.已领取奖励任务ID) tasks_claimed_.try_emplace(id, played);
-}
-
-double Timeline::seconds_to_area_level(const std::string& area, std::int32_t level) const {
-  auto it = area_levels_.find(area);
-  if (it == area_levels_.end()) return -1;
-  auto at = it->second.find(level);
-  return at == it->second.end() ? -1 : at->second;
+  for (std::int32_t star = 1; star <= record.当前星级; ++star) now.stars.try_emplace(star, played);
+  for (std::int32_t id : record.已完成任务ID) now.tasks_reached.try_emplace(id, played);
+  for (std::int32_t id : record.已领取奖励任务ID) now.tasks_claimed.try_emplace(id, played);
 }
 
 Json Timeline::milestones() const {
-  Json areas = Json::object();
-  for (const auto& [area, levels] : area_levels_) {
-    Json list = Json::array();
-    for (const auto& [level, seconds] : levels)
-      list.push_back({{"level", level}, {"seconds", seconds}});
-    areas[area] = std::move(list);
+  Json areas = Json::object(), stars = Json::array(), tasks = Json::array();
+  if (!seasons_.empty()) {
+    const Season& first = seasons_.front();
+    for (const auto& [area, levels] : first.area_levels) {
+      Json list = Json::array();
+      for (const auto& [level, seconds] : levels)
+        list.push_back({{"level", level}, {"seconds", seconds}});
+      areas[area] = std::move(list);
+    }
+    for (const auto& [star, seconds] : first.stars)
+      stars.push_back({{"star", star}, {"seconds", seconds}});
+    for (const auto& [id, seconds] : first.tasks_reached) {
+      Json task = {{"id", id}, {"name", task_name(id)}, {"reached_seconds", seconds}};
+      if (auto claimed = first.tasks_claimed.find(id); claimed != first.tasks_claimed.end())
+        task["claimed_seconds"] = claimed->second;
+      tasks.push_back(std::move(task));
+    }
   }
-  Json stars = Json::array();
-  for (const auto& [star, seconds] : stars_)
-    stars.push_back({{"star", star}, {"seconds", seconds}});
-  Json tasks = Json::array();
-  for (const auto& [id, seconds] : tasks_reached_) {
-    Json task = {{"id", id}, {"name", task_name(id)}, {"reached_seconds", seconds}};
-    if (auto claimed = tasks_claimed_.find(id); claimed != tasks_claimed_.end())
-      task["claimed_seconds"] = claimed->second;
-    tasks.push_back(std::move(task));
+  Json seasons = Json::array();
+  for (const Season& s : seasons_) {
+    Json season_stars = Json::array();
+    for (const auto& [star, seconds] : s.stars)
+      season_stars.push_back(
+          {{"star", star}, {"seconds", seconds}, {"season_seconds", seconds - s.started}});
+    seasons.push_back({{"season", s.season},
+                       {"started_seconds", s.started},
+                       {"tasks_claimed", s.tasks_claimed.size()},
+                       {"stars", std::move(season_stars)}});
   }
-  return {{"areas", std::move(areas)}, {"stars", std::move(stars)}, {"tasks", std::move(tasks)}};
+  return {{"areas", std::move(areas)},
+          {"stars", std::move(stars)},
+          {"tasks", std::move(tasks)},
+          {"seasons", std::move(seasons)}};
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // What a simulation saw over time: money and income each game minute, and when each area level,
-// star and task was reached. Read from the player record and the money ledger, every game second.
+// star and task was reached, season by season. Read from the player record, the career and the
+// money ledger, every game second.
 
 #include <cstdint>
 #include <map>
@@ -24,21 +25,29 @@ class Timeline {
   void observe(double played, double sales);
 
   const std::vector<Sample>& samples() const { return samples_; }
-  double seconds_to_area_level(const std::string& area, std::int32_t level) const;
-  // area -> level -> seconds; star -> seconds; task id -> seconds reached and claimed.
+  // The first season seen: area -> level -> seconds; star -> seconds; task id -> seconds
+  // reached and claimed. Then "seasons": for each season seen, when it started and when each of
+  // its stars came, in seconds of play and of the season.
   nlohmann::ordered_json milestones() const;
 
  private:
+  // What one season reached, in seconds of play.
+  struct Season {
+    std::int32_t season = 1;
+    double started = 0;
+    std::map<std::string, std::map<std::int32_t, double>> area_levels;
+    std::map<std::int32_t, double> stars;
+    std::map<std::int32_t, double> tasks_reached;
+    std::map<std::int32_t, double> tasks_claimed;
+  };
+
   void check_milestones(double played);
 
   double next_sample_ = 0;
   double sales_at_sample_ = 0;
   double next_check_ = 0;
   std::vector<Sample> samples_;
-  std::map<std::string, std::map<std::int32_t, double>> area_levels_;
-  std::map<std::int32_t, double> stars_;
-  std::map<std::int32_t, double> tasks_reached_;
-  std::map<std::int32_t, double> tasks_claimed_;
+  std::vector<Season> seasons_;
 };
 
 }  // namespace app

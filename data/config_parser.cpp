@@ -6,6 +6,8 @@
 
 #include "data/config_parser_manager.hpp"
 #include "data/production_table.hpp"
+#include "data/season_table.hpp"
+#include "data/staff_table.hpp"
 #include "data/task_table.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
@@ -26,6 +28,8 @@ void ConfigParser::LoadAll(const platform::engine::ResourceStore& resources,
   };
   push(std::make_unique<生产配置表>(log), "Data/生产配置表", "Data/生产配置表.txt");
   push(std::make_unique<任务配置表>(), "Data/任务配置", "Data/任务配置.txt");
+  push(std::make_unique<员工配置表>(), "Data/员工配置", "Data/员工配置.txt");
+  push(std::make_unique<赛季配置表>(), "Data/赛季配置", "Data/赛季配置.txt");
 
   ConfigParserManager::LoadAllFiles();
   ConfigParserManager::ErrorStr.insert(0, unreadable);
@@ -41,4 +45,6 @@ void ConfigParser::reset() {
   Common::ConfigParserManager::reset();
   生产配置表::reset();
   任务配置表::reset();
+  员工配置表::reset();
+  赛季配置表::reset();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The game's table set: the production table and the task table, loaded once at start-up.
+// The game's table set: the production, task, staff and season tables, loaded once at start-up.
 
 namespace platform::engine {
 class Log;
@@ -8,10 +8,10 @@ class ResourceStore;
 
 class ConfigParser {
  public:
-  // Registers and loads both tables; every row error of the load goes to one error line,
+  // Registers and loads the tables; every row error of the load goes to one error line,
   // otherwise "配置表加载成功" is logged.
   static void LoadAll(const platform::engine::ResourceStore& resources, platform::engine::Log& log);
 
-  // Empties the registry and both tables' indexes.
+  // Empties the registry and the tables' indexes.
   static void reset();
 };

@@ -11,6 +11,8 @@
 #include "data/config_parser.hpp"
 #include "data/config_parser_manager.hpp"
 #include "data/production_table.hpp"
+#include "data/season_table.hpp"
+#include "data/staff_table.hpp"
 #include "data/task_table.hpp"
 #include "data/vocabulary.hpp"
 #include "platform/engine/log.hpp"
@@ -20,29 +22,23 @@ namespace data {
 
 namespace {
 
+// The most stars a factory earns.
+constexpr float kTopStars = 5;
 constexpr const char* kProductionFile = "Data/生产配置表.txt";
 constexpr const char* kTaskFile = "Data/任务配置.txt";
+constexpr const char* kStaffFile = "Data/员工配置.txt";
+constexpr const char* kSeasonFile = "Data/赛季配置.txt";
 
-// The tables as the game reads them, remembering the line of every row filed.
-class LinedProductionTable : public 生产配置表 {
+// A table as the game reads it, remembering the line of every row filed.
+template <class Table>
+class Lined : public Table {
  public:
-  LinedProductionTable(platform::engine::Log& log, std::vector<std::int32_t>& lines)
-      : 生产配置表(log), lines_(lines) {}
+  template <class... Args>
+  explicit Lined(std::vector<std::int32_t>& lines, Args&&... args)
+      : Table(std::forward<Args>(args)...), lines_(lines) {}
   void ReadOneLine() override {
-    生产配置表::ReadOneLine();
-    lines_.push_back(iLine);
-  }
-
- private:
-  std::vector<std::int32_t>& lines_;
-};
-
-class LinedTaskTable : public 任务配置表 {
- public:
-  explicit LinedTaskTable(std::vector<std::int32_t>& lines) : lines_(lines) {}
-  void ReadOneLine() override {
-    任务配置表::ReadOneLine();
-    lines_.push_back(iLine);
+    Table::ReadOneLine();
+    lines_.push_back(this->iLine);
   }
 
  private:
@@ -57,9 +53,11 @@ class Checker {
     ConfigParser::reset();
     platform::engine::Log quiet;
     quiet.set_stderr_level(platform::engine::LogLevel::off);
-    push(resources, std::make_unique<LinedProductionTable>(quiet, production_lines_),
+    push(resources, std::make_unique<Lined<生产配置表>>(production_lines_, quiet),
          "Data/生产配置表", kProductionFile);
-    push(resources, std::make_unique<LinedTaskTable>(task_lines_), "Data/任务配置", kTaskFile);
+    push(resources, std::make_unique<Lined<任务配置表>>(task_lines_), "Data/任务配置", kTaskFile);
+    push(resources, std::make_unique<Lined<员工配置表>>(staff_lines_), "Data/员工配置", kStaffFile);
+    push(resources, std::make_unique<赛季配置表>(), "Data/赛季配置", kSeasonFile);
     Common::ConfigParserManager::LoadAllFiles();
     Common::ConfigParserManager::Files.clear();  // they refer to the quiet log
 
@@ -140,6 +138,66 @@ class Checker {
       }
       if (task.reward < 0) report(kTaskFile, line, "reward {} is negative", task.reward);
     }
+  }
+
+  // Every manager has a row for each level from 0 (not hired) to its top, of its own area; a
+  // level never gives less than the one before, and every level below the top has a price.
+  void check_staff() {
+    const auto& rows = 员工配置表::rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const 员工定义& row = rows[i];
+      const std::int32_t line = staff_lines_[i];
+      const auto staff = staff_named(row.员工);
+      if (!staff) {
+        report(kStaffFile, line, "\"{}\" is not a manager", row.员工);
+        continue;
+      }
+      if (const std::string_view area = name(area_of(*staff)); row.区域名称 != area)
+        report(kStaffFile, line, "{} works in {}, not {}", row.员工, area, row.区域名称);
+      if (row.等级 < 0) report(kStaffFile, line, "level {} is negative", row.等级);
+      if (员工配置表::row(*staff, row.等级) != &row && row.等级 >= 0)
+        report(kStaffFile, line, "level {} of {} is given twice", row.等级, row.员工);
+      if (row.数值 < 0) report(kStaffFile, line, "value {} is negative", row.数值);
+      if (row.消耗金币 < 0) report(kStaffFile, line, "price {} is negative", row.消耗金币);
+    }
+    for (Staff staff : kStaff) {
+      const std::int32_t top = 员工配置表::top_level(staff);
+      if (top < 1) {
+        report(kStaffFile, 0, "{} has no level to hire", name(staff));
+        continue;
+      }
+      const 员工定义* before = nullptr;
+      for (std::int32_t level = 0; level <= top; ++level) {
+        const 员工定义* row = 员工配置表::row(staff, level);
+        if (!row) {
+          report(kStaffFile, 0, "{} has no row for level {} (its top is {})", name(staff), level,
+                 top);
+          continue;
+        }
+        if (before && row->数值 < before->数值)
+          report(kStaffFile, 0, "{} gives less at level {} ({}) than at level {} ({})",
+                 name(staff), level, row->数值, before->等级, before->数值);
+        if (level < top && row->消耗金币 <= 0)
+          report(kStaffFile, 0, "{} has no price for level {}", name(staff), level + 1);
+        before = row;
+      }
+    }
+  }
+
+  void check_seasons() {
+    const auto& s = 赛季配置表::settings();
+    const std::array<std::optional<float>, 4> values = {s.开放星级, s.名望单位, s.名望指数,
+                                                        s.名望加成};
+    for (std::size_t i = 0; i < values.size(); ++i)
+      if (!values[i]) report(kSeasonFile, 0, "\"{}\" is not set", 赛季配置表::kNames[i]);
+    if (s.开放星级 && (*s.开放星级 < 1 || *s.开放星级 > kTopStars))
+      report(kSeasonFile, 0, "开放星级 {} is outside 1 to {}", *s.开放星级, kTopStars);
+    if (s.名望单位 && !(*s.名望单位 > 0))
+      report(kSeasonFile, 0, "名望单位 {} is not above 0", *s.名望单位);
+    if (s.名望指数 && !(*s.名望指数 > 0 && *s.名望指数 <= 1))
+      report(kSeasonFile, 0, "名望指数 {} is outside (0, 1]", *s.名望指数);
+    if (s.名望加成 && !(*s.名望加成 >= 0))
+      report(kSeasonFile, 0, "名望加成 {} is negative", *s.名望加成);
   }
 
   std::vector<std::string> take() { return std::move(problems_); }
@@ -227,6 +285,7 @@ class Checker {
   TableLimits limits_;
   std::vector<std::int32_t> production_lines_;
   std::vector<std::int32_t> task_lines_;
+  std::vector<std::int32_t> staff_lines_;
   std::vector<std::string> problems_;
   bool missing_ = false;
 };
@@ -242,6 +301,8 @@ std::vector<std::string> validate_tables(platform::engine::ResourceStore& resour
     checker.check_rows();
     checker.check_levels_and_caps();
     checker.check_tasks();
+    checker.check_staff();
+    checker.check_seasons();
   }
   return checker.take();
 }

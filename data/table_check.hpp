@@ -1,7 +1,8 @@
 #pragma once
-// The check of the game's two tables for `cocoa-factory check`: every row reads, every
+// The check of the game's tables for `cocoa-factory check`: every row reads, every
 // technology has a row at every level it can hold and a cap at every area level, counts fit
-// the factory map, and every task names a real technology of its area at its list position.
+// the factory map, every task names a real technology of its area at its list position, every
+// manager has a row for each of its levels, and the season table sets each of its numbers.
 
 #include <cstdint>
 #include <string>
@@ -20,7 +21,7 @@ struct TableLimits {
   std::int32_t trucks = 6;
 };
 
-// Loads both tables (leaving them loaded, as at start-up) and returns one line per problem,
+// Loads the tables (leaving them loaded, as at start-up) and returns one line per problem,
 // each naming the file and, where a row is at fault, its line.
 std::vector<std::string> validate_tables(platform::engine::ResourceStore& resources,
                                          const TableLimits& limits = {});

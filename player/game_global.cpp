@@ -11,6 +11,8 @@
 #include "platform/engine/preferences.hpp"
 #include "player/record_json.hpp"
 #include "player/record_review.hpp"
+#include "player/season.hpp"
+#include "player/staff.hpp"
 
 namespace {
 
@@ -91,7 +93,17 @@ double GameGlobal::获取离线收益() {
   const double per_minute = 当前角色.离线1分钟收益();
   const double away = 当前角色.离线时长;
   if (!(away > 0)) return 0;  // a clock set back (or nothing stored) earns nothing
-  return std::min<double>(away, 离线最大时长) * per_minute;
+  return std::min<double>(away, player::offline_cap_minutes(career)) * per_minute *
+         earnings_multiplier();
+}
+
+double GameGlobal::earnings_multiplier() {
+  return player::earnings_multiplier(career);
+}
+
+void GameGlobal::earn(double money) {
+  当前角色.金币(当前角色.金币() + money);
+  if (money > 0) career.earned += money;
 }
 
 void GameGlobal::Save() {
@@ -103,21 +115,37 @@ void GameGlobal::Save() {
   if (log_) log_->info("{}", text);
 }
 
+// Stores a text under its key, and under its last good key only when it makes sense (start-up
+// falls back on that copy); says once, until it makes sense again, when it does not.
+template <class Review>
+void GameGlobal::store_checked(std::string_view key, std::string_view last_good,
+                               std::string_view what, std::string_view text, const Review& review,
+                               bool& withheld) {
+  if (review.sound()) {
+    preferences_->set(last_good, text);
+    withheld = false;
+  } else if (!withheld && log_) {
+    withheld = true;
+    log_->error("{}: the {} makes no sense ({}); it is stored, but not as {}", key, what,
+                review.usable() ? review.repairs.front() : review.refusal, last_good);
+  }
+  preferences_->set(key, text);
+}
+
 std::string_view GameGlobal::store_record() {
   const std::string_view text = encoder_.encode(当前角色);
   if (!preferences_) return text;
-  // Only a record that makes sense becomes the copy that start-up falls back on.
-  const auto review = player::review_record(当前角色);
-  if (review.sound()) {
-    preferences_->set(kLastGoodRecordKey, text);
-    last_good_withheld_ = false;
-  } else if (!last_good_withheld_ && log_) {
-    last_good_withheld_ = true;
-    log_->error("{}: the record makes no sense ({}); it is stored, but not as {}", kRecordKey,
-                review.usable() ? review.repairs.front() : review.refusal, kLastGoodRecordKey);
-  }
-  preferences_->set(kRecordKey, text);
+  store_checked(kRecordKey, kLastGoodRecordKey, "record", text, player::review_record(当前角色),
+                last_good_withheld_);
+  store_checked(kCareerKey, kLastGoodCareerKey, "career", career_encoder_.encode(career),
+                player::review_career(career), last_good_career_withheld_);
   return text;
+}
+
+void GameGlobal::store_record_alone() {
+  if (!preferences_) return;
+  store_checked(kRecordKey, kLastGoodRecordKey, "record", encoder_.encode(当前角色),
+                player::review_record(当前角色), last_good_withheld_);
 }
 
 void GameGlobal::bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences) {
@@ -128,6 +156,7 @@ void GameGlobal::bind(platform::engine::Log& log, platform::engine::PreferenceSt
 void GameGlobal::reset() {
   rand = std::mt19937();
   当前角色 = PlayerData();
+  career = player::Career();
   是单击 = true;
   是点ui = true;
   生产线索引 = 1;
@@ -139,5 +168,7 @@ void GameGlobal::reset() {
   log_ = nullptr;
   preferences_ = nullptr;
   last_good_withheld_ = false;
+  last_good_career_withheld_ = false;
   encoder_ = player::RecordEncoder();
+  career_encoder_ = player::CareerEncoder();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/engine/handles.hpp"
+#include "player/career.hpp"
 #include "player/player_data.hpp"
 #include "player/record_json.hpp"
 
@@ -70,9 +71,13 @@ class GameGlobal {
   // A copy of the record written with every store, for start-up to fall back on when the
   // text under kRecordKey cannot be read.
   static constexpr std::string_view kLastGoodRecordKey = "moppnlgd.last_good";
+  // What lasts across seasons (player/career.hpp), beside the record, with its own copy.
+  static constexpr std::string_view kCareerKey = "career";
+  static constexpr std::string_view kLastGoodCareerKey = "career.last_good";
 
   static inline std::mt19937 rand;
   static inline PlayerData 当前角色;
+  static inline player::Career career;
   static inline bool 是单击 = true;
   static inline bool 是点ui = true;
   static inline std::int32_t 生产线索引 = 1;
@@ -103,14 +108,23 @@ class GameGlobal {
 
   // "0.##" of the amount, of thousands with "k", millions with "m", billions with "m+".
   static std::string 金币文本(double 金币);
-  // The current record's earnings for its time away, at most 离线最大时长 minutes' worth and
-  // never below 0 (a clock set back gives nothing).
+  // The current record's earnings for its time away, at most 离线最大时长 minutes' worth (more
+  // with the office manager) and never below 0 (a clock set back gives nothing), times the
+  // earnings multiplier.
   static double 获取离线收益();
+  // What every earning is multiplied by: the fame of the seasons before and the managers.
+  static double earnings_multiplier();
+  // Money the player earned (a sale, a reward, a gift): added to the record's money and
+  // counted in the career's earnings, which the fame grows from.
+  static void earn(double money);
   // Stores the current record (store_record) and logs its text.
   static void Save();
-  // Stores the current record under kRecordKey and kLastGoodRecordKey without a log line
-  // (nothing is stored while unbound); returns the record's text, good until the next store.
+  // Stores the current record under kRecordKey and kLastGoodRecordKey, and the career beside
+  // it, without a log line (nothing is stored while unbound); returns the record's text, good
+  // until the next store.
   static std::string_view store_record();
+  // The record alone: start-up stores a new player's before what sits beside it is settled.
+  static void store_record_alone();
 
   // The engine's log and preference store that the helpers above use.
   static void bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences);
@@ -121,9 +135,16 @@ class GameGlobal {
   static void reset();
 
  private:
+  template <class Review>
+  static void store_checked(std::string_view key, std::string_view last_good,
+                            std::string_view what, std::string_view text, const Review& review,
+                            bool& withheld);
+
   static inline platform::engine::Log* log_ = nullptr;
   static inline platform::engine::PreferenceStore* preferences_ = nullptr;
   // A record that made no sense was stored without its last good copy, and said so once.
   static inline bool last_good_withheld_ = false;
+  static inline bool last_good_career_withheld_ = false;
   static inline player::RecordEncoder encoder_;
+  static inline player::CareerEncoder career_encoder_;
 };

@@ -9,7 +9,8 @@ struct MoneyLedger {
   double rewards = 0;     // tasks claimed
   double investment = 0;  // the investment taken
   double offline = 0;     // earnings of the time away
-  double purchases = 0;   // technology levels, unlocks and facilities
+  double purchases = 0;   // technology levels, unlocks, facilities and managers
+  double left_behind = 0;  // money of the factories sold for a new season, less the new start
   std::int64_t sale_count = 0;
   double goods_sold = 0;
 

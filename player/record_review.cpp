@@ -135,29 +135,17 @@ void examine(const PlayerData& r, PlayerData* fix, RecordReview& review) {
 }  // namespace
 
 RecordReview review_record(const PlayerData& record) {
-  RecordReview review;
-  examine(record, nullptr, review);
-  return review;
+  return review_with<PlayerData>(examine, record);
 }
 
 void repair_record(PlayerData& record) {
-  RecordReview ignored;
-  const PlayerData before = record;
-  examine(before, &record, ignored);
+  repair_with<PlayerData>(examine, record);
 }
 
 StoredRecord read_stored_record(std::string_view text) {
   StoredRecord out;
-  auto decoded = decode_record(text, &out.error);
-  if (!decoded) return out;
-  auto review = review_record(*decoded);
-  if (!review.usable()) {
-    out.error = "the stored record makes no sense: " + review.refusal;
-    return out;
-  }
-  if (!review.repairs.empty()) repair_record(*decoded);
-  out.repairs = std::move(review.repairs);
-  out.record = std::move(decoded);
+  out.record = reviewed<PlayerData>(decode_record(text, &out.error), examine, "record",
+                                    out.repairs, out.error);
   return out;
 }
 

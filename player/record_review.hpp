@@ -13,16 +13,11 @@
 #include <vector>
 
 #include "player/player_data.hpp"
+#include "player/review.hpp"
 
 namespace player {
 
-struct RecordReview {
-  std::vector<std::string> repairs;  // what repair_record puts right, one line each
-  std::string refusal;               // why the record cannot be used; empty when it can
-
-  bool usable() const { return refusal.empty(); }
-  bool sound() const { return usable() && repairs.empty(); }
-};
+using RecordReview = Review;
 
 RecordReview review_record(const PlayerData& record);
 // Puts right what review_record lists under repairs.

@@ -6,6 +6,7 @@
 #include "platform/ui/list.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "player/game_global.hpp"
+#include "player/staff.hpp"
 #include "player/technology_offers.hpp"
 #include "scenery/area_hot_spot.hpp"
 #include "ui/technology_values.hpp"
@@ -72,6 +73,17 @@ void AffordabilityCues::bind(Component& view) {
   unlock_.parts.clear();
   for (const char* name : {"接受解锁按钮", "解锁金币"})
     if (Component* c = view.child(name)) unlock_.parts.push_back(c);
+  managers_.clear();
+  for (data::Staff staff : data::kStaff) {
+    const std::string name(data::name(staff));
+    Component* card = view.child(name);
+    if (!card) continue;
+    Manager m{staff, card->child(kBadge), {}};
+    if (Component* hire = card->child(name + "雇佣按钮")) m.hire.parts.push_back(hire);
+    managers_.push_back(std::move(m));
+  }
+  Component* tab = view.child("员工标签按钮");
+  staff_tab_badge_ = tab ? tab->child(kBadge) : nullptr;
   changed_ = true;
 }
 
@@ -104,7 +116,8 @@ void AffordabilityCues::bind_map(engine::Scene& scene, FacilityPrice facility_pr
   changed_ = true;
 }
 
-AffordabilityCues::Fingerprint AffordabilityCues::fingerprint(const PlayerData& record) {
+AffordabilityCues::Fingerprint AffordabilityCues::fingerprint(const PlayerData& record,
+                                                             const player::Career& career) {
   Fingerprint f{};
   std::size_t i = 0;
   for (std::size_t t = 0; t < data::kTechCount; ++t) {
@@ -116,20 +129,21 @@ AffordabilityCues::Fingerprint AffordabilityCues::fingerprint(const PlayerData& 
                              record.前台装饰等级, record.巧克力店装饰等级})
     f[i++] = level;
   f[i++] = record.新手引导已完成;
+  for (data::Staff staff : data::kStaff) f[i++] = career.level(staff);
   return f;
 }
 
-void AffordabilityCues::update(const PlayerData& record) {
-  if (const Fingerprint now = fingerprint(record); changed_ || now != read_at_) {
+void AffordabilityCues::update(const PlayerData& record, const player::Career& career) {
+  if (const Fingerprint now = fingerprint(record, career); changed_ || now != read_at_) {
     read_at_ = now;
-    read_offers(record);
+    read_offers(record, career);
     show(record.金币());
   } else if (money_shown_ != record.金币()) {
     show(record.金币());
   }
 }
 
-void AffordabilityCues::read_offers(const PlayerData& record) {
+void AffordabilityCues::read_offers(const PlayerData& record, const player::Career& career) {
   changed_ = false;
   tutorial_done_ = record.新手引导已完成;
   for (Row& row : rows_) {
@@ -142,6 +156,7 @@ void AffordabilityCues::read_offers(const PlayerData& record) {
   for (Area& a : areas_) a.can_rise = player::area_can_rise(record, a.area);
   for (Spot& s : spots_)
     s.price = facility_price_ ? facility_price_(s.index, record) : std::nullopt;
+  for (Manager& m : managers_) m.hire.price = player::staff_price(career, m.staff);
 }
 
 void AffordabilityCues::show(double money) {
@@ -152,6 +167,17 @@ void AffordabilityCues::show(double money) {
     set_shown(row.badge, affordable);
     if (affordable) areas_[data::index(data::area_of(row.tech))].affordable = true;
   }
+  bool staff_affordable = false;
+  for (const Manager& m : managers_) {
+    const bool affordable = m.hire.price && *m.hire.price <= money;
+    set_shown(m.badge, affordable);
+    mute(m.hire, money);
+    if (affordable) {
+      staff_affordable = true;
+      areas_[data::index(data::area_of(m.staff))].affordable = true;
+    }
+  }
+  set_shown(staff_tab_badge_, staff_affordable);
   for (const Area& a : areas_) {
     for (Component* badge : a.badges) set_shown(badge, a.affordable);
     set_shown(a.map_badge, a.affordable);

@@ -1,13 +1,13 @@
 #pragma once
 // What the player can buy now, shown wherever it can be bought: a badge on each technology row,
 // on the technology panel's area tabs, on the HUD's area buttons and over the areas and unlock
-// spots of the map; the panel's buy buttons and the unlock panel's accept button muted, their
-// price in another colour, while the money is short. Each row also shows its value now and
-// after the next level.
+// spots of the map, on each manager's card and the staff tab; the panel's buy buttons, the
+// managers' hire buttons and the unlock panel's accept button muted, their price in another
+// colour, while the money is short. Each row also shows its value now and after the next level.
 //
 // The offers (what is for sale and at what price) are read anew only when a level, an unlock,
-// a facility or the tutorial's end changed; a change of money alone only compares it with the
-// prices kept. The components are looked up once, when the screen binds them.
+// a facility, a manager or the tutorial's end changed; a change of money alone only compares it
+// with the prices kept. The components are looked up once, when the screen binds them.
 
 #include <array>
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "data/staff_table.hpp"
 #include "data/vocabulary.hpp"
 #include "platform/engine/handles.hpp"
 #include "platform/engine/scene.hpp"
@@ -22,6 +23,9 @@
 #include "platform/ui/component.hpp"
 
 class PlayerData;
+namespace player {
+struct Career;
+}
 
 class AffordabilityCues {
  public:
@@ -38,7 +42,7 @@ class AffordabilityCues {
                 const std::array<std::string, 3>& signs);
 
   // Once a frame: the offers if what decides them changed, the signs if the money changed.
-  void update(const PlayerData& record);
+  void update(const PlayerData& record, const player::Career& career);
 
   // The price of what the technology panel's shown buy button buys; none hides no cue.
   void set_panel_price(std::optional<double> price);
@@ -71,6 +75,11 @@ class AffordabilityCues {
     std::vector<Component*> parts;  // muted together while the money is short
     std::optional<double> price;
   };
+  struct Manager {
+    data::Staff staff;
+    Component* badge = nullptr;
+    PricedButton hire;
+  };
 
   static Area area(data::Tech tech) {
     Area a;
@@ -79,9 +88,9 @@ class AffordabilityCues {
   }
   // Everything the offers follow from: each technology's level and unlock, the facilities'
   // levels and whether the tutorial is done.
-  using Fingerprint = std::array<std::int32_t, 2 * data::kTechCount + 6>;
-  static Fingerprint fingerprint(const PlayerData& record);
-  void read_offers(const PlayerData& record);
+  using Fingerprint = std::array<std::int32_t, 2 * data::kTechCount + 6 + data::kStaffCount>;
+  static Fingerprint fingerprint(const PlayerData& record, const player::Career& career);
+  void read_offers(const PlayerData& record, const player::Career& career);
   void show(double money);
   static void mute(const PricedButton& button, double money);
 
@@ -89,6 +98,8 @@ class AffordabilityCues {
   std::array<Area, 3> areas_{area(data::Tech::种植区), area(data::Tech::生产区),
                              area(data::Tech::管理区)};
   std::vector<Spot> spots_;
+  std::vector<Manager> managers_;
+  Component* staff_tab_badge_ = nullptr;
   FacilityPrice facility_price_ = nullptr;
   PricedButton panel_;
   PricedButton unlock_;

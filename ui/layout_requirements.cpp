@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/staff_table.hpp"
 #include "data/vocabulary.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/list.hpp"
@@ -123,8 +124,8 @@ const std::vector<LayoutRequirement>& layout_requirements() {
       {"种植区列表", N::list, ""},
       {"生产区列表", N::list, ""},
       {"管理区列表", N::list, ""},
-      {"c2", N::controller, "", 10},
-      {"c4", N::controller, "", 4},
+      {"c2", N::controller, "", 11},
+      {"c4", N::controller, "", 5},
       {"c5", N::controller, "", 1},
       {"引导", N::controller, "", 2},
       {"金币文本", N::text, ""},
@@ -201,7 +202,7 @@ const std::vector<LayoutRequirement>& layout_requirements() {
       {"货车加速按钮", N::any, ""},
       {"离线收益提升按钮", N::any, ""},
       {"离线收益按钮", N::any, ""},
-      {"员工标签按钮", N::any, ""},
+      {"员工标签按钮", N::button, ""},
       {"GM弹出区域", N::button, ""},
       // What the screen shows around the rules: income, cues, tabs, coins, pop-ups, texts.
       {"收入文本", N::text, ""},
@@ -224,6 +225,16 @@ const std::vector<LayoutRequirement>& layout_requirements() {
       {"奖励标题", N::text, "奖励面板"},
       {"奖励描述", N::text, "奖励面板"},
       {"奖励确定按钮", N::button, "奖励面板"},
+      // The long game: the staff tab's badge, the season's badge, texts and panel.
+      {"可购买", N::any, "员工标签按钮"},
+      {"赛季按钮", N::button, ""},
+      {"可购买", N::any, "赛季按钮"},
+      {"开始赛季文本", N::text, ""},
+      {"赛季界面", N::any, ""},
+      {"赛季名望文本", N::text, "赛季界面"},
+      {"赛季加成文本", N::text, "赛季界面"},
+      {"赛季说明", N::text, "赛季界面"},
+      {"开始新赛季按钮", N::button, ""},
       // Looked up each time they are used.
       {"文字动效文本", N::text, ""},
       {"文字动效", N::transition, ""},
@@ -289,6 +300,21 @@ std::vector<std::string> check_layout(const platform::ui::Package& package) {
                                      list_name, tech, describe(N::text)));
       }
     }
+  }
+
+  for (data::Staff staff : data::kStaff) {
+    const std::string card(data::name(staff));
+    const std::string hire = card + "雇佣按钮";
+    const std::pair<std::string, LayoutNeed> parts[] = {
+        {"等级", N::text}, {"效果", N::text}, {hire, N::button}, {"满级文字", N::any},
+        {"可购买", N::any}};
+    if (!main->root->child(card)) {
+      errors.push_back(fmt::format("UI package: \"{}\" is missing (the staff page's card of it)",
+                                   card));
+      continue;
+    }
+    for (const auto& [name, need] : parts) check(*main->root, {name, need, card}, errors);
+    check(*main->root, {"num", N::text, card + "/" + hire}, errors);
   }
 
   auto tree = package.instantiate(tree_progress_view, nullptr);

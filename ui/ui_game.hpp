@@ -16,6 +16,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "data/staff_table.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
@@ -119,6 +120,13 @@ class UI_Game : public platform::engine::Component {
 
   // Tasks.
   void 主页任务显示();
+
+  // The staff page of the technology panel (c4 page 4) and the managers' hires and levels.
+  void open_staff_page();
+  void hire(data::Staff staff);
+  // The new season's panel (c2 page 10) and the start of the next season.
+  void open_season_panel();
+  void start_new_season();
 
   // Frames a camera position: the camera rig (the main camera's parent) to it, the main
   // camera's orthographic size to 1200.
@@ -247,13 +255,18 @@ class UI_Game : public platform::engine::Component {
   void 开始采集加速();
   void 开始叉车加速();
   void 开始货车加速();
+  enum class SpeedBoost { harvest, forklift, truck };
+  // A speed boost's effect on and its timer shown, without a word: a button's start tells the
+  // player, a manager's does not.
+  void start_speed_boost(SpeedBoost boost);
+  // The investment computed at its button is paid, and the player told with `message`.
+  void pay_investment(std::string_view message);
   bool can_afford(double price);
   void tell_short_of_money();
   void technology_bought(std::string_view sound);
   void show_timer(Image* background, TextField* text, float& remaining, float full, bool shown,
                   std::string words);
   using TimerDisplay = void (UI_Game::*)(bool, std::string);
-  void boost_started(TimerDisplay show, float remaining, std::string_view message);
   void boost_ended(TimerDisplay show, const char* entry_shown, double cool_down);
   // One frame of a boost's timer while it runs.
   void 计时(bool running, float& remaining, TimerDisplay show, Button* entry,
@@ -280,6 +293,15 @@ class UI_Game : public platform::engine::Component {
   void remember_setting(std::string_view key, bool on);
   void next_reward();
   std::string time_away_text(double minutes) const;
+
+  // The long game: managers and seasons, bound with the presentation.
+  void bind_long_game(UiComponent& view);
+  void show_staff();
+  // What a manager does at a level, and at the next one when `with_next` and there is one.
+  std::string staff_effect(data::Staff staff, std::int32_t level, bool with_next) const;
+  void do_staff_chores();
+  void show_season();
+  void show_season_goal();
 
   AffordabilityCues cues_;
   MoneyRate income_;
@@ -318,6 +340,20 @@ class UI_Game : public platform::engine::Component {
   Controller* 奖励控制器 = nullptr;
   UiComponent* 奖励面板 = nullptr;
   std::int32_t stars_shown_ = -1;  // the rating shown so far; -1 before the first
+  struct StaffCard {
+    UiComponent* level = nullptr;
+    UiComponent* effect = nullptr;
+    Button* hire = nullptr;
+    UiComponent* top = nullptr;
+  };
+  std::array<StaffCard, data::kStaffCount> staff_cards_{};
+  Button* staff_tab_ = nullptr;
+  Button* season_button_ = nullptr;
+  UiComponent* season_ready_badge_ = nullptr;
+  UiComponent* start_season_text_ = nullptr;
+  UiComponent* season_panel_ = nullptr;
+  Button* season_start_button_ = nullptr;
+  std::array<std::int32_t, 5> season_shown_{-1};
   glm::vec3 start_rig_{0.0f};
   float start_size_ = 0;
 };

@@ -63,31 +63,44 @@ void UI_Game::BUFF初始化() {
   货车加速显示按钮->set_visible(true);
 }
 
-// A boost's activation: its timer from its own remaining time, and the message.
-void UI_Game::boost_started(void (UI_Game::*show)(bool, std::string), float remaining,
-                            std::string_view message) {
-  (this->*show)(true, fmt::format("{}s", remaining));
-  飘字提示(message);
-}
-
 void UI_Game::开始双倍收益() {
   GameGlobal::双倍收益 = true;
-  boost_started(&UI_Game::视频激励BUFF显示, 视频激励BUFF持续时间, double_income_started());
+  视频激励BUFF显示(true, fmt::format("{}s", 视频激励BUFF持续时间));
+  飘字提示(double_income_started());
+}
+
+// The timer counts from the boost's own remaining time.
+void UI_Game::start_speed_boost(SpeedBoost boost) {
+  PlayerData& record = GameGlobal::当前角色;
+  switch (boost) {
+    case SpeedBoost::harvest:
+      record.采集加速比例 = kHarvestBoost;
+      工人加速BUFF显示(true, fmt::format("{}s", 工人加速BUFF持续时间));
+      break;
+    case SpeedBoost::forklift:
+      record.叉车加速比例 = kForkliftBoost;
+      叉车加速BUFF显示(true, fmt::format("{}s", 叉车加速BUFF持续时间));
+      break;
+    case SpeedBoost::truck:
+      record.货车加速比例 = kTruckBoost;
+      货车加速BUFF显示(true, fmt::format("{}s", 货车加速BUFF持续时间));
+      break;
+  }
 }
 
 void UI_Game::开始采集加速() {
-  GameGlobal::当前角色.采集加速比例 = kHarvestBoost;
-  boost_started(&UI_Game::工人加速BUFF显示, 工人加速BUFF持续时间, speed_boost_started());
+  start_speed_boost(SpeedBoost::harvest);
+  飘字提示(speed_boost_started());
 }
 
 void UI_Game::开始叉车加速() {
-  GameGlobal::当前角色.叉车加速比例 = kForkliftBoost;
-  boost_started(&UI_Game::叉车加速BUFF显示, 叉车加速BUFF持续时间, speed_boost_started());
+  start_speed_boost(SpeedBoost::forklift);
+  飘字提示(speed_boost_started());
 }
 
 void UI_Game::开始货车加速() {
-  GameGlobal::当前角色.货车加速比例 = kTruckBoost;
-  boost_started(&UI_Game::货车加速BUFF显示, 货车加速BUFF持续时间, speed_boost_started());
+  start_speed_boost(SpeedBoost::truck);
+  飘字提示(speed_boost_started());
 }
 
 void UI_Game::计时(bool running, float& remaining, TimerDisplay show, Button* entry,
@@ -143,20 +156,24 @@ void UI_Game::投资显示按钮显示() {
 }
 
 void UI_Game::计算投资() {
-  投资获得金币 = static_cast<double>(GameGlobal::当前角色.离线1分钟收益() * kInvestmentMinutes);
+  投资获得金币 = static_cast<double>(GameGlobal::当前角色.离线1分钟收益() * kInvestmentMinutes) *
+                 GameGlobal::earnings_multiplier();
   投资界面文本->set_text(GameGlobal::金币文本(投资获得金币));
   if (投资说明) 投资说明->set_text(words("invest.text", fmt::arg("minutes", kInvestmentMinutes)));
 }
 
 void UI_Game::收取投资() {
+  pay_investment("Success! You collected " + GameGlobal::金币文本(投资获得金币));
+}
+
+void UI_Game::pay_investment(std::string_view message) {
   engine().log().info("投资获得金币: {}", 投资获得金币);
-  PlayerData& record = GameGlobal::当前角色;
-  record.金币(record.金币() + 投资获得金币);
+  GameGlobal::earn(投资获得金币);
   MoneyLedger::current().investment += 投资获得金币;
   GameGlobal::Save();
   刷新数据();
   显示金币特效();
-  飘字提示("Success! You collected " + GameGlobal::金币文本(投资获得金币));
+  飘字提示(message);
   投资显示按钮->set_visible(false);
   invoke("投资显示按钮显示", kInvestmentCoolDown);
 }

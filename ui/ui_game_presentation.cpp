@@ -85,6 +85,7 @@ void UI_Game::bind_presentation(UiComponent& view) {
   离线收益说明 = view.child("离线收益说明");
   投资说明 = view.child("投资说明");
   load_settings();
+  bind_long_game(view);
   if (auto* camera = engine().main_camera(); camera && camera->object().parent()) {
     start_rig_ = camera->object().parent()->position();
     start_size_ = camera->orthographic_size;
@@ -92,11 +93,15 @@ void UI_Game::bind_presentation(UiComponent& view) {
 }
 
 void UI_Game::update_presentation() {
-  cues_.update(GameGlobal::当前角色);
+  cues_.update(GameGlobal::当前角色, GameGlobal::career);
   const double now = engine().time();
   const bool new_second = static_cast<long long>(now) != static_cast<long long>(now - frame_time());
   income_.add(now, MoneyLedger::current().sales);
-  if (new_second) show_income();
+  do_staff_chores();
+  if (new_second) {
+    show_income();
+    show_season();
+  }
   move_coins();
   close_up_side_buttons();
 }
@@ -173,6 +178,7 @@ void UI_Game::describe_selection(std::int32_t area_level, std::int32_t level, bo
 void UI_Game::show_area_tab(std::string_view area) {
   for (std::size_t i = 0; i < kAreaNames.size(); ++i)
     if (area_tabs_[i]) area_tabs_[i]->set_selected(area == kAreaNames[i]);
+  if (staff_tab_) staff_tab_->set_selected(false);
 }
 
 // A tab of the panel or an area button of the HUD: the area's panel, its part of the map

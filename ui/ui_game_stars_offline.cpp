@@ -47,9 +47,8 @@ void UI_Game::显示离线收益() {
 // Paid once a run: by the panel's buttons, or at rate 1 when the game ends without them.
 void UI_Game::收取离线收益(std::int32_t rate) {
   if (离线收益已领取) return;
-  PlayerData& record = GameGlobal::当前角色;
   const double earned = GameGlobal::获取离线收益() * rate;
-  record.金币(record.金币() + earned);
+  GameGlobal::earn(earned);
   MoneyLedger::current().offline += earned;
   离线收益已领取 = true;
   刷新数据();

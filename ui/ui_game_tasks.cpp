@@ -11,6 +11,11 @@ namespace {
 
 constexpr float kTaskOrthographicSize = 1200;
 
+// A task pays its reward times the earnings multiplier, as every earning does.
+double task_reward(const 任务定义& task) {
+  return static_cast<double>(task.reward) * GameGlobal::earnings_multiplier();
+}
+
 std::int32_t level_of(std::string_view tech) {
   const Technological* state = GameGlobal::当前角色.科技数据.find(tech);
   return state ? state->等级 : 0;
@@ -21,8 +26,7 @@ std::int32_t level_of(std::string_view tech) {
 void UI_Game::主页任务显示() {
   当前任务 = 任务配置表::GetDef();
   if (!当前任务) {
-    主页任务未完成按钮->set_visible(false);
-    主页任务已完成按钮->set_visible(false);
+    show_season_goal();
     return;
   }
   主页任务已完成按钮->set_visible(当前任务->finiState);
@@ -32,10 +36,10 @@ void UI_Game::主页任务显示() {
 }
 
 void UI_Game::填写任务界面(bool 已完成) {
-  if (!当前任务) return;
+  if (!当前任务) return open_season_panel();
   任务界面区域文本->set_text(当前任务->areaTitle);
   任务界面描述文本->set_text(当前任务->description);
-  任务界面奖励文本->set_text(GameGlobal::金币文本(static_cast<double>(当前任务->reward)));
+  任务界面奖励文本->set_text(GameGlobal::金币文本(task_reward(*当前任务)));
   任务界面进度条->set_max(当前任务->targetParams);
   任务界面进度条->set_value(level_of(当前任务->target));
   任务界面已完成按钮->set_visible(已完成);
@@ -45,10 +49,10 @@ void UI_Game::填写任务界面(bool 已完成) {
 // The claim asks the target level itself, so a task reached while its panel is open pays.
 void UI_Game::领取任务奖励() {
   if (!当前任务 || level_of(当前任务->target) < 当前任务->targetParams) return;
-  PlayerData& record = GameGlobal::当前角色;
-  record.金币(record.金币() + static_cast<double>(当前任务->reward));
-  MoneyLedger::current().rewards += static_cast<double>(当前任务->reward);
-  record.已领取奖励任务ID.push_back(当前任务->id);
+  const double reward = task_reward(*当前任务);
+  GameGlobal::earn(reward);
+  MoneyLedger::current().rewards += reward;
+  GameGlobal::当前角色.已领取奖励任务ID.push_back(当前任务->id);
   if (GameInit::Ptr) GameInit::Ptr->刷新任务列表();
   主页任务显示();
   GameGlobal::Save();

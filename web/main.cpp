@@ -240,12 +240,13 @@ EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
   return page && page->screenshot_written();
 }
 
-// `save export` on the page: the stored record as a checked save file, or null when there is
-// none yet. The caller frees it.
+// `save export` on the page: the stored record and what sits beside it as a checked save file,
+// or null when there is no record yet. The caller frees it.
 EMSCRIPTEN_KEEPALIVE char* cocoa_export_save() {
   if (!page) return nullptr;
-  const auto record = page->session().engine().preferences().get(GameGlobal::kRecordKey);
-  return record ? copy_out(app::make_save_file(*record)) : nullptr;
+  auto& preferences = page->session().engine().preferences();
+  const auto texts = app::export_texts([&](std::string_view key) { return preferences.get(key); });
+  return texts.record ? copy_out(app::make_save_file(*texts.record, texts.beside)) : nullptr;
 }
 
 // The longest file that `save import` reads, so that the page refuses a longer one before it

@@ -151,9 +151,11 @@ void 货车::开始交付() {
   PlayerData& record = GameGlobal::当前角色;
   const float price = record.商品售价() + record.牛奶巧克力价格();
   const float value = 当前货物量 * price;
-  std::int64_t money = static_cast<std::int64_t>(value);  // toward zero
+  // Fame and the managers raise what a load sells for.
+  std::int64_t money =
+      static_cast<std::int64_t>(static_cast<double>(value) * GameGlobal::earnings_multiplier());
   if (GameGlobal::双倍收益) money *= 2;
-  record.金币(record.金币() + static_cast<double>(money));
+  GameGlobal::earn(static_cast<double>(money));
   MoneyLedger::current().sales += static_cast<double>(money);
   MoneyLedger::current().sale_count += 1;
   MoneyLedger::current().goods_sold += static_cast<double>(当前货物量);

@@ -108,5 +108,9 @@ void 仓库机器人::Init() {
   chain::hide_markers(list);
   _货物数量 = 0;
   index = 0;
+  // A pile or a drop spot it was on its way to would be taken for its next round, and an empty
+  // load put down where no truck ever takes it.
+  目标装货点.reset();
+  目标巧克力堆放点.reset();
   state = kFetching;
 }

@@ -69,7 +69,8 @@ void expect_balanced(const json& report) {
   const double start = a["start_money"].get<double>();
   const double end = report["record"]["金币"].get<double>();
   const double earned = a["sales"].get<double>() + a["rewards"].get<double>() +
-                        a["gifts"].get<double>() - a["purchases"].get<double>();
+                        a["gifts"].get<double>() - a["purchases"].get<double>() -
+                        a["left_behind"].get<double>();
   EXPECT_NEAR(end - start, earned, 1e-6 * std::max(1.0, std::abs(end)));
   EXPECT_DOUBLE_EQ(a["end_money"].get<double>(), end);
   EXPECT_DOUBLE_EQ(sum_of(report["purchases"], "price"), a["purchases"].get<double>());
@@ -197,23 +198,42 @@ TEST_F(Simulate, BadArgumentsExitWithOneLine) {
   }
 }
 
-TEST(SimulateChoice, ADueAreaLevelComesFirstThenTheCheapestWithinTheMoney) {
-  using Kind = app::Offer::Kind;
-  const std::vector<app::Offer> offers = {{Kind::level, "种植区", "采集速度", 90},
-                                          {Kind::unlock, "生产区", "生产线2", 40},
-                                          {Kind::facility, "", "办公室锁", 50'000}};
-  auto with_area = offers;
-  with_area.push_back({Kind::area, "管理区", "管理区", 0});
+TEST(SimulateChoice, ADueAreaLevelFirstThenTheCheapestWithinTheMoneyThenANewSeason) {
+  using app::Offer;
+  using Kind = Offer::Kind;
+  const Offer level{Kind::level, "种植区", "采集速度", 90};
+  const Offer unlock{Kind::unlock, "生产区", "生产线2", 40};
+  const Offer office{Kind::facility, "", "办公室锁", 50'000};
+  const Offer area{Kind::area, "管理区", "管理区", 0};
+  const Offer hire{Kind::hire, "种植区", "种植区经理", 1'000};
+  const Offer season{Kind::season, "", "赛季按钮", 0};
+  const double patience = app::kHirePatienceMinutes;
   struct Case {
-    const std::vector<app::Offer>* offers;
+    std::vector<Offer> offers;
     double money;
+    double per_minute;  // what the player earns a minute
     const char* chosen;  // nullptr: nothing
   };
-  for (const Case& c :
-       {Case{&offers, 100, "生产线2"}, Case{&offers, 39, nullptr}, Case{&offers, 40, "生产线2"},
-        Case{&with_area, 0, "管理区"}, Case{&offers, 1e6, "生产线2"}}) {
-    SCOPED_TRACE(c.money);
-    auto choice = app::greedy_choice(*c.offers, c.money);
+  for (const Case& c : {
+           Case{{level, unlock, office}, 100, 0, "生产线2"},
+           Case{{level, unlock, office}, 39, 0, nullptr},
+           Case{{level, unlock, office}, 40, 0, "生产线2"},
+           Case{{level, unlock, office, area}, 0, 0, "管理区"},
+           Case{{level, unlock, office}, 1e6, 0, "生产线2"},
+           // A manager's level is bought by its price like any other.
+           Case{{level, hire}, 5'000, 0, "采集速度"},
+           Case{{hire, season}, 5'000, 0, "种植区经理"},
+           // Something of the factory is left, even out of reach: no season yet.
+           Case{{office, season}, 0, 1, nullptr},
+           // Nothing of the factory left: the season, unless a manager's level is a short wait.
+           Case{{season}, 0, 0, "赛季按钮"},
+           Case{{hire, season}, 0, 1'000 / (patience / 2), nullptr},
+           Case{{hire, season}, 0, 1'000 / (patience * 2), "赛季按钮"},
+           Case{{hire, season}, 0, 0, "赛季按钮"},
+       }) {
+    SCOPED_TRACE(std::to_string(c.offers.size()) + " offers, money " + std::to_string(c.money) +
+                 ", " + std::to_string(c.per_minute) + " a minute");
+    auto choice = app::greedy_choice(c.offers, c.money, c.per_minute, patience);
     ASSERT_EQ(choice.has_value(), c.chosen != nullptr);
     if (choice) {
       EXPECT_EQ(choice->name, c.chosen);

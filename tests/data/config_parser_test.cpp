@@ -4,6 +4,8 @@
 
 #include "data/config_parser_manager.hpp"
 #include "data/production_table.hpp"
+#include "data/season_table.hpp"
+#include "data/staff_table.hpp"
 #include "data/task_table.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
@@ -46,9 +48,11 @@ constexpr const char* kTasks =
     "1\t种植区\tPlanting Area\t0\tFaster harvest\tRaise harvest speed to "
     "2\t采集速度\t0\t2\tcoin\t100\n";
 
-TEST_F(ConfigParserTest, LoadsBothTablesAndLogsSuccess) {
+TEST_F(ConfigParserTest, LoadsEveryTableAndLogsSuccess) {
   write("生产配置表.txt", kProduction);
   write("任务配置.txt", kTasks);
+  write("员工配置.txt", test::kSoundStaffTable);
+  write("赛季配置.txt", test::kSoundSeasonTable);
   load_all();
 
   ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
@@ -57,18 +61,26 @@ TEST_F(ConfigParserTest, LoadsBothTablesAndLogsSuccess) {
   EXPECT_EQ(errors(), 0u);
   EXPECT_EQ(log_.captured_count("配置表加载成功"), 1u);
   EXPECT_TRUE(log_.captured_contains("区域名称 种植区 科技名 采集速度  等级 2"));
+  EXPECT_EQ(员工配置表::top_level(data::Staff::种植区经理), 2);
+  EXPECT_EQ(员工配置表::row(data::Staff::种植区经理, 1)->消耗金币, 200);
+  EXPECT_EQ(赛季配置表::settings().名望单位, 100.0f);
 }
 
-TEST_F(ConfigParserTest, RowErrorsOfBothTablesGoToOneErrorLine) {
+TEST_F(ConfigParserTest, RowErrorsOfEveryTableGoToOneErrorLine) {
   write("生产配置表.txt", std::string(kProduction) + "种植区\t采集速度\tbad\tx\n");
   write("任务配置.txt", std::string(kTasks) + "2\t种植区\n");
+  write("员工配置.txt", test::kSoundStaffTable + "种植区经理\t种植区\t3\t3\n");
+  write("赛季配置.txt", test::kSoundSeasonTable + "名望单位\t5\n名望速度\t1\n");
   load_all();
 
   ASSERT_EQ(errors(), 1u);
   EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
   EXPECT_EQ(Common::ConfigParserManager::ErrorStr,
             "Data/生产配置表.txt: 4----Exception:\"x\" is not a 32-bit integer\n"
-            "Data/任务配置.txt: 3----Exception:the row has too few columns\n");
+            "Data/任务配置.txt: 3----Exception:the row has too few columns\n"
+            "Data/员工配置.txt: 9----Exception:the row has too few columns\n"
+            "Data/赛季配置.txt: 6----Exception:\"名望单位\" is set twice\n"
+            "Data/赛季配置.txt: 7----Exception:\"名望速度\" is not a setting of seasons\n");
   EXPECT_EQ(任务配置表::任务列表.size(), 1u);
 }
 
@@ -82,12 +94,19 @@ TEST_F(ConfigParserTest, MissingTableIsAnErrorNotASuccess) {
 }
 
 TEST_F(ConfigParserTest, ResetEmptiesEveryIndex) {
-  test::load_tables(log_, kProduction, kTasks);
+  write("生产配置表.txt", kProduction);
+  write("任务配置.txt", kTasks);
+  write("员工配置.txt", test::kSoundStaffTable);
+  write("赛季配置.txt", test::kSoundSeasonTable);
+  load_all();
   ConfigParser::reset();
   EXPECT_EQ(生产配置表::GetDef("种植区", "采集速度", 1), nullptr);
   EXPECT_EQ(生产配置表::row(data::Tech::采集速度, 1), nullptr);
   EXPECT_TRUE(生产配置表::InfoList().empty());
   EXPECT_TRUE(任务配置表::任务列表.empty());
+  EXPECT_TRUE(员工配置表::rows().empty());
+  EXPECT_EQ(员工配置表::row(data::Staff::种植区经理, 0), nullptr);
+  EXPECT_FALSE(赛季配置表::settings().名望单位);
   EXPECT_TRUE(Common::ConfigParserManager::Files.empty());
 }
 

@@ -43,9 +43,19 @@ class TableCheckTest : public ::testing::Test {
     }
     assets_.write("生产配置表.txt", production + extra_rows);
     assets_.write("任务配置.txt", "//tasks\n" + tasks);
+    assets_.write("员工配置.txt", staff_);
+    assets_.write("赛季配置.txt", seasons_);
     platform::engine::ResourceStore store(assets_.root(), log_);
     return data::validate_tables(store, limits);
   }
+  std::vector<std::string> check_long_game(std::string staff, std::string seasons) {
+    staff_ = std::move(staff);
+    seasons_ = std::move(seasons);
+    return check("", "");
+  }
+
+  std::string staff_ = test::kSoundStaffTable;
+  std::string seasons_ = test::kSoundSeasonTable;
 
   test::TempAssets assets_;
   platform::engine::Log log_;
@@ -122,12 +132,42 @@ TEST_F(TableCheckTest, TaskProblemsNameTheLine) {
                   at + "5: reward -1 is negative"));
 }
 
+TEST_F(TableCheckTest, StaffAndSeasonProblemsNameTheLineOrTheManager) {
+  const std::string at = "Data/员工配置.txt: ";
+  EXPECT_THAT(
+      check_long_game(test::kSoundStaffTable +
+                          "厨师\t种植区\t1\t1\t10\n"           // line 9
+                          "种植区经理\t管理区\t5\t9\t10\n"     // 10: another area, a gap
+                          "种植区经理\t种植区\t1\t5\t10\n"     // 11: twice
+                          "生产区经理\t生产区\t2\t0.5\t-3\n",  // 12: less, no price
+                      "//seasons\n开放星级\t9\n名望指数\t1.5\n名望加成\t-1\n"),
+      ElementsAre(at + "9: \"厨师\" is not a manager",
+                  at + "10: 种植区经理 works in 种植区, not 管理区",
+                  at + "11: level 1 of 种植区经理 is given twice",
+                  at + "12: price -3 is negative",
+                  at + "种植区经理 has no price for level 3",
+                  at + "种植区经理 has no row for level 3 (its top is 5)",
+                  at + "种植区经理 has no row for level 4 (its top is 5)",
+                  at + "生产区经理 has no price for level 2",
+                  at + "生产区经理 gives less at level 2 (0.5) than at level 1 (1)",
+                  "Data/赛季配置.txt: \"名望单位\" is not set",
+                  "Data/赛季配置.txt: 开放星级 9 is outside 1 to 5",
+                  "Data/赛季配置.txt: 名望指数 1.5 is outside (0, 1]",
+                  "Data/赛季配置.txt: 名望加成 -1 is negative"));
+  EXPECT_THAT(check_long_game("//no managers\n", test::kSoundSeasonTable),
+              ElementsAre("Data/员工配置.txt: 种植区经理 has no level to hire",
+                          "Data/员工配置.txt: 生产区经理 has no level to hire",
+                          "Data/员工配置.txt: 管理区经理 has no level to hire"));
+}
+
 TEST_F(TableCheckTest, MissingTablesAreReported) {
   platform::engine::ResourceStore store(assets_.root(), log_);
   const auto problems = data::validate_tables(store);
-  ASSERT_GE(problems.size(), 2u);
+  ASSERT_GE(problems.size(), 4u);
   EXPECT_THAT(problems[0], HasSubstr("Data/生产配置表.txt: "));
   EXPECT_THAT(problems[1], HasSubstr("Data/任务配置.txt: "));
+  EXPECT_THAT(problems[2], HasSubstr("Data/员工配置.txt: "));
+  EXPECT_THAT(problems[3], HasSubstr("Data/赛季配置.txt: "));
 }
 
 }  // namespace

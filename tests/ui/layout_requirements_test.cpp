@@ -40,7 +40,7 @@ TEST(LayoutRequirements, NamesEveryMissingOrWrongComponent) {
            "\"金币文本\" is of kind \"image\"; a text field is needed",
            "\"音乐按钮\" is of kind \"button\"; a toggle button is needed",
            "\"任务界面/n4\" is missing (a text field is needed)",
-           "controller \"c2\" has 3 pages, needs 10",
+           "controller \"c2\" has 3 pages, needs 11",
            "controller \"引导\" is missing",
            "transition \"文字动效\" is missing",
            "\"n520\" is missing",

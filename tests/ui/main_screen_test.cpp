@@ -133,14 +133,6 @@ TEST_F(MainScreen, SecondFloatingMessageReplacesTheFirstAndRestarts) {
   EXPECT_EQ(transition->time(), 0.0f);
 }
 
-TEST_F(MainScreen, StaffTabSaysWhatItWillBe) {
-  start();
-  enter_finished_player();
-  find("员工标签按钮")->dispatch_click();
-  EXPECT_EQ(find("文字动效文本")->text(),
-            "Staff are coming soon: managers who keep this area running faster");
-}
-
 TEST_F(MainScreen, CoinEffectRestartsWhenPlayingAndHidesAtItsEnd) {
   start();
   enter_finished_player();

@@ -6,6 +6,7 @@
 #include "data/production_table.hpp"
 #include "data/task_table.hpp"
 #include "platform/engine/resources.hpp"
+#include "player/season.hpp"
 #include "screen_fixture.hpp"
 
 namespace screen_test {
@@ -103,7 +104,9 @@ TEST_F(Tasks, GoButtonFramesTheAreaAndSelectsTheTarget) {
   EXPECT_FALSE(screen().科技升级按钮->visible());
 }
 
-TEST_F(Tasks, EveryTaskPaidHidesBothHudButtons) {
+// The goals go on: after the season's last task the HUD names the next season, first the stars
+// it takes, then the fame that selling the factory brings, and the button opens its panel.
+TEST_F(Tasks, EveryTaskPaidLeavesTheNextSeasonOnTheHud) {
   start_rewarded(0);
   for (const auto& t : 任务配置表::任务列表) {
     record().已完成任务ID.push_back(t.id);
@@ -111,8 +114,20 @@ TEST_F(Tasks, EveryTaskPaidHidesBothHudButtons) {
   }
   GameInit::Ptr->刷新任务列表();
   screen().主页任务显示();
-  EXPECT_FALSE(find("任务未完成")->visible());
+  EXPECT_TRUE(find("任务未完成")->visible());
   EXPECT_FALSE(find("任务完成")->visible());
+  const std::int32_t stars = player::stars_to_open_season().value();
+  EXPECT_EQ(find("任务未完成")->child("任务文本")->text(),
+            "Earn " + std::to_string(stars) + " stars to open Season 2");
+
+  record().当前星级 = stars;
+  GameGlobal::career.earned = 1e9;
+  run(1.0);
+  EXPECT_EQ(find("任务未完成")->child("任务文本")->text(),
+            "Season 2 is ready: sell the factory for +" +
+                std::to_string(player::fame_to_gain(GameGlobal::career)) + " fame");
+  ASSERT_TRUE(click("任务未完成"));
+  EXPECT_EQ(page("c2"), 10);
 }
 
 }  // namespace

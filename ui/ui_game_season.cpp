@@ -1,0 +1,157 @@
+// The long game on the main screen: the bonus of the seasons before on the HUD and the start
+// screen, the new season's confirmation and its start, the goal that follows the last task,
+// and the binding of the staff page.
+
+#include <cmath>
+
+#include "platform/engine/engine.hpp"
+#include "player/game_global.hpp"
+#include "player/money_ledger.hpp"
+#include "player/season.hpp"
+#include "ui/ui_game.hpp"
+#include "world/game_init.hpp"
+
+namespace {
+
+// What a fame adds to every earning, in whole per cent.
+long long bonus_percent(std::int32_t fame) {
+  return std::llround((player::fame_multiplier(fame) - 1) * 100);
+}
+
+// The delayed ends of the reveals: a plot or the milk farm of the factory sold is not opened.
+constexpr std::array kRevealEnds = {"区域2升级结束", "区域3升级结束", "区域4升级结束",
+                                    "牛奶厂建筑结束"};
+
+}  // namespace
+
+void UI_Game::bind_long_game(UiComponent& view) {
+  for (data::Staff staff : data::kStaff) {
+    const std::string name(data::name(staff));
+    UiComponent* card = view.child(name);
+    if (!card) continue;
+    StaffCard& c = staff_cards_[data::index(staff)];
+    c.level = card->child("等级");
+    c.effect = card->child("效果");
+    c.hire = card->child_as<Button>(name + "雇佣按钮");
+    c.top = card->child("满级文字");
+    if (c.hire) c.hire->on_click().set([this, staff](platform::ui::EventContext&) { hire(staff); });
+  }
+  staff_tab_ = view.child_as<Button>("员工标签按钮");
+  if (staff_tab_)
+    staff_tab_->on_click().set([this](platform::ui::EventContext&) { open_staff_page(); });
+  season_button_ = view.child_as<Button>("赛季按钮");
+  if (season_button_) {
+    season_ready_badge_ = season_button_->child("可购买");
+    season_button_->on_click().set([this](platform::ui::EventContext&) { open_season_panel(); });
+  }
+  start_season_text_ = view.child("开始赛季文本");
+  season_panel_ = view.child("赛季界面");
+  season_start_button_ = view.child_as<Button>("开始新赛季按钮");
+  if (season_start_button_)
+    season_start_button_->on_click().set(
+        [this](platform::ui::EventContext&) { start_new_season(); });
+  show_season();
+}
+
+// The HUD's badge shows the fame's bonus once there is fame or a season to sell for it, with a
+// sign while selling would bring more; the start screen tells the season and the bonus; the
+// goal after the last task names the fame to gain. Written only when one of them changed.
+void UI_Game::show_season() {
+  const player::Career& career = GameGlobal::career;
+  const bool open = player::season_open(GameGlobal::当前角色);
+  const std::int32_t gain = player::fame_to_gain(career);
+  const std::array<std::int32_t, 5> shown = {career.season, career.fame, open, gain,
+                                             当前任务 == nullptr};
+  if (shown == season_shown_) return;
+  season_shown_ = shown;
+  if (!当前任务) show_season_goal();
+  const std::string bonus = std::to_string(bonus_percent(career.fame));
+  if (season_button_) {
+    season_button_->set_visible(career.fame > 0 || career.season > 1 || open);
+    season_button_->set_title(words("season.hud", fmt::arg("bonus", bonus)));
+  }
+  if (season_ready_badge_) season_ready_badge_->set_visible(open && gain > 0);
+  if (start_season_text_)
+    start_season_text_->set_text(career.season > 1 || career.fame > 0
+                                     ? words("season.start_screen",
+                                             fmt::arg("season", career.season),
+                                             fmt::arg("fame", career.fame),
+                                             fmt::arg("bonus", bonus))
+                                     : std::string());
+}
+
+void UI_Game::open_season_panel() {
+  if (!c2) return;
+  c2->set_selected(10);
+  const player::Career& career = GameGlobal::career;
+  const bool open = player::season_open(GameGlobal::当前角色);
+  const std::int32_t next = career.fame + player::fame_to_gain(career);
+  if (season_panel_) {
+    if (auto* fame = season_panel_->child("赛季名望文本"))
+      fame->set_text(words("season.fame", fmt::arg("now", career.fame), fmt::arg("next", next)));
+    if (auto* bonus = season_panel_->child("赛季加成文本"))
+      bonus->set_text(words("season.bonus", fmt::arg("now", bonus_percent(career.fame)),
+                            fmt::arg("next", bonus_percent(next))));
+    if (auto* about = season_panel_->child("赛季说明"))
+      about->set_text(open ? words("season.ready")
+                           : words("season.locked",
+                                   fmt::arg("stars", player::stars_to_open_season().value_or(0))));
+  }
+  if (season_start_button_) {
+    season_start_button_->set_title(
+        words("season.start", fmt::arg("season", career.season + 1)));
+    season_start_button_->set_muted(!open);
+  }
+}
+
+// The factory is sold: what it earned while away is paid first (it counts toward the fame),
+// then the record starts over, the world and the screen follow, and a pop-up tells the bonus.
+void UI_Game::start_new_season() {
+  PlayerData& record = GameGlobal::当前角色;
+  if (!player::season_open(record)) {
+    飘字提示(words("season.locked",
+                   fmt::arg("stars", player::stars_to_open_season().value_or(0))));
+    return;
+  }
+  收取离线收益(1);
+  for (const char* end : kRevealEnds) cancel_invoke(end);
+  player::Career& career = GameGlobal::career;
+  const double money_before = record.金币();
+  player::start_new_season(record, career);
+  MoneyLedger::current().left_behind += money_before - record.金币();
+  engine().log().info("新赛季 {}: 名望 {}", career.season, career.fame);
+  if (GameInit* world = GameInit::Ptr) {
+    for (auto effect : {world->区域2升级特效, world->区域3升级特效, world->区域4升级特效})
+      set_active(effect, false);
+    world->Init();
+    world->刷新任务列表();
+    world->刷新游戏数据();
+  }
+  stars_shown_ = 0;
+  升星();
+  主页任务显示();
+  刷新数据();
+  返回主界面();
+  show_start_view();
+  show_season();
+  GameGlobal::Save();
+  show_reward("fame", words("season.begun.title", fmt::arg("season", career.season)),
+              words("season.begun.text", fmt::arg("fame", career.fame),
+                    fmt::arg("bonus", bonus_percent(career.fame))));
+}
+
+// After the season's last task the task button names the next goal: the season to open, or
+// the fame that selling the factory brings now. It opens the season's panel.
+void UI_Game::show_season_goal() {
+  const player::Career& career = GameGlobal::career;
+  const std::string goal =
+      player::season_open(GameGlobal::当前角色)
+          ? words("season.goal.ready", fmt::arg("season", career.season + 1),
+                  fmt::arg("fame", player::fame_to_gain(career)))
+          : words("season.goal.locked",
+                  fmt::arg("stars", player::stars_to_open_season().value_or(0)),
+                  fmt::arg("season", career.season + 1));
+  主页任务已完成按钮->set_visible(false);
+  主页任务未完成按钮->set_visible(true);
+  主页任务未完成按钮->child("任务文本")->set_text(goal);
+}
