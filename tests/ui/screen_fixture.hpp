@@ -134,6 +134,7 @@ class ScreenTest : public ::testing::Test {
 
   engine::Engine& engine() { return *engine_; }
   ui::Stage& stage() { return *engine_->service<ui::Stage>(); }
+  const ui::Strings& strings() { return stage().strings(); }
   ui::Component& view() { return stage().main_view(); }
   UI_Game& screen() { return *UI_Game::Ptr; }
   PlayerData& record() { return GameGlobal::当前角色; }
