@@ -10,18 +10,29 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace frontend {
 
+// A font file, and in a collection the face of that family name (the first face when none is
+// named, or none has it).
+struct FontSource {
+  FontSource(std::filesystem::path file, std::string face_name = {})  // NOLINT: a path is one
+      : path(std::move(file)), face(std::move(face_name)) {}
+  std::filesystem::path path;
+  std::string face;
+};
+
 struct FontFiles {
   std::filesystem::path regular;
   std::filesystem::path bold;  // empty: bold is drawn thicker from the regular face
   // Tried in order for characters the main faces lack; files that are absent are skipped.
-  std::vector<std::filesystem::path> fallbacks;
+  std::vector<FontSource> fallbacks;
 
-  // DejaVu Sans with the CJK fonts that Debian installs, where present.
+  // DejaVu Sans with the CJK fonts that Debian installs, where present: Noto Sans CJK's
+  // Simplified Chinese face first, the one the page ships a part of.
   static FontFiles system_default();
 };
 
@@ -50,6 +61,8 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   const Glyph& glyph(char32_t code_point, bool bold);
+  // Whether a face has the character, rather than drawing the missing box.
+  bool has_glyph(char32_t code_point, bool bold);
   // The same, with its distance field in the atlas (baked now if need be).
   const Glyph& baked_glyph(char32_t code_point, bool bold);
   // Extra advance between two neighbours, in font-size units.

@@ -51,7 +51,7 @@ frontend::RendererOptions renderer_options() {
   o.window.opengl_es = true;
   o.fonts = {std::string(fonts_folder) + "/DejaVuSans.ttf",
              std::string(fonts_folder) + "/DejaVuSans-Bold.ttf",
-             {}};
+             {std::string(fonts_folder) + "/NotoSansSC-Subset.otf"}};
   return o;
 }
 
