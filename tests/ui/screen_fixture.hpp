@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -97,14 +98,14 @@ class ScreenTest : public ::testing::Test {
     engine_->log().set_stderr_level(engine::LogLevel::off);
     engine_->log().set_capture(engine::LogLevel::info);
     engine_->clock().fix_utc(kNow);
-    app::register_game(*engine_);
+    for (const auto& [key, value] : kept_preferences_) engine_->preferences().set(key, value);
+    app::register_game(*engine_, language_);
     if (stored) {
       PlayerData r;
       r.Init();
       stored(r);
       engine_->preferences().set(GameGlobal::kRecordKey, player::encode_record(r));
     }
-    for (const auto& [key, value] : kept_preferences_) engine_->preferences().set(key, value);
     auto report = engine_->load_scene("Scenes/screen");
     ASSERT_TRUE(report.ok()) << report.errors.front();
     step();
@@ -154,6 +155,9 @@ class ScreenTest : public ::testing::Test {
 
   // Values of the preference store that the next boot starts with, as a restart finds them.
   std::map<std::string, std::string> kept_preferences_;
+  // The language the run is asked for, as --language asks; none: the settings', else the
+  // system's.
+  std::optional<std::string> language_ = "en";
   std::unique_ptr<engine::Engine> engine_;
 };
 
