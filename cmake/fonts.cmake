@@ -1,12 +1,13 @@
 # The page's Chinese font, made at build time by tools/subset_font.py: Noto Sans CJK's Simplified
 # Chinese face (Debian's fonts-noto-cjk) cut down to the characters the texts use and DejaVu
-# Sans lacks, and checked to leave no character of any text undrawn. Made again whenever a text
-# asset changes. The desktop draws with the whole system font; the tests check both.
+# Sans lacks, its outlines made quadratic (TrueType's, which the distance fields are drawn from),
+# and checked to leave no character of any text undrawn. Made again whenever a text asset
+# changes. The desktop draws Chinese with the system's WenQuanYi Micro Hei; the tests check both.
 set(COCOA_MAIN_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
                      /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 set(COCOA_CJK_SOURCE /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
 set(COCOA_CJK_FACE "Noto Sans CJK SC")
-set(COCOA_CJK_FONT ${CMAKE_BINARY_DIR}/fonts/NotoSansSC-Subset.otf)
+set(COCOA_CJK_FONT ${CMAKE_BINARY_DIR}/fonts/NotoSansSC-Subset.ttf)
 # Debian's own Python, which python3-fonttools installs into.
 find_program(COCOA_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 

@@ -31,8 +31,7 @@ struct Font::Face {
   float bake_scale = 0.0f;  // font units to pixels at bake size
   float unit_scale = 0.0f;  // font units to font-size units
 
-  static std::unique_ptr<Face> load(const std::filesystem::path& path,
-                                    const std::string& face_name = {}) {
+  static std::unique_ptr<Face> load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) throw std::runtime_error("cannot open font " + path.string());
     auto face = std::make_unique<Face>();
@@ -43,10 +42,8 @@ struct Font::Face {
                  std::streamsize(face->bytes.size()))) {
       throw std::runtime_error("cannot read font " + path.string());
     }
-    int offset = face_name.empty() ? -1
-                                   : stbtt_FindMatchingFont(face->bytes.data(), face_name.c_str(),
-                                                            STBTT_MACSTYLE_DONTCARE);
-    if (offset < 0) offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
+    // A collection's first face is the one we want.
+    const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
     if (offset < 0 || stbtt_InitFont(&face->info, face->bytes.data(), offset) == 0) {
       throw std::runtime_error("not a TrueType font: " + path.string());
     }
@@ -60,9 +57,7 @@ FontFiles FontFiles::system_default() {
   const std::filesystem::path fonts = "/usr/share/fonts/truetype";
   return {fonts / "dejavu/DejaVuSans.ttf",
           fonts / "dejavu/DejaVuSans-Bold.ttf",
-          {{"/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "Noto Sans CJK SC"},
-           fonts / "wqy/wqy-microhei.ttc",
-           fonts / "droid/DroidSansFallbackFull.ttf"}};
+          {fonts / "wqy/wqy-microhei.ttc", fonts / "droid/DroidSansFallbackFull.ttf"}};
 }
 
 Font::Font(const FontFiles& files) {
@@ -71,10 +66,10 @@ Font::Font(const FontFiles& files) {
     faces_.push_back(Face::load(files.bold));
     has_bold_ = true;
   }
-  for (const auto& source : files.fallbacks) {
+  for (const auto& path : files.fallbacks) {
     std::error_code ec;
-    if (!std::filesystem::exists(source.path, ec)) continue;
-    faces_.push_back(Face::load(source.path, source.face));
+    if (!std::filesystem::exists(path, ec)) continue;
+    faces_.push_back(Face::load(path));
   }
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&faces_[0]->info, &ascent, &descent, &gap);

@@ -10,29 +10,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace frontend {
 
-// A font file, and in a collection the face of that family name (the first face when none is
-// named, or none has it).
-struct FontSource {
-  FontSource(std::filesystem::path file, std::string face_name = {})  // NOLINT: a path is one
-      : path(std::move(file)), face(std::move(face_name)) {}
-  std::filesystem::path path;
-  std::string face;
-};
-
 struct FontFiles {
   std::filesystem::path regular;
   std::filesystem::path bold;  // empty: bold is drawn thicker from the regular face
   // Tried in order for characters the main faces lack; files that are absent are skipped.
-  std::vector<FontSource> fallbacks;
+  std::vector<std::filesystem::path> fallbacks;
 
-  // DejaVu Sans with the CJK fonts that Debian installs, where present: Noto Sans CJK's
-  // Simplified Chinese face first, the one the page ships a part of.
+  // DejaVu Sans with the CJK fonts that Debian installs, where present. The faces must have
+  // TrueType outlines: the distance fields are made from lines and quadratic curves only.
   static FontFiles system_default();
 };
 

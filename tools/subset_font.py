@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The page's Chinese font: a face of a Debian font collection cut down to the characters the
-game's texts use and the main face (DejaVu Sans, regular and bold) lacks, then checked: every
-character of every text, in every language, is drawn by the main faces or the cut-down one.
+game's texts use and the main face (DejaVu Sans, regular and bold) lacks, its cubic outlines
+made quadratic (TrueType's: the game bakes distance fields from lines and quadratic curves),
+then checked: every character of every text, in every language, is drawn by the main faces or
+the cut-down one.
 
     tools/subset_font.py --assets assets --source NotoSansCJK-Regular.ttc \\
-        --face "Noto Sans CJK SC" --main DejaVuSans.ttf DejaVuSans-Bold.ttf --output game-cjk.otf
-    tools/subset_font.py --assets assets --main ... --check game-cjk.otf   # the check alone
+        --face "Noto Sans CJK SC" --main DejaVuSans.ttf DejaVuSans-Bold.ttf --output game-cjk.ttf
+    tools/subset_font.py --assets assets --main ... --check game-cjk.ttf   # the check alone
 
 The texts: every strings file's words and phrases (Data/*.xml), the UI package's literal texts
 and icon texts (UI/*.json), and the map's and templates' labels (Scenes/, Prefab/). The tables'
@@ -21,7 +23,12 @@ import sys
 import xml.etree.ElementTree as ET
 
 from fontTools import subset
-from fontTools.ttLib import TTCollection, TTFont
+from fontTools.pens.cu2quPen import Cu2QuPen
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import TTCollection, TTFont, newTable
+
+# How far a quadratic outline may stray from the cubic one, in font units (of 1000 an em).
+QUADRATIC_TOLERANCE = 1.0
 
 # Written by the game's code around the texts: the arrow between a value now and after.
 CODE_CHARACTERS = "→"
@@ -93,6 +100,35 @@ def load_face(path, face):
     sys.exit(f"subset_font: {path} has no face named {face!r}")
 
 
+def to_truetype(font):
+    """The face's CFF outlines as TrueType glyphs, each cubic curve as quadratic ones."""
+    glyph_set = font.getGlyphSet()
+    glyf = newTable("glyf")
+    glyf.glyphOrder = font.getGlyphOrder()
+    glyf.glyphs = {}
+    for name in glyf.glyphOrder:
+        pen = TTGlyphPen(glyph_set)
+        glyph_set[name].draw(Cu2QuPen(pen, QUADRATIC_TOLERANCE, reverse_direction=True))
+        glyf.glyphs[name] = pen.glyph()
+    font["glyf"] = glyf
+    font["loca"] = newTable("loca")
+    maxp = newTable("maxp")
+    maxp.tableVersion = 0x00010000
+    for field in ("maxZones", "maxTwilightPoints", "maxStorage", "maxFunctionDefs",
+                  "maxInstructionDefs", "maxStackElements", "maxSizeOfInstructions",
+                  "maxComponentElements"):
+        setattr(maxp, field, 0)
+    maxp.maxZones = 1
+    font["maxp"] = maxp
+    font["head"].glyphDataFormat = 0
+    font["post"].formatType = 3.0  # no glyph names
+    for table in ("CFF ", "VORG"):
+        if table in font:
+            del font[table]
+    font.sfntVersion = "\x00\x01\x00\x00"
+    font.recalcBBoxes = True
+
+
 def missing(found, main_cmaps, extra_cmap):
     """Characters that some main face lacks and the extra face does not draw either."""
     return sorted(c for c in found
@@ -127,6 +163,7 @@ def main():
         cutter = subset.Subsetter(options)
         cutter.populate(unicodes=wanted)
         cutter.subset(font)
+        to_truetype(font)
         os.makedirs(os.path.dirname(os.path.abspath(args.output)), exist_ok=True)
         font.save(args.output)
         extra = TTFont(args.output).getBestCmap()

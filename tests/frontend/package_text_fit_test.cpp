@@ -172,7 +172,7 @@ TEST_P(PackageTexts, TheTextsTheScreenWritesFitTheirFields) {
 
 TEST_P(PackageTexts, EveryCharacterIsInTheDesktopsFontsAndThePages) {
   frontend::FontFiles files{COCOA_WEB_FONT, COCOA_WEB_BOLD_FONT, {}};
-  files.fallbacks.emplace_back(COCOA_WEB_CJK_FONT);
+  files.fallbacks.emplace_back(COCOA_WEB_CJK_FONT);  // NOLINT: the page's one fallback
   frontend::Font page(files);
   std::vector<std::string> texts;
   each(stage_->main_view(), [&](ui::Component& c) {
