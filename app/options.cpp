@@ -140,7 +140,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--from" || a == "--plot") simulate_only.push_back(a);
     } else if (a == "--language") {
       if (!value(v) || !world::find_language(v))
-        return fail("--language needs " + language_list() + (v.empty() ? "" : ", got \"" + v + "\""));
+        return fail("--language needs " + language_list() +
+                    (v.empty() ? "" : ", got \"" + v + "\""));
       o.language = v;
     } else if (a == "--log-level") {
       if (!value(v)) return fail("--log-level needs info, warning, error or off");

@@ -18,8 +18,7 @@ bool breaks_anywhere(char32_t c) {
 // Punctuation that closes (a comma, a full stop, a closing bracket or quote, an ellipsis): it
 // never starts a line.
 bool closes(char32_t c) {
-  constexpr std::u32string_view kClosing =
-      U"，。、；：？！）》」』】〕〉”’…—·％,.;:?!)]}%";
+  constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〕〉”’…—·％,.;:?!)]}%";
   return kClosing.find(c) != std::u32string_view::npos;
 }
 

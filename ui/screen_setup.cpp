@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::string_view kPackage = "UI/package";
 
-std::string xml_file(std::string_view strings_file) { return std::string(strings_file) + ".xml"; }
+std::string xml_file(std::string_view strings_file) {
+  return std::string(strings_file) + ".xml";
+}
 
 platform::ui::Strings read_strings(platform::engine::Engine& engine, std::string_view file,
                                    platform::ui::Problems& problems) {

@@ -26,7 +26,8 @@ std::string shown(data::Tech tech, float value, const platform::ui::Strings& str
     case Tech::生长时间:
       return GameGlobal::金币文本(value) + "s";
     case Tech::搅拌机:
-      return value > 0 ? word(strings, "tech.value.on", "On") : word(strings, "tech.value.off", "Off");
+      return value > 0 ? word(strings, "tech.value.on", "On")
+                       : word(strings, "tech.value.off", "Off");
     case Tech::牛奶巧克力:
       return "+" + GameGlobal::金币文本(value);
     default:

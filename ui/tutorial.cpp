@@ -176,10 +176,10 @@ void UI_引导::buy(const char* page_text, const char* words_after) {
       const auto bought = data::tech_named(screen._科技名);
       if (!bought) break;
       const std::int32_t level = GameGlobal::当前角色.科技数据.level(*bought);
-      said = screen.words("tutorial.bought", fmt::arg("tech", tech), fmt::arg("level", level),
-                          fmt::arg("change", tech_values::value_at(*bought, level - 1, strings) +
-                                                 " → " +
-                                                 tech_values::value_at(*bought, level, strings)));
+      said = screen.words(
+          "tutorial.bought", fmt::arg("tech", tech), fmt::arg("level", level),
+          fmt::arg("change", tech_values::value_at(*bought, level - 1, strings) + " → " +
+                                 tech_values::value_at(*bought, level, strings)));
       break;
     }
     case UI_Game::Purchase::at_cap:

@@ -62,10 +62,9 @@ void UI_Game::bind_presentation(UiComponent& view) {
     if (Button* hud = view.child_as<Button>(area + "按钮")) hud->on_click().set(open);
   }
   cues_.bind(view);
-  cues_.bind_map(
-      engine().scene(), &UI_Game::facility_price,
-      {english_words("tech.area.planting"), english_words("tech.area.production"),
-       english_words("tech.area.management")});
+  cues_.bind_map(engine().scene(), &UI_Game::facility_price,
+                 {english_words("tech.area.planting"), english_words("tech.area.production"),
+                  english_words("tech.area.management")});
   for (std::size_t i = 0; i < coins_.size(); ++i)
     coins_[i].coin = view.child_as<Image>("飞金币" + std::to_string(i + 1));
   if (金币文本背景) {

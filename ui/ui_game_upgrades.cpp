@@ -41,10 +41,10 @@ std::optional<Facility> facility(std::int32_t index, const PlayerData& record) {
     case 1:
     case 2:
       if (record.奶厂解锁牛等级 <= 0)
-        return Facility{"unlock.cows.1", GameGlobal::解锁牛1金币,
-                        &PlayerData::奶厂解锁牛等级, 2, index};
-      return Facility{"unlock.cows.2", GameGlobal::解锁牛2金币,
-                      &PlayerData::奶厂解锁牛等级, 2, index};
+        return Facility{"unlock.cows.1", GameGlobal::解锁牛1金币, &PlayerData::奶厂解锁牛等级, 2,
+                        index};
+      return Facility{"unlock.cows.2", GameGlobal::解锁牛2金币, &PlayerData::奶厂解锁牛等级, 2,
+                      index};
     case 3:
     case 4:
       if (record.晾晒场电池组等级 <= 0)

@@ -40,8 +40,7 @@ void GameInit::on_created() {
 void GameInit::install_ui_strings() {
   auto& engine = this->engine();
   auto* strings = engine.service<world::UiStrings>();
-  const std::string_view file =
-      strings ? strings->strings_file() : world::english().strings_file;
+  const std::string_view file = strings ? strings->strings_file() : world::english().strings_file;
   const auto text = engine.resources().load_text(file);
   if (!text) return;
   if (!strings) {

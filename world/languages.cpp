@@ -23,9 +23,13 @@ std::string lower(std::string_view s) {
 
 }  // namespace
 
-std::span<const Language> languages() { return kLanguages; }
+std::span<const Language> languages() {
+  return kLanguages;
+}
 
-const Language& english() { return kLanguages.front(); }
+const Language& english() {
+  return kLanguages.front();
+}
 
 const Language* find_language(std::string_view code) {
   for (const Language& l : kLanguages)

@@ -8,7 +8,9 @@
 
 namespace platform::ui {
 
-static bool is_digit(char c) { return c >= '0' && c <= '9'; }
+static bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Numbers only as the placeholders {0}, {1}, ... in order, as shape_of writes them.
 static bool is_shape(std::string_view source) {
@@ -109,9 +111,8 @@ std::string Strings::shape_of(std::string_view text, std::vector<std::string>* n
       continue;
     }
     const std::size_t start = i;
-    while (i < text.size() &&
-           (is_digit(text[i]) ||
-            ((text[i] == '.' || text[i] == ',') && i + 1 < text.size() && is_digit(text[i + 1]))))
+    while (i < text.size() && (is_digit(text[i]) || ((text[i] == '.' || text[i] == ',') &&
+                                                     i + 1 < text.size() && is_digit(text[i + 1]))))
       ++i;
     if (numbers) numbers->emplace_back(text.substr(start, i - start));
     shape += fmt::format("{{{}}}", count++);
@@ -130,8 +131,9 @@ std::optional<std::string> Strings::translate(std::string_view source) const {
     if (words[i] == '{') {
       const std::size_t close = words.find('}', i);
       std::size_t n = 0;
-      const auto digits = close == std::string::npos ? std::string_view()
-                                                      : std::string_view(words).substr(i + 1, close - i - 1);
+      const auto digits = close == std::string::npos
+                              ? std::string_view()
+                              : std::string_view(words).substr(i + 1, close - i - 1);
       bool all_digits = !digits.empty();
       for (char c : digits) {
         all_digits = all_digits && is_digit(c);

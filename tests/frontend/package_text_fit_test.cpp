@@ -157,8 +157,8 @@ TEST_P(PackageTexts, TheTextsTheScreenWritesFitTheirFields) {
   }
   for (const 生产定义& row : 生产配置表::rows()) {
     check("科技描述", shown(row.描述));
-    check("科技下一级描述", fmt::format(fmt::runtime(*words.find("tech.next")),
-                                        fmt::arg("next", shown(row.描述))));
+    check("科技下一级描述",
+          fmt::format(fmt::runtime(*words.find("tech.next")), fmt::arg("next", shown(row.描述))));
   }
   for (const char* id : {"message.staff_soon", "message.short_of_money", "message.boost"})
     check("文字动效文本", *words.find(id));

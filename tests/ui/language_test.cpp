@@ -62,7 +62,9 @@ TEST(Translations, EveryEnglishTextOfTheTablesAndTheMapHasItsPhrase) {
   for (engine::SceneObject* root : game->engine.scene().roots()) visit(*root);
   ASSERT_FALSE(yards.empty());
   晾晒场::显示解锁界面 = [&](const std::string& title, const std::string& describe,
-                             const std::string&) { texts.insert(texts.end(), {title, describe}); };
+                             const std::string&) {
+    texts.insert(texts.end(), {title, describe});
+  };
   yards.front()->OnClickUnlockBattery(0);
   yards.front()->OnClickUnlockBattery(1);
   ASSERT_GT(texts.size(), 300u);

@@ -17,10 +17,12 @@ TEST(Languages, LocalesNameTheLanguagesTheGameSpeaks) {
     const char* code;  // nullptr: not spoken
   };
   const Case cases[] = {
-      {"zh_CN.UTF-8", "zh-Hans"}, {"zh-TW", "zh-Hans"}, {"zh-Hant-HK", "zh-Hans"},
-      {"ZH", "zh-Hans"},          {"en_GB.UTF-8", "en"}, {"en-US", "en"},
-      {"fr_FR.UTF-8", nullptr},   {"C", nullptr},        {"POSIX", nullptr},
-      {"", nullptr},              {"zhx", nullptr},
+      {"zh_CN.UTF-8", "zh-Hans"}, {"zh-TW", "zh-Hans"},
+      {"zh-Hant-HK", "zh-Hans"},  {"ZH", "zh-Hans"},
+      {"en_GB.UTF-8", "en"},      {"en-US", "en"},
+      {"fr_FR.UTF-8", nullptr},   {"C", nullptr},
+      {"POSIX", nullptr},         {"", nullptr},
+      {"zhx", nullptr},
   };
   for (const Case& c : cases) {
     const world::Language* found = language_for_locale(c.locale);
