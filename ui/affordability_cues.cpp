@@ -133,17 +133,19 @@ AffordabilityCues::Fingerprint AffordabilityCues::fingerprint(const PlayerData& 
   return f;
 }
 
-void AffordabilityCues::update(const PlayerData& record, const player::Career& career) {
+void AffordabilityCues::update(const PlayerData& record, const player::Career& career,
+                               const platform::ui::Strings& strings) {
   if (const Fingerprint now = fingerprint(record, career); changed_ || now != read_at_) {
     read_at_ = now;
-    read_offers(record, career);
+    read_offers(record, career, strings);
     show(record.金币());
   } else if (money_shown_ != record.金币()) {
     show(record.金币());
   }
 }
 
-void AffordabilityCues::read_offers(const PlayerData& record, const player::Career& career) {
+void AffordabilityCues::read_offers(const PlayerData& record, const player::Career& career,
+                                    const platform::ui::Strings& strings) {
   changed_ = false;
   tutorial_done_ = record.新手引导已完成;
   for (Row& row : rows_) {
@@ -151,7 +153,7 @@ void AffordabilityCues::read_offers(const PlayerData& record, const player::Care
     row.price = offer ? std::optional(offer->price) : std::nullopt;
     if (row.value)
       row.value->set_text(tech_values::current_and_next(row.tech, record.科技数据.level(row.tech),
-                                                        offer.has_value()));
+                                                        offer.has_value(), strings));
   }
   for (Area& a : areas_) a.can_rise = player::area_can_rise(record, a.area);
   for (Spot& s : spots_)

@@ -225,6 +225,7 @@ const std::vector<LayoutRequirement>& layout_requirements() {
       {"奖励标题", N::text, "奖励面板"},
       {"奖励描述", N::text, "奖励面板"},
       {"奖励确定按钮", N::button, "奖励面板"},
+      {"语言按钮", N::button, ""},
       // The long game: the staff tab's badge, the season's badge, texts and panel.
       {"可购买", N::any, "员工标签按钮"},
       {"赛季按钮", N::button, ""},

@@ -187,6 +187,7 @@ void UI_Game::on_first_frame() {
   invoke_repeating("显示离线收益", 1, 1);
   view.child("GM弹出区域")->set_visible(false);
   bind_presentation(view);
+  bind_language(view);
 }
 
 void UI_Game::on_frame() {

@@ -11,13 +11,6 @@
 
 namespace {
 
-// What each boost does for how long, in the words of its dialog.
-std::string speed_boost_started() {
-  return fmt::format("Success! The boost lasts {} seconds", UI_Game::kSpeedBoostSeconds);
-}
-std::string double_income_started() {
-  return fmt::format("Success! Double income for {} minutes", UI_Game::kDoubleIncomeSeconds / 60);
-}
 constexpr float kHarvestBoost = 1.75f;
 constexpr float kForkliftBoost = 1.25f;
 constexpr float kTruckBoost = 1.25f;
@@ -63,10 +56,14 @@ void UI_Game::BUFF初始化() {
   货车加速显示按钮->set_visible(true);
 }
 
+std::string UI_Game::speed_boost_started() const {
+  return words("message.boost", fmt::arg("seconds", kSpeedBoostSeconds));
+}
+
 void UI_Game::开始双倍收益() {
   GameGlobal::双倍收益 = true;
   视频激励BUFF显示(true, fmt::format("{}s", 视频激励BUFF持续时间));
-  飘字提示(double_income_started());
+  飘字提示(words("message.double_income", fmt::arg("minutes", kDoubleIncomeSeconds / 60)));
 }
 
 // The timer counts from the boost's own remaining time.
@@ -163,7 +160,7 @@ void UI_Game::计算投资() {
 }
 
 void UI_Game::收取投资() {
-  pay_investment("Success! You collected " + GameGlobal::金币文本(投资获得金币));
+  pay_investment(words("message.collected", fmt::arg("amount", GameGlobal::金币文本(投资获得金币))));
 }
 
 void UI_Game::pay_investment(std::string_view message) {
