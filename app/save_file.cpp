@@ -89,6 +89,7 @@ SaveFileRead read_save_file(std::string_view text) {
     result.error = "a damaged save file (\"beside\" is not an object)";
     return result;
   }
+  std::string_view record_read;
   for (const player::KeptState& state : player::kept_states()) {
     std::string_view text = record_text;
     if (!state.required) {
@@ -122,10 +123,12 @@ SaveFileRead read_save_file(std::string_view text) {
     }
     for (auto& repair : read.repairs) result.repairs.push_back(std::move(repair));
     if (state.required)
-      result.record = std::string(text);
+      record_read = text;
     else
       result.beside.emplace(state.key, text);
   }
+  // Only a file sound in every text is one: an error on the way leaves no record.
+  result.record = std::string(record_read);
   return result;
 }
 

@@ -5,15 +5,25 @@
 #include <limits>
 
 #include "data/season_table.hpp"
+#include "platform/json/json.hpp"
 #include "player/staff.hpp"
 
 namespace player {
+
+namespace {
+
+// A setting as the designer wrote it: 0.01 is a hundredth, not the float nearest it.
+double exactly(float value) {
+  return platform::json::widen_shortest(value);
+}
+
+}  // namespace
 
 std::int32_t fame_for(double earned) {
   const auto& s = 赛季配置表::settings();
   if (!s.名望单位 || !s.名望指数 || !(*s.名望单位 > 0) || !(*s.名望指数 > 0)) return 0;
   if (!(earned > 0)) return 0;
-  const double count = std::pow(earned / static_cast<double>(*s.名望单位), *s.名望指数);
+  const double count = std::pow(earned / exactly(*s.名望单位), exactly(*s.名望指数));
   // A whole count computed a hair below itself still counts whole.
   const double fame = std::floor(count * (1 + 1e-12));
   return static_cast<std::int32_t>(
@@ -26,7 +36,7 @@ std::int32_t fame_to_gain(const Career& career) {
 
 double fame_multiplier(std::int32_t fame) {
   const auto& bonus = 赛季配置表::settings().名望加成;
-  return 1 + (bonus ? std::max(0.0f, *bonus) : 0.0f) * static_cast<double>(std::max(0, fame));
+  return 1 + (bonus ? std::max(0.0, exactly(*bonus)) : 0.0) * std::max(0, fame);
 }
 
 double earnings_multiplier(const Career& career) {

@@ -123,9 +123,7 @@ void UI_Game::start_new_season() {
   if (GameInit* world = GameInit::Ptr) {
     for (auto effect : {world->区域2升级特效, world->区域3升级特效, world->区域4升级特效})
       set_active(effect, false);
-    world->Init();
-    world->刷新任务列表();
-    world->刷新游戏数据();
+    world->start_again();
   }
   stars_shown_ = 0;
   升星();

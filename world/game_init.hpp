@@ -82,6 +82,9 @@ class GameInit : public platform::engine::Component {
   void Init();
   // Copies the record's reached and rewarded task ids onto the task rows' flags.
   void 刷新任务列表();
+  // The world of a new season: every station back to its start, the task flags those of the
+  // record as it now is, and what is shown as its levels call for.
+  void start_again();
   // Marks reached every task of that area and technology whose level the technology now has.
   void 刷新任务进度(std::string_view 区域名称, std::string_view 科技名称);
 

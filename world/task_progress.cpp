@@ -24,6 +24,13 @@ void GameInit::刷新任务列表() {
   set_flags(record.已领取奖励任务ID, &任务定义::rewardState);
 }
 
+void GameInit::start_again() {
+  Init();
+  for (auto& task : 任务配置表::任务列表) task.finiState = task.rewardState = false;
+  刷新任务列表();
+  刷新游戏数据();
+}
+
 // Every matching task is checked, not only the current one, and an id is appended again on
 // every upgrade past its level; the flags come out the same.
 void GameInit::刷新任务进度(std::string_view 区域名称, std::string_view 科技名称) {

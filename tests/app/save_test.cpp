@@ -353,4 +353,69 @@ TEST_F(Save, ImportIntoAFolderThatCannotBeWrittenFails) {
   EXPECT_NE(r.output.find("cannot save into"), std::string::npos) << r.output;
 }
 
+// The career beside the record goes with it: into the file with a checksum of its own, out of
+// it with the career it replaces kept aside; a file without one (made before there were
+// seasons) starts the folder's career again, the old one kept aside; and a damaged career is
+// refused like a damaged record.
+TEST_F(Save, TheCareerBesideTheRecordTravelsWithItAndWhatItReplacesIsKept) {
+  const std::string record = record_with_money(500);
+  const std::string career = R"({"season":3,"fame":50,"earned":1e9,"staff":{"种植区经理":2}})";
+  const std::string other = R"({"season":7,"fame":90,"earned":5e9,"staff":{}})";
+  store("from", {{"moppnlgd", record}, {"career", career}});
+  const fs::path file = dir_ / "save.json";
+  ASSERT_EQ(save("export", file, "from").code, 0);
+  const auto envelope = nlohmann::json::parse(test::file_text(file));
+  EXPECT_EQ(envelope["beside"]["career"]["text"], career);
+  EXPECT_EQ(envelope["beside"]["career"]["crc32"], fmt::format("{:08x}", app::crc32(career)));
+
+  store("to", {{"moppnlgd", record_with_money(1)}, {"career", other}});
+  auto r = save("import", file, "to");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("career.before_import.0"), std::string::npos) << r.output;
+  auto values = stored("to");
+  EXPECT_EQ(values["career"], career);
+  EXPECT_EQ(values["career.last_good"], career);
+  EXPECT_EQ(values["career.before_import.0"], other);
+
+  // A file of the record alone: the folder's career starts again, kept aside.
+  std::ofstream(file, std::ios::trunc) << app::make_save_file(record);
+  r = save("import", file, "to");
+  ASSERT_EQ(r.code, 0) << r.output;
+  values = stored("to");
+  EXPECT_FALSE(values.contains("career"));
+  EXPECT_FALSE(values.contains("career.last_good"));
+  EXPECT_EQ(values["career.before_import.1"], career);
+
+  // A career damaged on the way changes nothing.
+  auto damaged = nlohmann::json::parse(app::make_save_file(record, {{"career", career}}));
+  damaged["beside"]["career"]["text"] = other;
+  std::ofstream(file, std::ios::trunc) << damaged.dump();
+  const auto before = test::file_text(data("to") / "prefs.json");
+  r = save("import", file, "to");
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("checksum"), std::string::npos) << r.output;
+  EXPECT_NE(r.output.find("the career gives"), std::string::npos) << r.output;
+  EXPECT_EQ(test::file_text(data("to") / "prefs.json"), before);
+}
+
+// What the next start would play on: an unreadable career gives way to its last good copy; with
+// none the record goes alone, and the line says so.
+TEST_F(Save, ExportOfAnUnreadableCareerCarriesItsLastGoodCopyOrLeavesItOut) {
+  const std::string good = R"({"season":2,"fame":10,"earned":1e8,"staff":{}})";
+  store("from", {{"moppnlgd", record_with_money(9)}, {"career", R"({"season":0})"},
+                 {"career.last_good", good}});
+  auto r = save("export", dir_ / "out.json", "from");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("this is its last good copy, career.last_good"), std::string::npos)
+      << r.output;
+  EXPECT_EQ(nlohmann::json::parse(test::file_text(dir_ / "out.json"))["beside"]["career"]["text"],
+            good);
+
+  store("from", {{"moppnlgd", record_with_money(9)}, {"career", "[1"}});
+  r = save("export", dir_ / "out.json", "from");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_NE(r.output.find("it is left out"), std::string::npos) << r.output;
+  EXPECT_FALSE(nlohmann::json::parse(test::file_text(dir_ / "out.json")).contains("beside"));
+}
+
 }  // namespace

@@ -11,6 +11,9 @@
 #include "app/simulate.hpp"
 #include "app/simulate_chart.hpp"
 #include "app/simulate_player.hpp"
+#include "data/config_parser.hpp"
+#include "platform/engine/log.hpp"
+#include "platform/engine/resources.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
 #include "tests/app/run_binary.hpp"
@@ -171,6 +174,57 @@ TEST_F(Simulate, StartsFromAStoredRecordInEachFormTheGameWrites) {
     EXPECT_EQ(r["accounting"]["gifts_by_kind"]["offline"], 0.0);
     expect_balanced(r);
   }
+}
+
+// A factory at its top with money to spare: the greedy player hires every manager level it
+// can pay, then sells the factory for a new season; the report lists the hires, the season
+// and each day's purchases, and the accounts still add up with the money left behind.
+TEST_F(Simulate, AtTheTopTheGreedyPlayerHiresThenStartsANewSeasonAndTheReportSaysWhen) {
+  platform::engine::Log log;
+  log.set_stderr_level(platform::engine::LogLevel::off);
+  ConfigParser::LoadAll(platform::engine::ResourceStore(COCOA_ASSETS, log), log);
+  PlayerData top;
+  top.Init();
+  top.levelUptoMax();
+  for (data::Tech tech : data::kAreas)
+    for (data::Tech t : data::techs_of(tech)) top.科技数据.find(t)->解锁状态 = true;
+  top.新手引导已完成 = true;
+  top.金币(1e12);
+  top.离线时间 = player::DateTime::from(std::chrono::sys_days{std::chrono::year{2025} / 3 / 1});
+  ConfigParser::reset();
+  const json prefs = {{std::string(GameGlobal::kRecordKey), player::encode_record(top)},
+                      {std::string(GameGlobal::kCareerKey),
+                       R"({"season":2,"fame":20,"earned":2e9,"staff":{}})"}};
+  json r = simulate("--hours 0.25 --from " + write("top.json", prefs.dump()).string());
+  ASSERT_TRUE(r.is_object());
+  expect_balanced(r);
+  EXPECT_TRUE(r["misses"].empty()) << r["misses"].dump();
+
+  std::size_t hires = 0;
+  double last_hire = 0;
+  for (const auto& p : r["purchases"])
+    if (p["kind"] == "hire") {
+      ++hires;
+      last_hire = p["seconds"].get<double>();
+    }
+  EXPECT_GT(hires, 10u);
+  ASSERT_EQ(r["seasons"].size(), 1u) << r["seasons"].dump();
+  const json& season = r["seasons"][0];
+  EXPECT_EQ(season["season"], 3);
+  EXPECT_GT(season["seconds"].get<double>(), last_hire) << "the managers first";
+  EXPECT_GT(season["fame"].get<int>(), 20);
+  EXPECT_GT(season["multiplier"].get<double>(), 1.2);
+  EXPECT_GT(r["accounting"]["left_behind"].get<double>(), 0);
+
+  const json& seasons = r["milestones"]["seasons"];
+  ASSERT_EQ(seasons.size(), 2u);
+  EXPECT_EQ(seasons[1]["season"], 3);
+  EXPECT_NEAR(seasons[1]["started_seconds"].get<double>(), season["seconds"].get<double>(), 1.0);
+  ASSERT_EQ(r["days"].size(), 1u);
+  EXPECT_EQ(r["days"][0]["hires"], hires);
+  EXPECT_EQ(r["days"][0]["seasons"], 1);
+  EXPECT_EQ(r["days"][0]["purchases"].get<std::size_t>() + hires, r["purchases"].size());
+  EXPECT_EQ(r["record"]["当前星级"], 0);
 }
 
 TEST_F(Simulate, BadArgumentsExitWithOneLine) {

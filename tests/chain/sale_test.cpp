@@ -11,6 +11,7 @@
 #include "chain/factory/settlement_effect.hpp"
 #include "chain/factory/truck_delivery_point.hpp"
 #include "player/record_json.hpp"
+#include "player/season.hpp"
 #include "tests/chain/chain_fixture.hpp"
 
 namespace {
@@ -92,6 +93,31 @@ INSTANTIATE_TEST_SUITE_P(
                     SaleCase{"Thousands", 300, 1, 0, false, 1500, "+1.5k"},
                     SaleCase{"EmptyLoad", 0, 1, 0, true, 0, "+0"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Fame and the managers raise what a load sells for: the whole part of the raised value,
+// doubled by double income; and every coin of it counts toward the fame.
+TEST_F(Sale, FameAndManagersRaiseTheSaleAndItCountsTowardTheFame) {
+  struct Case {
+    std::int32_t fame;
+    std::array<std::int32_t, 3> staff;
+    bool double_income;
+  };
+  for (const Case& c : {Case{0, {}, false}, Case{37, {}, false}, Case{0, {5, 3, 9}, false},
+                        Case{120, {25, 25, 16}, true}}) {
+    SCOPED_TRACE(std::to_string(c.fame) + " fame, double " + std::to_string(c.double_income));
+    GameGlobal::career.fame = c.fame;
+    GameGlobal::career.staff = c.staff;
+    GameGlobal::双倍收益 = c.double_income;
+    const double multiplier = player::earnings_multiplier(GameGlobal::career);
+    const double before = GameGlobal::当前角色.金币();
+    const double earned = GameGlobal::career.earned;
+    sell(12);  // 60 at the first price level
+    const double paid = std::trunc(60 * multiplier) * (c.double_income ? 2 : 1);
+    EXPECT_DOUBLE_EQ(GameGlobal::当前角色.金币() - before, paid);
+    EXPECT_DOUBLE_EQ(GameGlobal::career.earned - earned, paid);
+    step_seconds(2);
+  }
+}
 
 TEST_F(Sale, TheEffectsLeaveTheTransientListOnTheirFirstFrameAndGoAway) {
   sell(12);

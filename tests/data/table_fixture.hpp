@@ -12,6 +12,8 @@
 #include "data/config_parser.hpp"
 #include "data/config_parser_manager.hpp"
 #include "data/production_table.hpp"
+#include "data/season_table.hpp"
+#include "data/staff_table.hpp"
 #include "data/task_table.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/log.hpp"
@@ -29,12 +31,16 @@ inline const std::string kSoundSeasonTable =
     "//seasons\n开放星级\t4\n名望单位\t100\n名望指数\t0.5\n名望加成\t0.01\n";
 
 inline void load_tables(platform::engine::Log& log, std::string production,
-                        std::string tasks = "") {
+                        std::string tasks = "", std::string staff = "", std::string seasons = "") {
   ConfigParser::reset();
   Common::ConfigParserManager::Push(std::make_unique<生产配置表>(log), std::move(production),
                                     "Data/生产配置表.txt");
   Common::ConfigParserManager::Push(std::make_unique<任务配置表>(), std::move(tasks),
                                     "Data/任务配置.txt");
+  Common::ConfigParserManager::Push(std::make_unique<员工配置表>(), std::move(staff),
+                                    "Data/员工配置.txt");
+  Common::ConfigParserManager::Push(std::make_unique<赛季配置表>(), std::move(seasons),
+                                    "Data/赛季配置.txt");
   Common::ConfigParserManager::LoadAllFiles();
 }
 

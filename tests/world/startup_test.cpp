@@ -12,6 +12,7 @@
 
 #include "data/production_table.hpp"
 #include "platform/ui/stage.hpp"
+#include "data/staff_table.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
 #include "tests/world/world_fixture.hpp"
@@ -296,6 +297,71 @@ TEST_F(Startup, ARecordThatATableUpdateLeftBehindIsPutRightAndStored) {
   boot(kStart, [&](auto& engine) { engine.preferences().set("moppnlgd", sound); });
   EXPECT_TRUE(stored(GameGlobal::kRecordKey) == sound) << "the sound record was written again";
   EXPECT_FALSE(engine().log().captured_contains("put right"));
+}
+
+// The career beside the record is covered like the record: a text of no use is kept aside and
+// the last good copy taken, else a new player's career; one a table update left behind is put
+// right and stored; each save writes it with its copy; and a new player's first store, made
+// before the tables load, leaves a stored career alone.
+TEST_F(Startup, TheCareerBesideTheRecordIsCheckedKeptAsideAndCopiedLikeTheRecord) {
+  PlayerData record;
+  record.Init();
+  record.新手引导已完成 = true;
+  player::Career good;
+  good.season = 4;
+  good.fame = 60;
+  good.earned = 3.6e9;
+  good.staff = {3, 2, 1};
+  const std::string good_text = player::encode_career(good);
+  player::Career too_high = good;
+  too_high.staff[0] = 1000;
+  struct Case {
+    const char* name;
+    bool with_record;
+    std::vector<std::pair<std::string, std::string>> stored;
+    std::int32_t season;
+    const char* aside;  // where the stored text is kept; nullptr: nowhere
+    const char* logged;
+  };
+  const Case cases[] = {
+      {"sound", true, {{"career", good_text}}, 4, nullptr, nullptr},
+      {"unreadable, with its copy",
+       true,
+       {{"career", "{\"season\": 4, "}, {"career.last_good", good_text}},
+       4,
+       "career.unreadable.0",
+       "going on with the last good copy"},
+      {"makes no sense, no copy", true, {{"career", R"({"season":0})"}}, 1,
+       "career.unreadable.0", "going on with a new career"},
+      {"a manager above the table", true, {{"career", player::encode_career(too_high)}}, 4,
+       nullptr, "the stored career is put right"},
+      {"no record yet", false, {{"career", good_text}}, 4, nullptr, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    boot(kStart, [&](auto& engine) {
+      if (c.with_record) engine.preferences().set("moppnlgd", player::encode_record(record));
+      for (const auto& [key, text] : c.stored) engine.preferences().set(key, text);
+    });
+    EXPECT_EQ(GameGlobal::career.season, c.season);
+    if (c.aside) {
+      EXPECT_EQ(stored(c.aside), c.stored.front().second);
+    }
+    if (c.logged) {
+      EXPECT_EQ(engine().log().captured_count(c.logged), 1u);
+    }
+    EXPECT_LE(GameGlobal::career.level(data::Staff::种植区经理),
+              员工配置表::top_level(data::Staff::种植区经理));
+    // The save a second after the first frame stores it with its copy.
+    engine().step(0.1f);
+    engine().step(1.5f);
+    const auto saved = player::decode_career(stored(GameGlobal::kCareerKey), nullptr);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, GameGlobal::career);
+    EXPECT_EQ(stored(GameGlobal::kLastGoodCareerKey), stored(GameGlobal::kCareerKey));
+    game_.reset();
+    std::filesystem::remove_all(dir_);
+  }
 }
 
 }  // namespace
