@@ -1,6 +1,7 @@
-// The stored player record read from fuzzed text against the shipped tables. A record that
-// decodes must survive its own stored form (its text decodes again, to a record with the very
-// same text), and one that is put right to be played on must come out sound.
+// The stored player state read from fuzzed text against the shipped tables: the text as the
+// record and as the career beside it. Each that decodes must survive its own stored form (its
+// text decodes again, to one with the very same text), and one that is put right to be played
+// on must come out sound.
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "fuzz/fuzz_support.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
+#include "player/career.hpp"
 #include "player/record_json.hpp"
 #include "player/record_review.hpp"
 
@@ -26,12 +28,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)tables_loaded;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   std::string error;
-  auto record = player::decode_record(text, &error);
-  if (!record) return 0;
-  const std::string stored = player::encode_record(*record);
-  const auto again = player::decode_record(stored, &error);
-  if (!again || player::encode_record(*again) != stored) std::abort();
-  const auto read = player::read_stored_record(text);
-  if (read.record && !player::review_record(*read.record).sound()) std::abort();
+  if (auto record = player::decode_record(text, &error)) {
+    const std::string stored = player::encode_record(*record);
+    const auto again = player::decode_record(stored, &error);
+    if (!again || player::encode_record(*again) != stored) std::abort();
+    const auto read = player::read_stored_record(text);
+    if (read.record && !player::review_record(*read.record).sound()) std::abort();
+  }
+  if (auto career = player::decode_career(text, &error)) {
+    const std::string stored = player::encode_career(*career);
+    const auto again = player::decode_career(stored, &error);
+    if (!again || player::encode_career(*again) != stored) std::abort();
+    const auto read = player::read_stored_career(text);
+    if (read.career && !player::review_career(*read.career).sound()) std::abort();
+  }
   return 0;
 }
