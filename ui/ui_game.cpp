@@ -1,3 +1,4 @@
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 #include "chain/factory/screen_hooks.hpp"
@@ -210,7 +211,7 @@ void UI_Game::on_frame() {
 }
 
 void UI_Game::刷新数据() {
-  if (金币文本) 金币文本->set_text(GameGlobal::当前角色.金币文本());
+  if (金币文本) 金币文本->set_text(screen_numbers::coins(GameGlobal::当前角色.金币()));
 }
 
 void UI_Game::返回主界面() {

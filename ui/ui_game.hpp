@@ -283,7 +283,7 @@ class UI_Game : public platform::engine::Component {
 
   AffordabilityCues cues_;
   MoneyRate income_;
-  double income_shown_ = -1;
+  std::string income_shown_;  // the amount the income text shows; none before a sale
   TextField* 收入文本 = nullptr;
   UiComponent* 离线收益说明 = nullptr;
   UiComponent* 投资说明 = nullptr;

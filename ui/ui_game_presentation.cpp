@@ -12,6 +12,7 @@
 #include "player/money_ledger.hpp"
 #include "player/technology_offers.hpp"
 #include "ui/camera_framing.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
 
@@ -101,34 +102,17 @@ void UI_Game::update_presentation() {
   close_up_side_buttons();
 }
 
-// Income from the sales of the last minute; nothing before the first sale. Whole coins below
-// a thousand, then "0.##" with k, m, m+ as the money is written. The rate moves every frame
-// between sales, so the text is rewritten only when what it shows changes.
+// Income from the sales of the last minute; nothing before the first sale. The rate moves every
+// frame between sales, so the text is rewritten only when what it shows changes.
 void UI_Game::show_income() {
   if (!收入文本) return;
   const double rate = income_.per_minute();
-  double step = 1;
-  const char* unit = "";
-  for (auto [s, name] : {std::pair{1e9, "m+"}, {1e6, "m"}, {1e3, "k"}})
-    if (rate >= s) {
-      step = s;
-      unit = name;
-      break;
-    }
-  const double value = step == 1 ? std::round(rate) : std::round(rate / step * 100) / 100;
-  const double shown = rate > 0 ? value * step : 0;
+  std::string shown = rate >= 0.5 ? screen_numbers::coins(std::round(rate)) : std::string();
   if (shown == income_shown_) return;
-  income_shown_ = shown;
-  if (!(shown > 0)) {
-    收入文本->set_text({});
-    return;
-  }
-  std::array<char, 32> digits{};
-  auto end = fmt::format_to_n(digits.data(), digits.size() - 4, "{:.2f}", value).out;
-  while (end > digits.data() && end[-1] == '0') --end;
-  if (end > digits.data() && end[-1] == '.') --end;
-  const std::string_view amount(digits.data(), static_cast<std::size_t>(end - digits.data()));
-  收入文本->set_text(words("hud.income", fmt::arg("amount", fmt::format("{}{}", amount, unit))));
+  income_shown_ = std::move(shown);
+  收入文本->set_text(income_shown_.empty()
+                         ? std::string()
+                         : words("hud.income", fmt::arg("amount", income_shown_)));
 }
 
 void UI_Game::describe_selection(std::int32_t area_level, std::int32_t level, bool unlocked,

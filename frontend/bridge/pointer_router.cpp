@@ -101,7 +101,12 @@ void PointerRouter::release(glm::vec2 at) {
 }
 
 void PointerRouter::cancel() {
-  if (gesture_ == Gesture::scene) send(engine::PointerKind::up, last_);
+  // A cancelled press is a gesture of the camera (a second finger's pinch), never a tap: the
+  // object hears it become a drag before it lifts, as a press that moved would.
+  if (gesture_ == Gesture::scene) {
+    if (!dragging_) send(engine::PointerKind::drag_start, last_);
+    send(engine::PointerKind::up, last_);
+  }
   // An interface press released away from its component clicks nothing.
   if (gesture_ == Gesture::interface) stage_->pointer_up({-1e6f, -1e6f});
   if (stage_) stage_->clear_pointer();

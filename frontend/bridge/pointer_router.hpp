@@ -35,7 +35,8 @@ class PointerRouter {
   void press(glm::vec2 at);
   void move(glm::vec2 at);
   void release(glm::vec2 at);
-  // The press ends without a click (the window lost the pointer).
+  // The press ends without a click (a second finger, or the window lost the pointer): the
+  // scene object pressed sees a drag start and a release, so it opens nothing.
   void cancel();
 
   // Steps > 0 zoom in (a smaller view), < 0 out.

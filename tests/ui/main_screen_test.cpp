@@ -18,7 +18,7 @@ TEST_F(MainScreen, FirstFrameSetsTheScreenUp) {
   EXPECT_EQ(&screen(), UI_Game::Ptr);
   EXPECT_EQ(screen()._mainView, &view());
   EXPECT_EQ(page("引导"), 0);
-  EXPECT_EQ(screen().金币文本->text(), "1.23k");
+  EXPECT_EQ(screen().金币文本->text(), "1.23K");
   EXPECT_FALSE(screen().科技满级图->visible());
   EXPECT_FALSE(screen().金币特效->visible());
   EXPECT_FALSE(find("GM弹出区域")->visible());

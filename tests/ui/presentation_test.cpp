@@ -177,7 +177,7 @@ TEST_F(Presentation, TheHudShowsTheIncomeOfTheLastMinute) {
   EXPECT_EQ(text_of("收入文本"), "") << "nothing sold yet";
   MoneyLedger::current().sales += 600;
   run(30);
-  EXPECT_EQ(text_of("收入文本"), "+1.2k/min");
+  EXPECT_EQ(text_of("收入文本"), "+1.2K/min");
   run(65);
   EXPECT_EQ(text_of("收入文本"), "") << "nothing sold in the last minute";
   MoneyLedger::current().sales += 12.4;

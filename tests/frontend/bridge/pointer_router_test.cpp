@@ -92,7 +92,8 @@ TEST_F(PointerRouterTest, TheStageSeesTheFingerOnlyWhileItIsDown) {
   EXPECT_EQ(stage_->touch_target(), nullptr);
   router_->cancel();
   EXPECT_FALSE(stage_->pointer());
-  EXPECT_THAT(shed().events, ElementsAre("down", "up"));
+  EXPECT_THAT(shed().events, ElementsAre("down", "drag start", "up"))
+      << "a cancelled press is a gesture, never a tap";
 }
 
 TEST_F(PointerRouterTest, ADragIsNoClickAndPansTheRigOverTheGround) {
