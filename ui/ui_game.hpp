@@ -275,7 +275,6 @@ class UI_Game : public platform::engine::Component {
   void fly_coins(platform::ui::Vec2 from);
   void move_coins();
   void show_income();
-  void close_up_side_buttons();
   void load_settings();
   void remember_setting(std::string_view key, bool on);
   void next_reward();
@@ -304,13 +303,6 @@ class UI_Game : public platform::engine::Component {
   };
   std::array<CoinFlight, 8> coins_{};
   platform::ui::Vec2 counter_{245, 82};
-  // The HUD's columns that close up when one of their buttons hides.
-  std::vector<Button*> side_buttons_;
-  struct TimerRow {
-    Image* background;
-    TextField* text;
-  };
-  std::vector<TimerRow> timer_rows_;
   struct Reward {
     std::string icon, title, text;
   };

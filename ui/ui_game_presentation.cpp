@@ -73,12 +73,6 @@ void UI_Game::bind_presentation(UiComponent& view) {
     counter_ = {r.x + r.h / 2, r.y + r.h / 2};
   }
   金币跳动 = _mainView->transition("金币跳动");
-  side_buttons_ = {视频激励显示按钮, 采集加速显示按钮, 叉车加速显示按钮, 货车加速显示按钮,
-                   投资显示按钮};
-  timer_rows_ = {{工人加速BUFF背景, 工人加速BUFF文本},
-                 {叉车加速BUFF背景, 叉车加速BUFF文本},
-                 {货车加速BUFF背景, 货车加速BUFF文本},
-                 {视频激励BUFF背景, 视频激励BUFF文本}};
   奖励控制器 = view.controller("奖励");
   奖励面板 = view.child("奖励面板");
   if (UiComponent* ok = 奖励面板 ? 奖励面板->child("奖励确定按钮") : nullptr)
@@ -99,7 +93,6 @@ void UI_Game::update_presentation() {
   income_.add(now, MoneyLedger::current().sales);
   if (new_second) show_income();
   move_coins();
-  close_up_side_buttons();
 }
 
 // Income from the sales of the last minute; nothing before the first sale. The rate moves every
@@ -232,28 +225,12 @@ void UI_Game::move_coins() {
 }
 
 // The side buttons and the boost timers keep their order and close up over a hidden one.
-void UI_Game::close_up_side_buttons() {
-  constexpr float kButtonsTop = 170, kButtonStep = 124, kTimersTop = 274, kTimerStep = 66;
-  float y = kButtonsTop;
-  for (Button* b : side_buttons_) {
-    if (!b || !b->visible()) continue;
-    b->set_position({b->rect().x, y});
-    y += kButtonStep;
-  }
-  y = kTimersTop;
-  for (const TimerRow& row : timer_rows_) {
-    if (!row.background || !row.background->visible()) continue;
-    row.background->set_position({row.background->rect().x, y});
-    row.text->set_position({row.text->rect().x, y});
-    y += kTimerStep;
-  }
-}
-
 void UI_Game::load_settings() {
   auto& preferences = engine().preferences();
   auto on = [&](std::string_view key) { return preferences.get(key).value_or("on") != "off"; };
-  music_toggle_ = _mainView->child_as<Button>("音乐按钮");
-  sound_toggle_ = _mainView->child_as<Button>("音效按钮");
+  UiComponent* settings = _mainView->child("设置列表");
+  music_toggle_ = settings ? settings->child_as<Button>("音乐按钮") : nullptr;
+  sound_toggle_ = settings ? settings->child_as<Button>("音效按钮") : nullptr;
   if (music_toggle_) music_toggle_->set_selected(on(kMusicKey));
   if (sound_toggle_) sound_toggle_->set_selected(on(kSoundKey));
   stage().set_sound_enabled(!sound_toggle_ || sound_toggle_->selected());

@@ -73,7 +73,7 @@ TEST_F(MainScreen, EnterLeavesTheTutorialHiddenOnceItIsDone) {
 TEST_F(MainScreen, MusicToggleSwitchesTheMusicObjectEvenBeforeEntering) {
   start();
   auto& music = object("/背景音乐");
-  auto* toggle = find("音乐按钮")->as<ui::Button>();
+  auto* toggle = find("设置列表")->child("音乐按钮")->as<ui::Button>();
   ASSERT_TRUE(toggle->selected());
   view().controller("c2")->set_selected(4);  // the settings panel
   ASSERT_TRUE(click("音乐按钮"));
