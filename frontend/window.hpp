@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/design_viewport.hpp"
 #include "frontend/frame_pacer.hpp"
 #include "frontend/gl_api.hpp"
 
@@ -46,6 +47,9 @@ class Window {
   glm::ivec2 drawable_size() const;
   // Drawable pixels per screen point, to turn pointer positions into framebuffer pixels.
   glm::vec2 pixel_ratio() const;
+  // What the screen's notch, corners and home bar take from its edges, in drawable pixels
+  // (none on the desktop).
+  SafeInsets safe_insets() const;
 
   // The name of the renderer, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)", for the log.
   std::string renderer_name() const;

@@ -30,15 +30,16 @@ PointerRouter::PointerRouter(engine::Engine& engine, const SceneSnapshot& scene,
   set_drawable(glm::ivec2(design_size));
 }
 
-void PointerRouter::set_drawable(glm::ivec2 drawable) {
+void PointerRouter::set_drawable(glm::ivec2 drawable, SafeInsets safe) {
   drawable = glm::max(drawable, glm::ivec2(1));
   drawable_ = glm::vec2(drawable);
-  viewport_ = DesignViewport::fit(drawable);
-  // The interface is letterboxed: its screen is the design area at the fitted scale.
+  viewport_ = DesignViewport::fit(drawable, design_size, safe);
+  // The interface is letterboxed: its screen is the design area at the fitted scale; its bars
+  // and covers reach past the safe area to the screen's edges.
   if (stage_) {
     const glm::vec2 area = design_size * viewport_.scale;
     stage_->set_screen_size({area.x, area.y});
-    const glm::vec2 spare = viewport_.offset / viewport_.scale;
+    const glm::vec2 spare = viewport_.room() / viewport_.scale;
     stage_->set_spare({spare.x, spare.y});
   }
 }

@@ -27,8 +27,9 @@ class PointerRouter {
   PointerRouter(platform::engine::Engine& engine, const SceneSnapshot& scene,
                 platform::ui::Stage* stage, PointerSettings settings = {});
 
-  // The framebuffer the scene and the interface are drawn into, in pixels.
-  void set_drawable(glm::ivec2 drawable);
+  // The framebuffer the scene and the interface are drawn into, in pixels, and what the
+  // screen's notch and home bar take from its edges (the interface stays clear of them).
+  void set_drawable(glm::ivec2 drawable, SafeInsets safe = {});
   const DesignViewport& viewport() const { return viewport_; }
 
   // Positions are framebuffer pixels from the top-left.

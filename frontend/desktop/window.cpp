@@ -109,6 +109,10 @@ glm::ivec2 Window::drawable_size() const {
   return size;
 }
 
+SafeInsets Window::safe_insets() const {
+  return {};
+}
+
 void Window::make_current() {
   SDL_GL_MakeCurrent(native_->window, native_->context);
 }

@@ -27,6 +27,25 @@ TEST(DesignViewportTest, FitsThePortraitAndCentresTheBars) {
   }
 }
 
+TEST(DesignViewportTest, FitsWithinTheSafeAreaAndBarsReachTheEdges) {
+  using frontend::SafeInsets;
+  // A phone of 1080 x 2400 with a notch of 120 at the top and a home bar of 60 at the bottom.
+  const DesignViewport v = DesignViewport::fit({1080, 2400}, frontend::design_size,
+                                               SafeInsets{120, 0, 60, 0});
+  EXPECT_FLOAT_EQ(v.scale, std::min(1080.0f / 750, 2220.0f / 1624));
+  EXPECT_NEAR(v.offset.y, 120 + 0.5f * (2220 - 1624 * v.scale), 1e-3f);
+  EXPECT_GE(v.to_pixels({0, 0}).y, 120.0f) << "clear of the notch";
+  EXPECT_LE(v.to_pixels({0, 1624}).y, 2400.0f - 60) << "clear of the home bar";
+  // The room a bar must cross is the larger side's: it reaches both edges.
+  EXPECT_NEAR(v.room().y, std::max(v.offset.y, 2400 - (v.offset.y + 1624 * v.scale)), 1e-3f);
+
+  // Insets that leave nothing (a page mid-resize) are ignored.
+  const DesignViewport whole = DesignViewport::fit({750, 1624}, frontend::design_size,
+                                                   SafeInsets{1000, 0, 1000, 0});
+  EXPECT_FLOAT_EQ(whole.scale, 1.0f);
+  EXPECT_FLOAT_EQ(whole.offset.y, 0.0f);
+}
+
 TEST(DesignViewportTest, PointsRoundTripBetweenPixelsAndDesign) {
   const DesignViewport v = DesignViewport::fit({1080, 2400});
   for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(750, 1624), glm::vec2(375, 100)}) {
