@@ -68,6 +68,15 @@ void UI_引导::on_first_frame() {
   bind<&UI_引导::第十三步>("第十三步", false);
   bind<&UI_引导::第十四步>("第十四步", false);
   bind<&UI_引导::引导结束>("结束按钮", false);
+  // What the ring shows answers a tap as the step's own button does.
+  if (platform::ui::Component* ring = _mainView->child("引导圈"))
+    ring->on_click().set([this](platform::ui::EventContext&) {
+      for (const char* step : kRingSteps)
+        if (platform::ui::Component* button = _mainView->child(step); button && button->shown()) {
+          button->dispatch_click();
+          return;
+        }
+    });
 }
 
 void UI_引导::on_frame() {
