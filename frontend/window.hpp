@@ -30,6 +30,11 @@ struct WindowOptions {
                            // WebGL2 is always it
 };
 
+// The window's size in points for a screen whose free area (less the desktop's panels) is
+// `usable`: the size asked for, or as much of it as fits there with the same shape, with a
+// margin for the window's frame.
+glm::ivec2 window_size_within(glm::ivec2 wanted, glm::ivec2 usable);
+
 class Window {
  public:
   // Throws std::runtime_error with the platform's reason when no window or context can be

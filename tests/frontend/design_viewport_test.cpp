@@ -1,4 +1,5 @@
 #include "frontend/design_viewport.hpp"
+#include "frontend/window.hpp"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,19 @@ TEST(DesignViewportTest, FitsWithinTheSafeAreaAndBarsReachTheEdges) {
                                                    SafeInsets{1000, 0, 1000, 0});
   EXPECT_FLOAT_EQ(whole.scale, 1.0f);
   EXPECT_FLOAT_EQ(whole.offset.y, 0.0f);
+}
+
+TEST(WindowSizeWithin, AScreenTooSmallGetsTheLargestWindowOfTheSameShape) {
+  using frontend::window_size_within;
+  // Room enough: the size asked.
+  EXPECT_EQ(window_size_within({450, 975}, {1920, 1080}), glm::ivec2(450, 975));
+  // A screen of 1280 x 900 less its panel: the height decides, the shape stays.
+  const glm::ivec2 fitted = window_size_within({450, 975}, {1280, 860});
+  EXPECT_LE(fitted.y, 860);
+  EXPECT_NEAR(float(fitted.x) / float(fitted.y), 450.0f / 975.0f, 0.01f);
+  EXPECT_GT(fitted.y, 700) << "not needlessly small";
+  // Nothing known of the screen: the size asked.
+  EXPECT_EQ(window_size_within({450, 975}, {0, 0}), glm::ivec2(450, 975));
 }
 
 TEST(DesignViewportTest, PointsRoundTripBetweenPixelsAndDesign) {
