@@ -549,6 +549,23 @@ test("the browser's back gesture closes an open panel, and then leaves the page"
   });
 });
 
+test("the interface keeps clear of a phone's notch and home bar", async () => {
+  await withContext(async (context) => {
+    await seed(context, server.url, {newest: await returningPlayer(300)});
+    const game = await Game.open(context, server.url, fixed);
+    await game.tap('点击进入游戏按钮');
+    const top = await game.where('设置按钮'), bottom = await game.where('种植区按钮');
+    const client = await game.page.createCDPSession();
+    await client.send('Emulation.setSafeAreaInsetsOverride', {insets: {top: 40, bottom: 30}});
+    await game.page.evaluate(() => window.dispatchEvent(new Event('resize')));
+    await game.step(2);
+    const topAfter = await game.where('设置按钮'), bottomAfter = await game.where('种植区按钮');
+    assert.ok(topAfter.y > top.y + 10, `the top row moved down (${top.y} to ${topAfter.y})`);
+    assert.ok(bottomAfter.y < bottom.y - 10,
+              `the bottom row moved up (${bottom.y} to ${bottomAfter.y})`);
+  });
+});
+
 // A server of its own, which a test may stop: the network gone.
 async function installedPage(context, folder) {
   const own = await serve(folder);
