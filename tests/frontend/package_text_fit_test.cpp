@@ -203,6 +203,21 @@ TEST_F(PackageTexts, EveryButtonTakesAThumbOnThePhones) {
   EXPECT_TRUE(small.empty()) << joined(small);
 }
 
+TEST_F(PackageTexts, EveryListHoldsItsRowsWithinItsBox) {
+  // A row added to a list (a setting, a technology) must not spill over what lies below it.
+  std::vector<std::string> spilled;
+  each(stage_->main_view(), [&](ui::Component& c) {
+    if (c.kind() != ui::Kind::list) return;
+    for (int i = 0; i < c.child_count(); ++i) {
+      const ui::Component& row = *c.child_at(i);
+      if (row.rect().y + row.rect().h > c.rect().h + 0.5f ||
+          row.rect().x + row.rect().w > c.rect().w + 0.5f)
+        spilled.push_back(path_of(row) + " ends past its list's box");
+    }
+  });
+  EXPECT_TRUE(spilled.empty()) << joined(spilled);
+}
+
 TEST_F(PackageTexts, NoTwoButtonsThatCanBePressedShareAPlace) {
   // On every page of the screen, and of the tutorial over the HUD: two buttons that a finger
   // reaches (each answers a tap at its middle) never overlap. A button under a panel's cover
