@@ -1,24 +1,38 @@
 // The page as phones show it (headless Chromium at 360 x 640, 360 x 800 and 412 x 915 points,
-// two pixels a point): for each size the HUD over the factory of a player some levels in, the
-// planting area's technology panel, the tutorial and the offline earnings panel; and at the
-// middle size the start screen, the phone turned sideways and upright again. Each picture is
-// taken at a fixed 0.1 s a frame, so it is the same on every run.
+// two pixels a point, unless --size names one): for each size the HUD over the factory of a
+// player some levels in, the planting area's technology panel, the tutorial and the offline
+// earnings panel; and at 360 x 800 (or the one size) the start screen, the phone turned
+// sideways and upright again. Each picture is taken at a fixed 0.1 s a frame, so it is the
+// same on every run.
 //
-//   node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER]   # default build/web/page
+//   node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER] [--language zh-Hans]
+//       [--size 360x640]                                  # default build/web/page
 import fs from 'node:fs';
 import path from 'node:path';
 
 import {Game, launch, newPlayerRecord, seed, serve, storedCopy} from
     '../tests/web/browser.mjs';
 
-const [out, pageFolder = 'build/web/page'] = process.argv.slice(2);
-if (!out) {
-  console.error('usage: node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER]');
+const args = process.argv.slice(2);
+function option(name) {
+  const at = args.indexOf(name);
+  return at < 0 ? null : args.splice(at, 2)[1];
+}
+const language = option('--language');
+const size = option('--size');
+const [out, pageFolder = 'build/web/page'] = args;
+const sizes = size ? [size.split('x').map(Number)] : [[360, 640], [360, 800], [412, 915]];
+if (!out || sizes.some(([width, height]) => !width || !height)) {
+  console.error('usage: node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER] ' +
+                '[--language CODE] [--size WIDTHxHEIGHT]');
   process.exit(2);
 }
 fs.mkdirSync(out, {recursive: true});
-const phones = [[360, 640], [360, 800], [412, 915]].map(([width, height]) => (
+const query = '?dt=0.1' + (language ? '&language=' + language : '');
+const phones = sizes.map(([width, height]) => (
     {width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true}));
+// The size that also shows the start screen and the phone turned.
+const middle = phones.length === 1 ? phones[0] : phones[1];
 
 const server = await serve(pageFolder);
 const chromium = await launch();
@@ -32,7 +46,7 @@ async function open(viewport, change) {
     change(record);
     await seed(context, server.url, {newest: storedCopy(record)});
   }
-  return {context, game: await Game.open(context, server.url, '?dt=0.1', {viewport})};
+  return {context, game: await Game.open(context, server.url, query, {viewport})};
 }
 
 // The page's canvas takes a new size on the resize event that follows; the test's frames are
@@ -75,7 +89,7 @@ try {
       await game.tap('种植区按钮');
       await game.step(10);
       await shot(game, `phone-${size}-panel.png`);
-      if (viewport.height === 800) {
+      if (viewport === middle) {
         await game.tap('科技面板关闭按钮');
         await turn(game, {...viewport, width: viewport.height, height: viewport.width,
                           isLandscape: true});
@@ -95,7 +109,7 @@ try {
     {
       const {context, game} = await open(viewport, null);
       await game.step(20);
-      if (viewport.height === 800) await shot(game, 'phone-start.png');
+      if (viewport === middle) await shot(game, 'phone-start.png');
       for (const step of ['点击进入游戏按钮', '引导开始按钮', '第一步']) await game.tap(step);
       await game.step(20);
       await shot(game, `phone-${size}-tutorial.png`);

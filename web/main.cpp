@@ -39,6 +39,7 @@
 #include "platform/ui/list.hpp"
 #include "platform/web/indexeddb_storage.hpp"
 #include "player/game_global.hpp"
+#include "ui/screen_setup.hpp"
 #include "world/game_init.hpp"
 
 namespace {
@@ -58,7 +59,7 @@ frontend::RendererOptions renderer_options() {
   o.window.opengl_es = true;
   o.fonts = {std::string(fonts_folder) + "/DejaVuSans.ttf",
              std::string(fonts_folder) + "/DejaVuSans-Bold.ttf",
-             {}};
+             {std::filesystem::path(fonts_folder) / "NotoSansSC-Subset.ttf"}};
   return o;
 }
 
@@ -159,6 +160,16 @@ class Page {
     sound_.update();
     view_.draw();
     tell_panel();
+    tell_language();
+  }
+
+  // The page writes its own texts (its messages) in the game's language.
+  void tell_language() {
+    const auto* language = session_.engine().service<ScreenLanguage>();
+    if (!language || language->language().code == language_told_) return;
+    language_told_ = language->language().code;
+    EM_ASM({ if (Module['language']) Module['language'](UTF8ToString($0)); },
+           std::string(language_told_).c_str());
   }
 
   // The page keeps a step of the browser's history while a panel is open, so that the back
@@ -234,6 +245,7 @@ class Page {
   bool finished_ = false;
   bool screenshot_written_ = false;
   bool panel_open_ = false;
+  std::string_view language_told_;
 };
 
 std::unique_ptr<Page> page;

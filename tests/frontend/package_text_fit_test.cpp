@@ -1,8 +1,10 @@
-// Every text of the shipped interface, in the words of the shipped strings file, fits the box it
-// is drawn in, measured with the font the window draws it in: no title wider than its button,
-// no wrapped text taller than its field. The floating message never covers a panel's title or
-// close button. And on the phones the game is made for, held upright, everything reads and
-// takes a thumb: text sizes, its contrast with what is behind it, tap targets and their room.
+// Every text of the shipped interface, in the words of each language, fits the box it is drawn
+// in, measured with the font the window draws it in: no title wider than its button, no wrapped
+// text taller than its field; the texts the screen writes from the tables too. Every character
+// of every text is drawn by the desktop's fonts and by the page's. The floating message never
+// covers a panel's title or close button. And on the phones the game is made for, held
+// upright, everything reads and takes a thumb: text sizes, its contrast with what is behind it,
+// tap targets and their room.
 
 #include <gtest/gtest.h>
 
@@ -14,8 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "data/config_parser.hpp"
+#include "data/production_table.hpp"
+#include "data/task_table.hpp"
 #include "frontend/font.hpp"
 #include "frontend/text_layout.hpp"
+#include "frontend/utf8.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/ui/button.hpp"
@@ -24,23 +30,37 @@
 #include "platform/ui/stage.hpp"
 #include "platform/ui/text_field.hpp"
 #include "platform/ui/transition.hpp"
+#include "world/languages.hpp"
 
 namespace {
 
 namespace ui = platform::ui;
 
-class PackageTexts : public ::testing::Test {
+class PackageTexts : public ::testing::TestWithParam<std::string_view> {
  protected:
   void SetUp() override {
-    platform::engine::Log log;
     log.set_stderr_level(platform::engine::LogLevel::off);
-    platform::engine::ResourceStore store(COCOA_ASSETS, log);
-    ui::Problems problems;
-    auto strings = ui::Strings::parse(*store.load_text("Data/语言_英文"), "strings", problems);
-    ASSERT_TRUE(problems.empty()) << problems.front().text();
-    auto load = ui::load_package(store, "UI/package", &strings);
+    store_ = std::make_unique<platform::engine::ResourceStore>(COCOA_ASSETS, log);
+    english_ = read(world::english());
+    const world::Language* language = world::find_language(GetParam());
+    ASSERT_TRUE(language);
+    ui::Strings strings = read(*language);
+    strings.fill_from(english_);
+    auto load = ui::load_package(*store_, "UI/package", &english_);
     ASSERT_TRUE(load.ok()) << load.problems.front().text();
     stage_ = std::make_unique<ui::Stage>(std::move(load.package), std::move(strings));
+    ConfigParser::LoadAll(*store_, log);
+  }
+
+  void TearDown() override { ConfigParser::reset(); }
+
+  ui::Strings read(const world::Language& language) {
+    ui::Problems problems;
+    auto text = store_->load_text(language.strings_file);
+    EXPECT_TRUE(text) << language.strings_file;
+    auto strings = ui::Strings::parse(text.value_or(""), language.strings_file, problems);
+    EXPECT_TRUE(problems.empty()) << problems.front().text();
+    return strings;
   }
 
   // The component with everything above it shown: its own flags and the controller pages its
@@ -80,6 +100,38 @@ class PackageTexts : public ::testing::Test {
     return font;
   }
 
+  // What does not fit, as a line naming the component; "" when it fits. A pixel of slack for
+  // the rounding of glyph advances.
+  std::string overflow(ui::Component& c) {
+    constexpr float kSlack = 1;
+    const ui::DrawItem item = item_of(c);
+    if (item.text.empty()) return {};
+    frontend::TextStyle style{item.font_size, item.bold, item.wrap ? item.text_rect.w : 0.0f};
+    const glm::vec2 size = frontend::measure_text(font(), item.text, style);
+    if (size.x <= item.text_rect.w + kSlack && (!item.wrap || size.y <= item.text_rect.h + kSlack))
+      return {};
+    return path_of(c) + ": \"" + std::string(item.text) + "\" needs " +
+           std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)) + ", has " +
+           std::to_string(int(item.text_rect.w)) + " x " + std::to_string(int(item.text_rect.h));
+  }
+
+  std::vector<ui::Component*> named(std::string_view name) {
+    std::vector<ui::Component*> found;
+    each(stage_->main_view(), [&](ui::Component& c) {
+      if (c.name() == name) found.push_back(&c);
+    });
+    EXPECT_FALSE(found.empty()) << name;
+    return found;
+  }
+
+  // A table's English as the screen shows it.
+  std::string shown(std::string_view english) const {
+    return stage_->strings().translate(english).value_or(std::string(english));
+  }
+
+  platform::engine::Log log;
+  std::unique_ptr<platform::engine::ResourceStore> store_;
+  ui::Strings english_;
   std::unique_ptr<ui::Stage> stage_;
 };
 
@@ -135,7 +187,7 @@ std::string joined(const std::vector<std::string>& lines) {
   return all;
 }
 
-TEST_F(PackageTexts, EveryTextIsLargeEnoughToReadOnThePhones) {
+TEST_P(PackageTexts, EveryTextIsLargeEnoughToReadOnThePhones) {
   const float scale = smallest_scale();
   std::vector<std::string> small;
   each(stage_->main_view(), [&](ui::Component& c) {
@@ -151,7 +203,7 @@ TEST_F(PackageTexts, EveryTextIsLargeEnoughToReadOnThePhones) {
   EXPECT_TRUE(small.empty()) << joined(small);
 }
 
-TEST_F(PackageTexts, EveryTextStandsOutFromWhatIsBehindIt) {
+TEST_P(PackageTexts, EveryTextStandsOutFromWhatIsBehindIt) {
   // What lies behind a text is the items drawn before it under its middle; the map beneath the
   // interface may be of any colour, so both black and white are tried under them. A muted
   // component (a button whose price is short) is read in its muted colours too.
@@ -187,7 +239,7 @@ TEST_F(PackageTexts, EveryTextStandsOutFromWhatIsBehindIt) {
   EXPECT_TRUE(faint.empty()) << joined(faint);
 }
 
-TEST_F(PackageTexts, EveryButtonTakesAThumbOnThePhones) {
+TEST_P(PackageTexts, EveryButtonTakesAThumbOnThePhones) {
   const float scale = smallest_scale();
   std::vector<std::string> small;
   each(stage_->main_view(), [&](ui::Component& c) {
@@ -203,7 +255,7 @@ TEST_F(PackageTexts, EveryButtonTakesAThumbOnThePhones) {
   EXPECT_TRUE(small.empty()) << joined(small);
 }
 
-TEST_F(PackageTexts, EveryListHoldsItsRowsWithinItsBox) {
+TEST_P(PackageTexts, EveryListHoldsItsRowsWithinItsBox) {
   // A row added to a list (a setting, a technology) must not spill over what lies below it.
   std::vector<std::string> spilled;
   each(stage_->main_view(), [&](ui::Component& c) {
@@ -218,7 +270,7 @@ TEST_F(PackageTexts, EveryListHoldsItsRowsWithinItsBox) {
   EXPECT_TRUE(spilled.empty()) << joined(spilled);
 }
 
-TEST_F(PackageTexts, NoTwoButtonsThatCanBePressedShareAPlace) {
+TEST_P(PackageTexts, NoTwoButtonsThatCanBePressedShareAPlace) {
   // On every page of the screen, and of the tutorial over the HUD: two buttons that a finger
   // reaches (each answers a tap at its middle) never overlap. A button under a panel's cover
   // cannot be reached, and is no neighbour of the panel's buttons.
@@ -266,25 +318,71 @@ TEST_F(PackageTexts, NoTwoButtonsThatCanBePressedShareAPlace) {
   EXPECT_TRUE(overlaps.empty()) << joined({overlaps.begin(), overlaps.end()});
 }
 
-TEST_F(PackageTexts, EveryTextFitsItsBox) {
-  // A pixel of slack for the rounding of glyph advances.
-  constexpr float kSlack = 1;
+TEST_P(PackageTexts, EveryTextFitsItsBox) {
   std::vector<std::string> overflows;
   each(stage_->main_view(), [&](ui::Component& c) {
-    const ui::DrawItem item = item_of(c);
-    if (item.text.empty()) return;
-    frontend::TextStyle style{item.font_size, item.bold, item.wrap ? item.text_rect.w : 0.0f};
-    const glm::vec2 size = frontend::measure_text(font(), item.text, style);
-    if (size.x > item.text_rect.w + kSlack || (item.wrap && size.y > item.text_rect.h + kSlack))
-      overflows.push_back(path_of(c) + ": \"" + std::string(item.text) + "\" needs " +
-                          std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)) +
-                          ", has " + std::to_string(int(item.text_rect.w)) + " x " +
-                          std::to_string(int(item.text_rect.h)));
+    if (auto line = overflow(c); !line.empty()) overflows.push_back(line);
   });
-  EXPECT_TRUE(overflows.empty()) << joined(overflows);
+  std::string all;
+  for (const auto& line : overflows) all += line + "\n";
+  EXPECT_TRUE(overflows.empty()) << all;
 }
 
-TEST_F(PackageTexts, TheFloatingMessageCoversNoTitleAndNoCloseButton) {
+// The texts the screen writes there itself: the tasks' names and descriptions, the next level's
+// description, the longest of the messages.
+TEST_P(PackageTexts, TheTextsTheScreenWritesFitTheirFields) {
+  std::vector<std::string> overflows;
+  auto check = [&](std::string_view field, const std::string& text) {
+    for (ui::Component* c : named(field)) {
+      c->set_text(text);
+      if (auto line = overflow(*c); !line.empty()) overflows.push_back(line);
+    }
+  };
+  const auto& words = stage_->strings();
+  for (const 任务定义& task : 任务配置表::任务列表) {
+    check("任务文本", shown(task.name));
+    check("n4", shown(task.areaTitle));
+    check("n5", shown(task.description));
+  }
+  for (const 生产定义& row : 生产配置表::rows()) {
+    check("科技描述", shown(row.描述));
+    check("科技下一级描述",
+          fmt::format(fmt::runtime(*words.find("tech.next")), fmt::arg("next", shown(row.描述))));
+  }
+  for (const char* id : {"message.staff_soon", "message.short_of_money", "message.boost"})
+    check("文字动效文本", *words.find(id));
+  for (const world::Language& language : world::languages())
+    check("语言按钮", fmt::format(fmt::runtime(*words.find("settings.language")),
+                                  fmt::arg("language", language.name)));
+  std::string all;
+  for (const auto& line : overflows) all += line + "\n";
+  EXPECT_TRUE(overflows.empty()) << all;
+}
+
+TEST_P(PackageTexts, EveryCharacterIsInTheDesktopsFontsAndThePages) {
+  frontend::FontFiles files{COCOA_WEB_FONT, COCOA_WEB_BOLD_FONT, {}};
+  files.fallbacks.emplace_back(COCOA_WEB_CJK_FONT);  // NOLINT: the page's one fallback
+  frontend::Font page(files);
+  std::vector<std::string> texts;
+  each(stage_->main_view(), [&](ui::Component& c) {
+    if (const ui::DrawItem item = item_of(c); !item.text.empty()) texts.emplace_back(item.text);
+  });
+  for (const auto& [id, text] : stage_->strings().texts()) texts.push_back(text);
+  for (const auto& [source, text] : stage_->strings().phrases()) texts.push_back(text);
+  std::string lacking;
+  for (const std::string& text : texts)
+    for (std::size_t at = 0; at < text.size();) {
+      const char32_t c = frontend::next_code_point(text, at);
+      if (c == U'\n' || c == U' ') continue;
+      for (bool bold : {false, true}) {
+        if (!font().has_glyph(c, bold)) lacking += "desktop: " + text + "\n";
+        if (!page.has_glyph(c, bold)) lacking += "page: " + text + "\n";
+      }
+    }
+  EXPECT_TRUE(lacking.empty()) << lacking;
+}
+
+TEST_P(PackageTexts, TheFloatingMessageCoversNoTitleAndNoCloseButton) {
   ui::Component& view = stage_->main_view();
   ui::Component* message = view.child("文字动效文本");
   ASSERT_TRUE(message);
@@ -306,9 +404,21 @@ TEST_F(PackageTexts, TheFloatingMessageCoversNoTitleAndNoCloseButton) {
     if (!close && !title) return;
     show(c);
     for (const ui::Rect& at : places)
-      EXPECT_FALSE(overlaps(at, c.absolute_rect()))
-          << path_of(c) << " \"" << item_of(c).text << "\" is under the message";
+      EXPECT_FALSE(overlaps(at, c.absolute_rect())) << path_of(c) << " is under the message";
   });
 }
+
+std::vector<std::string_view> language_codes() {
+  std::vector<std::string_view> codes;
+  for (const world::Language& l : world::languages()) codes.push_back(l.code);
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, PackageTexts, ::testing::ValuesIn(language_codes()),
+                         [](const auto& info) {
+                           std::string name(info.param);
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
