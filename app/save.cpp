@@ -119,15 +119,11 @@ std::string install_save(engine::PreferenceStore& preferences, const SaveFileRea
           ? *save.record
           : player::encode_record(*player::read_stored_record(*save.record).record);
   std::string kept;
-  if (const auto current = preferences.get(GameGlobal::kRecordKey)) {
-    // A key of its own, so that no earlier backup is overwritten.
-    kept = preferences.unused_key(kBackupPrefix);
-    preferences.set(kept, *current);
-  }
+  // A key of its own, so that no earlier backup is overwritten.
+  if (const auto current = preferences.get(GameGlobal::kRecordKey))
+    kept = preferences.add_numbered(kBackupPrefix, *current, kKeptBackups);
   preferences.set(GameGlobal::kRecordKey, record);
   preferences.set(GameGlobal::kLastGoodRecordKey, record);
-  auto backups = preferences.numbered_keys(kBackupPrefix);
-  for (std::size_t i = 0; i + kKeptBackups < backups.size(); ++i) preferences.remove(backups[i]);
   return kept;
 }
 
