@@ -14,8 +14,8 @@
 void ConfigParser::LoadAll(const platform::engine::ResourceStore& resources,
                            platform::engine::Log& log) {
   using Common::ConfigParserManager;
-  ConfigParserManager::Files.clear();
-  failed_check_ = false;
+  // A load before this one (the start-up check's) leaves nothing behind.
+  reset();
 
   // A table that cannot be read is reported with the row errors, not taken for a success.
   std::string unreadable;
