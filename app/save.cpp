@@ -86,15 +86,13 @@ int import_save(const Options& options, engine::Log& log) {
 
   std::error_code ec;
   fs::create_directories(options.data_dir, ec);
-  // Held to the end, so that a game started meanwhile is warned.
+  // Held to the end, so that a game started meanwhile is warned. A folder that cannot be opened
+  // has no game on it; the write below says why it cannot be saved into.
   const DataDirLock lock(options.data_dir);
   if (lock.busy())
     return fail("the game is running on " + options.data_dir.string() +
                 (lock.holder() ? " (process " + std::to_string(*lock.holder()) + ")" : "") +
                 " and would save over the import; close it and import again; nothing changed");
-  if (!lock.refused().empty())
-    return fail("cannot tell whether a game runs on " + options.data_dir.string() + ": " +
-                lock.refused() + "; nothing changed");
   engine::PreferenceStore preferences(preference_file(options), log);
   log.clear_capture();  // what opening the store reported (a file set aside) is not a failure
   const std::string kept = install_save(preferences, save);

@@ -285,24 +285,50 @@ TEST_F(Save, ImportsKeepTheLatestFiveRecordsTheyReplaced) {
   EXPECT_EQ(values["moppnlgd.before_import.6"], record_with_money(6));
 }
 
-// A lock file that is a link or a FIFO is not the game's: an import cannot tell whether a game
-// runs, so it changes nothing; a game started there plays on with a warning, and neither
-// writes through the link.
-TEST_F(Save, ALockFileThatIsNotTheGamesOwnStopsAnImport) {
+// The lock is the folder's own: a link in the place of the process id's file is neither written
+// nor followed, and an import still tells whether a game runs.
+TEST_F(Save, AnIdFileThatIsNotTheGamesOwnIsLeftAloneAndTheFolderStillLocked) {
   store("from", {{"moppnlgd", record_with_money(3)}});
   ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
   store("to", {{"moppnlgd", record_with_money(4)}});
   std::ofstream(dir_ / "victim") << "precious";
   fs::create_symlink(dir_ / "victim", data("to") / "cocoa-factory.lock");
-  const auto before = test::file_text(data("to") / "prefs.json");
+
+  test::ChildProcess game(COCOA_BINARY, {"run", "--headless", "--seconds", "100000", "--log-level",
+                                         "info", "--data-dir", data("to").string()});
+  std::string line, told;
+  while (game.read_line(line) && line.find("存在qiaokeli") == std::string::npos) told += line;
+  EXPECT_NE(told.find("the data folder is locked, but its process id is not written"),
+            std::string::npos)
+      << told;
   auto r = save("import", dir_ / "save.json", "to");
   EXPECT_EQ(r.code, 1) << r.output;
-  EXPECT_NE(r.output.find("cannot tell whether a game runs"), std::string::npos) << r.output;
-  EXPECT_EQ(test::file_text(data("to") / "prefs.json"), before);
-  r = run_binary("run --headless --seconds 1 --data-dir " + data("to").string());
+  EXPECT_NE(r.output.find("the game is running on " + data("to").string()), std::string::npos)
+      << r.output;
+  game.kill();
+
+  r = save("import", dir_ / "save.json", "to");
   EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_NE(r.output.find("the data folder is not locked"), std::string::npos) << r.output;
   EXPECT_EQ(test::file_text(dir_ / "victim"), "precious");
+  EXPECT_TRUE(fs::is_symlink(data("to") / "cocoa-factory.lock"));
+}
+
+// Removing the lock's file while a game runs lets no import in beside it: the game's next save
+// would replace the imported record.
+TEST_F(Save, RemovingTheLockFileAdmitsNoSecondWriter) {
+  store("from", {{"moppnlgd", record_with_money(777)}});
+  ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
+  test::ChildProcess game(COCOA_BINARY, {"run", "--headless", "--seconds", "100000", "--log-level",
+                                         "info", "--data-dir", data("to").string()});
+  std::string line;
+  while (game.read_line(line) && line.find("存在qiaokeli") == std::string::npos) {
+  }
+  ASSERT_TRUE(fs::remove(data("to") / "cocoa-factory.lock"));
+  const auto r = save("import", dir_ / "save.json", "to");
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("the game is running on"), std::string::npos) << r.output;
+  const auto second = run_binary("run --headless --seconds 1 --data-dir " + data("to").string());
+  EXPECT_NE(second.output.find("another cocoa-factory"), std::string::npos) << second.output;
 }
 
 // A checksum proves the text came through whole, not that it is a record: "{}" goes in as a new
