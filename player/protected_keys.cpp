@@ -23,7 +23,7 @@ std::string record_problem(std::string_view text) {
 }
 
 constexpr ProtectedKey kProtectedKeys[] = {
-    {GameGlobal::kRecordKey, "record", &record_problem},
+    {GameGlobal::kRecordKey, &record_problem},
 };
 
 }  // namespace

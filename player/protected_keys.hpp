@@ -22,8 +22,6 @@ namespace player {
 
 struct ProtectedKey {
   std::string_view key;
-  // Its member in a save file (the record's is "record").
-  std::string_view save_member;
   // Why a stored text cannot be used at all, by checks that need no tables; empty when it can.
   std::string (*problem)(std::string_view text);
 };

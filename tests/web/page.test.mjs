@@ -420,6 +420,8 @@ test('the page exports the saved game and imports it back with the same checks',
       for (let frame = 0; frame < 50 && !dialogs.some((d) => /not imported/.test(d)); ++frame)
         await game.step(1);
       assert.match(dialogs.find((d) => /not imported/.test(d)) || '', reason);
+      assert.ok(!dialogs.some((d) => /Replace the game/.test(d)),
+                'the player is not asked about a file that cannot go in');
       assert.equal((await game.report()).record['金币'] >= 777, true);
     }
 
