@@ -13,15 +13,9 @@
 #include "platform/engine/preferences.hpp"
 #include "player/player_data.hpp"
 #include "player/record_json.hpp"
+#include "tests/support/records.hpp"
 
 namespace {
-
-std::string a_record(double money) {
-  PlayerData record;
-  record.Init();
-  record.金币(money);
-  return player::encode_record(record);
-}
 
 std::string beside_problem(std::string_view text) {
   return text.starts_with("beside:") ? "" : "not a text of the test's";
@@ -34,7 +28,7 @@ const player::ProtectedKey kKeys[] = {
 };
 
 TEST(SaveFile, WhatTheReaderTakesBesidesTheWrittenForm) {
-  const std::string record = a_record(777);
+  const std::string record = test::record_with_money(777);
   const std::string crc = fmt::format("{:08x}", app::crc32(record));
   const auto envelope = [&](nlohmann::ordered_json extra) {
     nlohmann::ordered_json file = {
@@ -73,7 +67,7 @@ TEST(SaveFile, WhatTheReaderTakesBesidesTheWrittenForm) {
 }
 
 TEST(SaveFile, EveryProtectedKeyTravelsWithTheRecord) {
-  const std::string record = a_record(10);
+  const std::string record = test::record_with_money(10);
   const std::string file = app::make_save_file(record, {{"test.beside", "beside: managers"}});
   const auto read = app::read_save_file(file, kKeys);
   ASSERT_TRUE(read.record) << read.error;
@@ -94,7 +88,7 @@ TEST(SaveFile, EveryProtectedKeyTravelsWithTheRecord) {
   platform::engine::Log log;
   log.set_stderr_level(platform::engine::LogLevel::off);
   platform::engine::PreferenceStore store(std::filesystem::path(), log);
-  store.set("moppnlgd", a_record(5));
+  store.set("moppnlgd", test::record_with_money(5));
   store.set("test.beside", "beside: before");
   EXPECT_EQ(app::install_save(store, read, kKeys), "moppnlgd.before_import.0");
   EXPECT_EQ(store.get("moppnlgd"), record);
