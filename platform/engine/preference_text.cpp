@@ -10,7 +10,6 @@ namespace platform::engine {
 
 namespace {
 
-constexpr std::size_t npos = std::string_view::npos;
 // How much of a key that cannot be read the log shows.
 constexpr std::size_t kShownKeyBytes = 60;
 
