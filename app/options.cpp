@@ -187,10 +187,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
   const std::optional<fs::path> export_file =
       o.save_action == "export" ? std::optional(o.save_file) : std::nullopt;
   const std::pair<const char*, const std::optional<fs::path>*> outputs[] = {
-      {"--report", &o.report},
-      {"--plot", &o.plot},
-      {"--screenshot", &o.screenshot},
-      {"--log-file", log_given ? &o.log_file : nullptr},
+      {"--report", &o.report},         {"--plot", &o.plot},
+      {"--screenshot", &o.screenshot}, {"--log-file", log_given ? &o.log_file : nullptr},
       {"save export", &export_file},
   };
   for (const auto& [option, file] : outputs) {

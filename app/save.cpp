@@ -56,8 +56,7 @@ int export_save(const Options& options) {
   };
   const auto keys = player::protected_keys();
   const auto record = choose(keys.front());
-  if (!record.found_any)
-    return fail("no stored record to export in " + snapshot.source.string());
+  if (!record.found_any) return fail("no stored record to export in " + snapshot.source.string());
   if (!record.text)
     return fail("the stored record in " + snapshot.source.string() + " cannot be read (" +
                 record.passed.front().why + ") and there is no readable " +
@@ -132,7 +131,8 @@ std::string install_save(engine::PreferenceStore& preferences, const SaveFileRea
   const auto replace = [&](std::string_view key, const std::optional<std::string>& text) {
     std::string kept;
     if (const auto current = preferences.get(key))
-      kept = preferences.add_numbered(std::string(key).append(kBackupInfix), *current, kKeptBackups);
+      kept =
+          preferences.add_numbered(std::string(key).append(kBackupInfix), *current, kKeptBackups);
     if (text) {
       player::store_protected(preferences, key, *text, true);
     } else {

@@ -57,9 +57,8 @@ SaveFileRead read_save_file(std::string_view text, std::span<const player::Prote
   // Members of any size within the file are the file's own business: only the texts it carries
   // are held to what a stored value may be.
   std::string why;
-  const auto file =
-      platform::json::parse(text, &why, {.string_bytes = kMaxSaveFileBytes})
-          .value_or(platform::json::Json());
+  const auto file = platform::json::parse(text, &why, {.string_bytes = kMaxSaveFileBytes})
+                        .value_or(platform::json::Json());
   if (!file.is_object()) {
     result.error = why.empty() ? "not a save file (not a JSON object)"
                                : fmt::format("not a save file (not JSON: {})", why);
@@ -87,9 +86,10 @@ SaveFileRead read_save_file(std::string_view text, std::span<const player::Prote
     const auto* checksum = member(holder, "crc32");
     const auto* carried = member(holder, text_member);
     if (!checksum || !checksum->is_string() || !carried || !carried->is_string()) {
-      why = fmt::format("a damaged save file (the checksum or the text of {} is missing or not "
-                        "text)",
-                        what);
+      why = fmt::format(
+          "a damaged save file (the checksum or the text of {} is missing or not "
+          "text)",
+          what);
       return std::nullopt;
     }
     const auto& carried_text = carried->get_ref<const std::string&>();
@@ -128,7 +128,8 @@ SaveFileRead read_save_file(std::string_view text, std::span<const player::Prote
     const std::string what = fmt::format("\"{}\"", key.key);
     auto carried = holder->is_object() ? checked(*holder, "text", what) : std::nullopt;
     if (!carried) {
-      result.error = holder->is_object() ? why : "a damaged save file (" + what + " is not an object)";
+      result.error =
+          holder->is_object() ? why : "a damaged save file (" + what + " is not an object)";
       return result;
     }
     if (auto problem = key.problem(*carried); !problem.empty()) {

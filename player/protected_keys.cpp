@@ -88,8 +88,7 @@ ProtectedChoice settle_protected(platform::engine::PreferenceStore& preferences,
                                  platform::engine::Log& log, const ProtectedKey& key) {
   auto choice = choose_protected(
       key, [&](std::string_view name) { return preferences.get(name); },
-      [&](std::string_view name) { return preferences.earlier(name); },
-      preferences.earlier_name());
+      [&](std::string_view name) { return preferences.earlier(name); }, preferences.earlier_name());
   const std::string prefix = unreadable_prefix(key.key);
   for (const auto& passed : choice.passed) {
     // Kept as it was, under a key that nothing overwrites.

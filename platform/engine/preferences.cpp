@@ -15,10 +15,9 @@ using Copy = PreferenceStorage::Copy;
 
 // The values of one copy; nullopt with the reason, or with `missing` set when nothing is there.
 // Members that cannot be read are left out and listed in `dropped`.
-std::optional<PreferenceValues> read_values(const PreferenceStorage& storage, Copy copy,
-                                            bool& missing, std::string& why,
-                                            std::vector<std::pair<std::string, std::string>>*
-                                                dropped = nullptr) {
+std::optional<PreferenceValues> read_values(
+    const PreferenceStorage& storage, Copy copy, bool& missing, std::string& why,
+    std::vector<std::pair<std::string, std::string>>* dropped = nullptr) {
   auto read = storage.read(copy);
   missing = read.missing;
   if (!read.text) {
@@ -214,9 +213,10 @@ std::optional<std::string> PreferenceStore::get(std::string_view key) const {
 void PreferenceStore::set(std::string_view key, std::string_view value) {
   // What the next start could not read is not written over what it could.
   if (key.size() > kMaxPreferenceValueBytes || value.size() > kMaxPreferenceValueBytes) {
-    log_.error("preference \"{}\" is not stored: {} bytes, more than the {} a value holds; "
-               "the value before it is kept",
-               key.substr(0, 60), std::max(key.size(), value.size()), kMaxPreferenceValueBytes);
+    log_.error(
+        "preference \"{}\" is not stored: {} bytes, more than the {} a value holds; "
+        "the value before it is kept",
+        key.substr(0, 60), std::max(key.size(), value.size()), kMaxPreferenceValueBytes);
     return;
   }
   {

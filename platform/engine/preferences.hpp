@@ -38,8 +38,8 @@ std::filesystem::path preference_file_of(const std::filesystem::path& data_dir);
 // backup beside a file that was read.
 struct PreferenceSnapshot {
   PreferenceValues values;
-  std::filesystem::path source;       // the file read; empty when neither could be read
-  PreferenceValues earlier;           // the backup's, when the file was read and so was it
+  std::filesystem::path source;  // the file read; empty when neither could be read
+  PreferenceValues earlier;      // the backup's, when the file was read and so was it
   std::filesystem::path earlier_source;
   std::vector<std::string> problems;  // one line for each file there that could not be read
 };

@@ -42,7 +42,6 @@ void append_bool(std::string& out, bool value) {
   out += value ? "true" : "false";
 }
 
-
 // Text that is not UTF-8 goes the codec's own way, which replaces what it cannot read.
 void append_string(std::string& out, std::string_view text) {
   const std::size_t start = out.size();

@@ -15,9 +15,9 @@
 #include "app/save_file.hpp"
 #include "player/player_data.hpp"
 #include "player/record_json.hpp"
-#include "tests/support/records.hpp"
 #include "tests/app/run_binary.hpp"
 #include "tests/support/child_process.hpp"
+#include "tests/support/records.hpp"
 
 namespace fs = std::filesystem;
 using test::run_binary;

@@ -224,8 +224,8 @@ TEST_F(Startup, AnUnreadableRecordIsKeptAsideAndTheGameStartsAnyway) {
       EXPECT_EQ(stored(key), text) << key;
       newly_aside += text != "older";
     }
-    EXPECT_FALSE(engine().preferences().has("moppnlgd.unreadable." +
-                                            std::to_string(c.aside.size())));
+    EXPECT_FALSE(
+        engine().preferences().has("moppnlgd.unreadable." + std::to_string(c.aside.size())));
     // One error line for each text kept aside, naming where it was and where it is now.
     EXPECT_EQ(engine().log().captured_count("cannot be used"), newly_aside);
     for (const auto& line : engine().log().captured()) {
@@ -301,7 +301,7 @@ TEST_F(Startup, TheNewestCopyThatHoldsAUsableRecordWins) {
 
   struct Case {
     const char* name;
-    std::string newest;  // the text of prefs.json
+    std::string newest;                // the text of prefs.json
     const char* kept_aside = nullptr;  // where a text passed over is kept
   };
   const Case cases[] = {
@@ -320,9 +320,8 @@ TEST_F(Startup, TheNewestCopyThatHoldsAUsableRecordWins) {
     boot();
     EXPECT_EQ(GameGlobal::当前角色.金币(), 1e15);
     EXPECT_TRUE(GameGlobal::当前角色.新手引导已完成);
-    EXPECT_TRUE(engine().log().captured_contains("going on with the text of " +
-                                                 (dir_ / "prefs.json.bak").string() +
-                                                 ": moppnlgd"));
+    EXPECT_TRUE(engine().log().captured_contains(
+        "going on with the text of " + (dir_ / "prefs.json.bak").string() + ": moppnlgd"));
     if (c.kept_aside) {
       EXPECT_EQ(stored(c.kept_aside), broke_text);
     }
