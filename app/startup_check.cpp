@@ -6,6 +6,7 @@
 #include "ui/screen_setup.hpp"
 #include "ui/tutorial.hpp"
 #include "ui/ui_game.hpp"
+#include "world/game_init.hpp"
 #include "world/world_check.hpp"
 
 namespace app {
@@ -15,14 +16,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool holds_screens(const engine::SceneObject& object) {
+// Whether a component of one of the classes is on the object or below it.
+template <class... Classes>
+bool holds(const engine::SceneObject& object) {
   for (const auto& component : object.components())
-    if (dynamic_cast<const UI_Game*>(component.get()) ||
-        dynamic_cast<const UI_引导*>(component.get()))
-      return true;
+    if ((dynamic_cast<const Classes*>(component.get()) || ...)) return true;
   for (const engine::SceneObject* child : object.children())
-    if (holds_screens(*child)) return true;
+    if (holds<Classes...>(*child)) return true;
   return false;
+}
+
+template <class... Classes>
+bool any_holds(const std::vector<engine::SceneObject*>& roots) {
+  return std::any_of(roots.begin(), roots.end(),
+                     [](const engine::SceneObject* root) { return holds<Classes...>(*root); });
 }
 
 }  // namespace
@@ -57,8 +64,9 @@ engine::LoadReport load_game_scene(engine::Engine& engine, std::string_view scen
     // The tables judge the record and the templates are made during play: either damaged, the
     // run would lower what the player owns or stop half way.
     const bool scene_whole = report.errors.empty();
-    for (auto& line : data::validate_tables(engine.resources()))
-      report.errors.push_back(std::move(line));
+    if (any_holds<GameInit>(report.roots))
+      for (auto& line : data::validate_tables(engine.resources()))
+        report.errors.push_back(std::move(line));
     for (auto& line : template_problems(engine)) report.errors.push_back(std::move(line));
     // A scene that did not load whole is no scene to play.
     if (!scene_whole) return false;
@@ -67,10 +75,7 @@ engine::LoadReport load_game_scene(engine::Engine& engine, std::string_view scen
     // The chain hands goods over at points its animations mark.
     for (auto& line : engine.check_animators(report.roots))
       report.errors.push_back(std::move(line));
-    const bool screens =
-        std::any_of(report.roots.begin(), report.roots.end(),
-                    [](const engine::SceneObject* root) { return holds_screens(*root); });
-    if (screens)
+    if (any_holds<UI_Game, UI_引导>(report.roots))
       for (auto& line : screen_problems(engine)) report.errors.push_back(std::move(line));
     return report.errors.empty();
   });
