@@ -210,7 +210,8 @@ class Checker {
         report(kProductionFile, 0, "{} starts locked and has no row for level 0", tech_name);
         return;
       }
-      first_area_level = locked->区域等级限制;
+      // Outside 1 to the top it is a row problem of its own; the walk stays within them.
+      first_area_level = std::clamp(locked->区域等级限制, 1, kTopAreaLevel);
     }
     std::int32_t previous_cap = 0;
     for (std::int32_t a = first_area_level; a <= kTopAreaLevel; ++a) {
@@ -225,6 +226,12 @@ class Checker {
                cap->等级上限, a, previous_cap);
       }
       previous_cap = std::max(previous_cap, cap->等级上限);
+    }
+    // A cap past what the game indexes would make this walk, and its lines, endless.
+    if (previous_cap >= static_cast<std::int32_t>(生产配置表::kDenseLevels)) {
+      report(kProductionFile, 0, "{} has cap {}, more levels than a technology holds ({})",
+             tech_name, previous_cap, 生产配置表::kDenseLevels - 1);
+      return;
     }
     const std::int32_t first_level = starts_locked(tech) ? 0 : 1;
     for (std::int32_t level = first_level; level <= previous_cap; ++level) {
