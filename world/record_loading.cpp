@@ -32,14 +32,14 @@ void make_current(PlayerData record, player::DateTime now) {
 void GameInit::load_record() {
   auto& log = engine().log();
   auto& record = GameGlobal::当前角色;
-  // Every key the player owns comes from the newest copy that holds a usable text of it.
-  std::optional<player::ProtectedChoice> record_choice;
-  for (const auto& key : player::protected_keys()) {
-    auto choice = player::settle_protected(engine().preferences(), log, key);
-    if (key.key == GameGlobal::kRecordKey) record_choice = std::move(choice);
-  }
-  record_found_ = record_choice->found_any;
-  stored_record_ = std::move(record_choice->text);
+  // Every key the player owns comes from the newest copy that holds a usable text of it; the
+  // record is the first of them.
+  const auto keys = player::protected_keys();
+  auto choice = player::settle_protected(engine().preferences(), log, keys.front());
+  for (const auto& key : keys.subspan(1))
+    player::settle_protected(engine().preferences(), log, key);
+  record_found_ = choice.found_any;
+  stored_record_ = std::move(choice.text);
   if (!record_found_) {
     log.error("不存在qiaokeli");
     record.Init();
