@@ -8,6 +8,7 @@
 #include "app/locations.hpp"
 #include "platform/text/number_text.hpp"
 #include "scenery/area_hot_spot.hpp"
+#include "world/languages.hpp"
 
 namespace app {
 
@@ -26,6 +27,15 @@ bool is_save_file_of(const fs::path& file, const fs::path& data_dir) {
   if (folder_of(file) != folder_of(data_dir / "x")) return false;
   const std::string name = file.filename().string();
   return name.starts_with("prefs.json") || name == "cocoa-factory.lock";
+}
+
+// "en or zh-Hans"
+std::string language_list() {
+  std::string list;
+  const auto all = world::languages();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::string(all[i].code);
+  return list;
 }
 
 }  // namespace
@@ -140,6 +150,11 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--from") o.from = fs::path(v);
       if (a == "--plot") o.plot = fs::path(v);
       if (a == "--from" || a == "--plot") simulate_only.push_back(a);
+    } else if (a == "--language") {
+      if (!value(v) || !world::find_language(v))
+        return fail("--language needs " + language_list() +
+                    (v.empty() ? "" : ", got \"" + v + "\""));
+      o.language = v;
     } else if (a == "--log-level") {
       if (!value(v)) return fail("--log-level needs info, warning, error or off");
       auto level = platform::engine::parse_log_level(v);
@@ -155,6 +170,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     if (!seconds_given) return fail("run needs --seconds N");
   }
   if (o.screenshot && o.command != "play") return fail("--screenshot belongs to play");
+  if (o.language && o.command != "play" && o.command != "run")
+    return fail("--language belongs to play and run");
   if (o.command != "simulate" && !simulate_only.empty())
     return fail(simulate_only.front() + " belongs to simulate");
   if (o.command == "simulate") {
