@@ -318,6 +318,15 @@ EMSCRIPTEN_KEEPALIVE double cocoa_save_file_limit() {
   return double(app::kMaxSaveFileBytes);
 }
 
+// Why a save file would not be imported, or null when it would: the page asks the player only
+// about a file that goes in. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_check_save(const char* text) {
+  const std::string_view file(text);
+  if (file.size() > app::kMaxSaveFileBytes) return copy_out("not a save file: too long");
+  const auto save = app::read_save_file(file);
+  return save.record ? nullptr : copy_out(save.error);
+}
+
 // `save import` on the page: a save file checked and, when sound, installed as save import
 // installs it, after the running game's quit sequence, so that nothing saves over it; the
 // page then starts again. Null when installed, else why not (nothing changed). The caller
