@@ -1,7 +1,5 @@
 #include "app/save.hpp"
 
-#include <fmt/format.h>
-
 #include <cstdio>
 
 #include "app/data_dir_lock.hpp"
@@ -12,7 +10,9 @@
 #include "platform/engine/preferences.hpp"
 #include "platform/engine/resources.hpp"
 #include "player/game_global.hpp"
-#include "player/kept_state.hpp"
+#include "player/protected_keys.hpp"
+#include "player/record_json.hpp"
+#include "player/record_review.hpp"
 
 namespace app {
 
@@ -21,9 +21,9 @@ namespace engine = platform::engine;
 
 namespace {
 
-// What imports replaced is kept under "<key>.before_import.<n>", the latest of each; older
-// ones are dropped.
-constexpr const char* kBeforeImport = ".before_import.";
+// "<key>.before_import.<n>": what an import replaced.
+constexpr std::string_view kBackupInfix = ".before_import.";
+// The records that imports replaced, the latest kept; older ones are dropped.
 constexpr std::size_t kKeptBackups = 5;
 
 int fail(const std::string& message) {
@@ -43,11 +43,24 @@ int export_save(const Options& options) {
     return fail(snapshot.problems.empty()
                     ? "no stored record to export in " + options.data_dir.string()
                     : snapshot.problems.front() + "; nothing exported");
-  const auto texts = export_texts([&](std::string_view key) -> std::optional<std::string> {
-    const auto it = snapshot.values.find(key);
-    return it == snapshot.values.end() ? std::nullopt : std::optional(it->second);
-  });
-  if (!texts.record) return fail(texts.error + " in " + snapshot.source.string() + "; nothing exported");
+  const auto in = [](const engine::PreferenceValues& values) -> player::ValueLookup {
+    return [&values](std::string_view key) -> std::optional<std::string> {
+      const auto it = values.find(key);
+      return it == values.end() ? std::nullopt : std::optional(it->second);
+    };
+  };
+  // What the next start would play on: the newest usable text of each key.
+  const auto choose = [&](const player::ProtectedKey& key) {
+    return player::choose_protected(key, in(snapshot.values), in(snapshot.earlier),
+                                    snapshot.earlier_source.string());
+  };
+  const auto keys = player::protected_keys();
+  const auto record = choose(keys.front());
+  if (!record.found_any) return fail("no stored record to export in " + snapshot.source.string());
+  if (!record.text)
+    return fail("the stored record in " + snapshot.source.string() + " cannot be read (" +
+                record.passed.front().why + ") and there is no readable " +
+                std::string(GameGlobal::kLastGoodRecordKey) + "; nothing exported");
   // A save caught between its two renames, or a file damaged since, leaves the backup.
   std::string note =
       snapshot.source == preference_file(options)
@@ -56,10 +69,17 @@ int export_save(const Options& options) {
                 (snapshot.problems.empty() ? preference_file(options).string() + " is missing"
                                            : snapshot.problems.front()) +
                 ")";
-  for (const auto& line : texts.notes) note += " (" + line + ")";
+  if (!record.passed.empty())
+    note += " (the stored record cannot be read: " + record.passed.front().why +
+            "; this is its last good copy, " + record.where + ")";
+  else if (record.where != keys.front().key)
+    note += " (the file holds no record; this is the copy of " + record.where + ")";
+  BesideTexts beside;
+  for (const auto& key : keys.subspan(1))
+    if (auto choice = choose(key); choice.text) beside.emplace_back(key.key, *choice.text);
+  const std::string exported = *record.text;
   std::string error;
-  if (!engine::write_whole_file(options.save_file, make_save_file(*texts.record, texts.beside),
-                                error))
+  if (!engine::write_whole_file(options.save_file, make_save_file(exported, beside), error))
     return fail(error);
   std::printf("exported the stored record to %s%s\n", options.save_file.string().c_str(),
               note.c_str());
@@ -75,103 +95,58 @@ int import_save(const Options& options, engine::Log& log) {
 
   std::error_code ec;
   fs::create_directories(options.data_dir, ec);
-  // Held to the end, so that a game started meanwhile is warned.
+  // Held to the end, so that a game started meanwhile is warned. A folder that cannot be opened
+  // has no game on it; the write below says why it cannot be saved into.
   const DataDirLock lock(options.data_dir);
   if (lock.busy())
     return fail("the game is running on " + options.data_dir.string() +
                 (lock.holder() ? " (process " + std::to_string(*lock.holder()) + ")" : "") +
                 " and would save over the import; close it and import again; nothing changed");
-  if (!lock.refused().empty())
-    return fail("cannot tell whether a game runs on " + options.data_dir.string() + ": " +
-                lock.refused() + "; nothing changed");
   engine::PreferenceStore preferences(preference_file(options), log);
   log.clear_capture();  // what opening the store reported (a file set aside) is not a failure
-  const std::vector<std::string> kept = install_save(preferences, save);
+  const std::string kept = install_save(preferences, save);
   preferences.flush();
   // The store writes a whole new file or none, so a failed write leaves the old one in place.
   if (!log.captured().empty())
     return fail("cannot save into " + preference_file(options).string() + "; nothing changed");
   std::string repairs;
   for (const auto& repair : save.repairs) repairs += "; put right: " + repair;
-  std::string kept_under;
-  for (const auto& key : kept)
-    kept_under += (kept_under.empty() ? "; what it replaces is kept under " : ", ") + key;
-  std::printf("imported %s%s%s\n", options.save_file.string().c_str(), kept_under.c_str(),
+  std::printf("imported %s%s%s\n", options.save_file.string().c_str(),
+              kept.empty() ? "" : ("; the previous record is kept under " + kept).c_str(),
               repairs.c_str());
   return 0;
 }
 
 }  // namespace
 
-ExportTexts export_texts(
-    const std::function<std::optional<std::string>(std::string_view)>& value) {
-  ExportTexts out;
-  for (const player::KeptState& state : player::kept_states()) {
-    const auto stored = value(state.key);
-    if (!stored) {
-      if (state.required) {
-        out.error = fmt::format("no stored {} to export", state.what);
-        return out;
-      }
-      continue;
-    }
-    std::optional<std::string> text;
-    if (const auto read = state.read(*stored); read.text) {
-      text = *stored;
-    } else {
-      // What the next start would play on: the copy written with every store.
-      const auto last_good = value(state.last_good_key);
-      if (last_good && state.read(*last_good).text) {
-        text = *last_good;
-        out.notes.push_back(fmt::format("the stored {} cannot be read: {}; this is its last good "
-                                        "copy, {}",
-                                        state.what, read.error, state.last_good_key));
-      } else if (state.required) {
-        out.error = fmt::format("the stored {} cannot be read ({}) and there is no readable {}",
-                                state.what, read.error, state.last_good_key);
-        return out;
-      } else {
-        out.notes.push_back(fmt::format("the stored {} cannot be read ({}) and there is no "
-                                        "readable {}; it is left out",
-                                        state.what, read.error, state.last_good_key));
-      }
-    }
-    if (!text) continue;
-    if (state.required)
-      out.record = std::move(text);
-    else
-      out.beside.emplace(state.key, std::move(*text));
-  }
-  return out;
-}
-
-std::vector<std::string> install_save(engine::PreferenceStore& preferences,
-                                      const SaveFileRead& save) {
-  std::vector<std::string> kept;
-  for (const player::KeptState& state : player::kept_states()) {
-    std::optional<std::string> text;
-    if (state.required) {
-      text = save.record;
-    } else if (const auto it = save.beside.find(state.key); it != save.beside.end()) {
-      text = it->second;
-    }
-    // A sound text goes in as it is, byte for byte; one that needs putting right goes in put right.
-    if (text) text = state.read(*text).text;
-    const std::string prefix = std::string(state.key) + kBeforeImport;
-    if (const auto current = preferences.get(state.key)) {
-      // A key of its own, so that no earlier backup is overwritten.
-      kept.push_back(preferences.unused_key(prefix));
-      preferences.set(kept.back(), *current);
-    }
+std::string install_save(engine::PreferenceStore& preferences, const SaveFileRead& save,
+                         std::span<const player::ProtectedKey> keys) {
+  // A sound record goes in as it is, byte for byte; one that needs putting right goes in put right.
+  const std::string record =
+      save.repairs.empty()
+          ? *save.record
+          : player::encode_record(*player::read_stored_record(*save.record).record);
+  // What each key held is kept under a key of its own, so that no earlier backup is
+  // overwritten; a key the file does not carry starts afresh, like the game it came from.
+  const auto replace = [&](std::string_view key, const std::optional<std::string>& text) {
+    std::string kept;
+    if (const auto current = preferences.get(key))
+      kept =
+          preferences.add_numbered(std::string(key).append(kBackupInfix), *current, kKeptBackups);
     if (text) {
-      preferences.set(state.key, *text);
-      preferences.set(state.last_good_key, *text);
+      player::store_protected(preferences, key, *text, true);
     } else {
-      preferences.remove(state.key);
-      preferences.remove(state.last_good_key);
+      preferences.remove(key);
+      preferences.remove(player::last_good_key(key));
     }
-    auto backups = preferences.numbered_keys(prefix);
-    for (std::size_t i = 0; i + kKeptBackups < backups.size(); ++i) preferences.remove(backups[i]);
+    return kept;
+  };
+  const std::string kept = replace(keys.front().key, record);
+  for (const auto& key : keys.subspan(1)) {
+    const auto carried = std::find_if(save.beside.begin(), save.beside.end(),
+                                      [&](const auto& beside) { return beside.first == key.key; });
+    replace(key.key, carried == save.beside.end() ? std::nullopt
+                                                  : std::optional<std::string>(carried->second));
   }
   return kept;
 }

@@ -341,8 +341,9 @@ std::optional<std::string> career_from_file_text(std::string_view text) {
   if (!j.is_object()) return std::nullopt;
   if (j.contains("format")) {
     SaveFileRead save = read_save_file(text);
-    const auto it = save.beside.find(GameGlobal::kCareerKey);
-    return it == save.beside.end() ? std::nullopt : std::optional(it->second);
+    for (auto& [key, carried] : save.beside)
+      if (key == GameGlobal::kCareerKey) return std::move(carried);
+    return std::nullopt;
   }
   const auto it = j.find(std::string(GameGlobal::kCareerKey));
   if (it == j.end() || !it->is_string()) return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
+#include "player/protected_keys.hpp"
 #include "player/record_json.hpp"
 #include "player/record_review.hpp"
 #include "player/season.hpp"
@@ -122,14 +123,13 @@ void GameGlobal::store_checked(std::string_view key, std::string_view last_good,
                                std::string_view what, std::string_view text, const Review& review,
                                bool& withheld) {
   if (review.sound()) {
-    preferences_->set(last_good, text);
     withheld = false;
   } else if (!withheld && log_) {
     withheld = true;
     log_->error("{}: the {} makes no sense ({}); it is stored, but not as {}", key, what,
                 review.usable() ? review.repairs.front() : review.refusal, last_good);
   }
-  preferences_->set(key, text);
+  player::store_protected(*preferences_, key, text, review.sound());
 }
 
 std::string_view GameGlobal::store_record() {
@@ -140,12 +140,6 @@ std::string_view GameGlobal::store_record() {
   store_checked(kCareerKey, kLastGoodCareerKey, "career", career_encoder_.encode(career),
                 player::review_career(career), last_good_career_withheld_);
   return text;
-}
-
-void GameGlobal::store_record_alone() {
-  if (!preferences_) return;
-  store_checked(kRecordKey, kLastGoodRecordKey, "record", encoder_.encode(当前角色),
-                player::review_record(当前角色), last_good_withheld_);
 }
 
 void GameGlobal::bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences) {

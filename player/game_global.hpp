@@ -123,8 +123,6 @@ class GameGlobal {
   // it, without a log line (nothing is stored while unbound); returns the record's text, good
   // until the next store.
   static std::string_view store_record();
-  // The record alone: start-up stores a new player's before what sits beside it is settled.
-  static void store_record_alone();
 
   // The engine's log and preference store that the helpers above use.
   static void bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences);

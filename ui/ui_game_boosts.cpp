@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 namespace {
@@ -62,7 +62,7 @@ std::string UI_Game::speed_boost_started() const {
 
 void UI_Game::开始双倍收益() {
   GameGlobal::双倍收益 = true;
-  视频激励BUFF显示(true, fmt::format("{}s", 视频激励BUFF持续时间));
+  视频激励BUFF显示(true, screen_numbers::duration(视频激励BUFF持续时间));
   飘字提示(words("message.double_income", fmt::arg("minutes", kDoubleIncomeSeconds / 60)));
 }
 
@@ -72,15 +72,15 @@ void UI_Game::start_speed_boost(SpeedBoost boost) {
   switch (boost) {
     case SpeedBoost::harvest:
       record.采集加速比例 = kHarvestBoost;
-      工人加速BUFF显示(true, fmt::format("{}s", 工人加速BUFF持续时间));
+      工人加速BUFF显示(true, screen_numbers::duration(工人加速BUFF持续时间));
       break;
     case SpeedBoost::forklift:
       record.叉车加速比例 = kForkliftBoost;
-      叉车加速BUFF显示(true, fmt::format("{}s", 叉车加速BUFF持续时间));
+      叉车加速BUFF显示(true, screen_numbers::duration(叉车加速BUFF持续时间));
       break;
     case SpeedBoost::truck:
       record.货车加速比例 = kTruckBoost;
-      货车加速BUFF显示(true, fmt::format("{}s", 货车加速BUFF持续时间));
+      货车加速BUFF显示(true, screen_numbers::duration(货车加速BUFF持续时间));
       break;
   }
 }
@@ -104,7 +104,7 @@ void UI_Game::计时(bool running, float& remaining, TimerDisplay show, Button* 
                    void (UI_Game::*end)()) {
   if (!running) return;
   remaining -= frame_time();
-  (this->*show)(true, fmt::format("{}s", static_cast<std::int64_t>(std::trunc(remaining))));
+  (this->*show)(true, screen_numbers::duration(remaining));
   entry->set_visible(false);
   if (remaining <= 0) (this->*end)();
 }
@@ -155,12 +155,13 @@ void UI_Game::投资显示按钮显示() {
 void UI_Game::计算投资() {
   投资获得金币 = static_cast<double>(GameGlobal::当前角色.离线1分钟收益() * kInvestmentMinutes) *
                  GameGlobal::earnings_multiplier();
-  投资界面文本->set_text(GameGlobal::金币文本(投资获得金币));
+  投资界面文本->set_text(screen_numbers::coins(投资获得金币));
   if (投资说明) 投资说明->set_text(words("invest.text", fmt::arg("minutes", kInvestmentMinutes)));
 }
 
 void UI_Game::收取投资() {
-  pay_investment(words("message.collected", fmt::arg("amount", GameGlobal::金币文本(投资获得金币))));
+  pay_investment(
+      words("message.collected", fmt::arg("amount", screen_numbers::coins(投资获得金币))));
 }
 
 void UI_Game::pay_investment(std::string_view message) {

@@ -6,6 +6,7 @@
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/staff.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 namespace {
@@ -74,7 +75,7 @@ void UI_Game::show_staff() {
       card.hire->set_visible(price.has_value());
       card.hire->set_title(words(level > 0 ? "staff.raise" : "staff.hire"));
       if (UiComponent* num = card.hire->child("num"); num && price)
-        num->set_text(GameGlobal::金币文本(*price));
+        num->set_text(screen_numbers::price(*price));
     }
     if (card.top) card.top->set_visible(!price);
   }
@@ -120,6 +121,6 @@ void UI_Game::do_staff_chores() {
     计算投资();
     pay_investment(words("staff.collected",
                          fmt::arg("name", words(staff_words(data::Staff::管理区经理, "name"))),
-                         fmt::arg("amount", GameGlobal::金币文本(投资获得金币))));
+                         fmt::arg("amount", screen_numbers::coins(投资获得金币))));
   }
 }

@@ -1,57 +1,31 @@
-// Start-up's player state: the stored record, or a new player's, and what sits beside it (the
-// career). A stored text that cannot be used gives way to its last good copy, else to a new
-// player's state, and is kept aside for good. The texts are checked against the tables, so they
-// are settled once those are loaded.
-
-#include <fmt/format.h>
+// Start-up's player record: the newest usable one of the copies (the stored record, its last
+// good copy, the same two in the copy before), the initial one of a new player, or a new record
+// when no copy holds one, with every text that could not be used kept aside for good; and the
+// career beside it, chosen the same way. Both are checked against the tables, so they are
+// settled once those are loaded; one that the check puts right is kept as it was stored first.
 
 #include <optional>
 #include <string>
 
 #include "platform/engine/engine.hpp"
+#include "player/career.hpp"
 #include "player/game_global.hpp"
-#include "player/kept_state.hpp"
+#include "player/protected_keys.hpp"
+#include "player/record_json.hpp"
+#include "player/record_review.hpp"
 #include "world/game_init.hpp"
 
 namespace {
 
-// One piece of the state settled from its stored text: made current from the stored one, put
-// right when it must be, or from its last good copy; with neither it is left as a new player's.
-// True when what is current differs from the stored text, so it is to be stored.
-bool settle(const player::KeptState& state, const std::string& stored, player::DateTime now,
-            platform::engine::PreferenceStore& preferences, platform::engine::Log& log) {
-  auto read = state.read(stored);
-  if (read.text) {
-    state.make_current(*read.text, now);
-    for (const auto& repair : read.repairs)
-      log.warning("{}: the stored {} is put right: {}", state.key, state.what, repair);
-    return !read.repairs.empty();  // otherwise kept as it is stored, byte for byte
-  }
+// "<key>.before_repair.<n>": what the load put right, as it was stored; the latest kept.
+constexpr std::string_view kBeforeRepairInfix = ".before_repair.";
+constexpr std::size_t kKeptBeforeRepair = 5;
 
-  // The text is kept as it was, under a key of its own that nothing overwrites; the game goes
-  // on with the best it has and stores that at once, so the next start reads it.
-  const std::string prefix = player::unreadable_prefix(state);
-  const std::string aside = preferences.unused_key(prefix);
-  preferences.set(aside, stored);
-  std::optional<std::string> last_good;
-  if (const auto copy = preferences.get(state.last_good_key)) {
-    auto copy_read = state.read(*copy);
-    if (copy_read.text) {
-      last_good = std::move(copy_read.text);
-    } else if (*copy != stored) {
-      // Stored over next; kept like the text itself.
-      const std::string copy_aside = preferences.unused_key(prefix);
-      preferences.set(copy_aside, *copy);
-      log.error("{}: the last good copy is of no use either ({}); its text is kept under {}",
-                state.last_good_key, copy_read.error, copy_aside);
-    }
-  }
-  log.error("{}: the stored {} cannot be read ({}); its text is kept under {}; {}", state.key,
-            state.what, read.error, aside,
-            last_good ? "going on with the last good copy"
-                      : fmt::format("going on with a new {}", state.what));
-  if (last_good) state.make_current(*last_good, now);
-  return true;
+// Makes a stored record current with its time away worked out.
+void make_current(PlayerData record, player::DateTime now) {
+  GameGlobal::当前角色 = std::move(record);
+  GameGlobal::当前角色.离线时长 = player::total_minutes(now - GameGlobal::当前角色.离线时间);
+  GameGlobal::当前角色.离线时长已计算 = true;
 }
 
 }  // namespace
@@ -59,12 +33,23 @@ bool settle(const player::KeptState& state, const std::string& stored, player::D
 void GameInit::load_record() {
   auto& log = engine().log();
   auto& record = GameGlobal::当前角色;
-  stored_record_ = engine().preferences().get(GameGlobal::kRecordKey);
-  if (!stored_record_) {
+  // Every key the player owns comes from the newest copy that holds a usable text of it; the
+  // record is the first of them.
+  const auto keys = player::protected_keys();
+  auto choice = player::settle_protected(engine().preferences(), log, keys.front());
+  for (const auto& key : keys.subspan(1)) {
+    auto settled = player::settle_protected(engine().preferences(), log, key);
+    // Current before anything is stored: a new player's first store writes the career too.
+    if (key.key == GameGlobal::kCareerKey && settled.text)
+      GameGlobal::career = player::decode_career(*settled.text, nullptr).value_or(player::Career());
+  }
+  record_found_ = choice.found_any;
+  stored_record_ = std::move(choice.text);
+  if (!record_found_) {
     log.error("不存在qiaokeli");
     record.Init();
     log.info("GameGlobal.当前角色.Init()");
-    GameGlobal::store_record_alone();
+    GameGlobal::store_record();
     return;
   }
   log.error("存在qiaokeli");
@@ -72,20 +57,45 @@ void GameInit::load_record() {
 }
 
 void GameInit::settle_record() {
+  settle_career();
+  if (!record_found_) return;
   auto& log = engine().log();
-  auto& preferences = engine().preferences();
-  const auto now = player::DateTime::from(engine().utc_now());
-  bool store = false;
-  for (const player::KeptState& state : player::kept_states()) {
-    std::optional<std::string> stored;
-    if (state.key == GameGlobal::kRecordKey) {
-      stored = std::move(stored_record_);
-      stored_record_.reset();
-    } else {
-      stored = preferences.get(state.key);
-    }
-    if (!stored) continue;  // a new player's, or a record of before this part of the state
-    store = settle(state, *stored, now, preferences, log) || store;
+  std::optional<player::StoredRecord> read;
+  if (stored_record_) read = player::read_stored_record(*stored_record_);
+  if (!read || !read->record) {
+    // Each text there was kept aside as it was; a new record is stored at once, so that the
+    // next start reads it.
+    log.error("{}: no copy holds a record to play on; going on with a new record",
+              GameGlobal::kRecordKey);
+    GameGlobal::store_record();
+    return;
   }
-  if (store) GameGlobal::store_record();
+  make_current(std::move(*read->record), player::DateTime::from(engine().utc_now()));
+  if (read->repairs.empty()) return;  // kept as it is stored, byte for byte
+  keep_before_repair(GameGlobal::kRecordKey, "record", *stored_record_, read->repairs);
+  GameGlobal::store_record();
+}
+
+// A manager above the staff table's top comes down to it, as a level above the production
+// table's does.
+void GameInit::settle_career() {
+  const auto review = player::review_career(GameGlobal::career);
+  if (review.repairs.empty()) return;
+  const auto stored = engine().preferences().get(GameGlobal::kCareerKey);
+  keep_before_repair(GameGlobal::kCareerKey, "career", stored.value_or(""), review.repairs);
+  player::repair_career(GameGlobal::career);
+  GameGlobal::store_record();
+}
+
+// No repair destroys: the text as it was stored is kept whole before the one put right is
+// stored over it.
+void GameInit::keep_before_repair(std::string_view key, std::string_view what,
+                                  const std::string& stored,
+                                  const std::vector<std::string>& repairs) {
+  auto& log = engine().log();
+  const std::string kept = engine().preferences().add_numbered(
+      std::string(key).append(kBeforeRepairInfix), stored, kKeptBeforeRepair);
+  for (const auto& repair : repairs)
+    log.warning("{}: the stored {} is put right: {}", key, what, repair);
+  log.warning("{}: the {} as it was stored is kept under {}", key, what, kept);
 }

@@ -10,7 +10,9 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
 #include "tests/data/table_fixture.hpp"
+#include "tests/support/files.hpp"
 
+namespace fs = std::filesystem;
 using platform::engine::Log;
 using platform::engine::LogLevel;
 using platform::engine::ResourceStore;
@@ -49,6 +51,24 @@ constexpr const char* kTasks =
     "2\t采集速度\t0\t2\tcoin\t100\n";
 
 TEST_F(ConfigParserTest, LoadsEveryTableAndLogsSuccess) {
+  write("生产配置表.txt", test::file_text(fs::path(COCOA_ASSETS) / "Data/生产配置表.txt"));
+  write("任务配置.txt", test::file_text(fs::path(COCOA_ASSETS) / "Data/任务配置.txt"));
+  write("员工配置.txt", test::file_text(fs::path(COCOA_ASSETS) / "Data/员工配置.txt"));
+  write("赛季配置.txt", test::file_text(fs::path(COCOA_ASSETS) / "Data/赛季配置.txt"));
+  load_all();
+
+  ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
+  ASSERT_FALSE(任务配置表::任务列表.empty());
+  EXPECT_EQ(errors(), 0u);
+  EXPECT_EQ(log_.captured_count("配置表加载成功"), 1u);
+  EXPECT_FALSE(ConfigParser::failed_check());
+  EXPECT_GT(员工配置表::top_level(data::Staff::种植区经理), 1);
+  EXPECT_TRUE(赛季配置表::settings().名望单位);
+}
+
+// Rows that each read do not make tables to judge a record by: a table cut short at a line's
+// end lacks the rows and caps of the levels after the cut.
+TEST_F(ConfigParserTest, TablesThatDoNotHoldTogetherFailTheirCheck) {
   write("生产配置表.txt", kProduction);
   write("任务配置.txt", kTasks);
   write("员工配置.txt", test::kSoundStaffTable);
@@ -56,14 +76,17 @@ TEST_F(ConfigParserTest, LoadsEveryTableAndLogsSuccess) {
   load_all();
 
   ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
-  ASSERT_EQ(任务配置表::任务列表.size(), 1u);
-  EXPECT_EQ(任务配置表::任务列表[0].reward, 100);
-  EXPECT_EQ(errors(), 0u);
-  EXPECT_EQ(log_.captured_count("配置表加载成功"), 1u);
+  EXPECT_EQ(errors(), 1u);
+  EXPECT_TRUE(log_.captured_contains("the tables fail their check: "));
+  EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
+  EXPECT_TRUE(ConfigParser::failed_check());
   EXPECT_TRUE(log_.captured_contains("区域名称 种植区 科技名 采集速度  等级 2"));
   EXPECT_EQ(员工配置表::top_level(data::Staff::种植区经理), 2);
   EXPECT_EQ(员工配置表::row(data::Staff::种植区经理, 1)->消耗金币, 200);
   EXPECT_EQ(赛季配置表::settings().名望单位, 100.0f);
+
+  ConfigParser::reset();
+  EXPECT_FALSE(ConfigParser::failed_check());
 }
 
 TEST_F(ConfigParserTest, RowErrorsOfEveryTableGoToOneErrorLine) {
@@ -75,6 +98,7 @@ TEST_F(ConfigParserTest, RowErrorsOfEveryTableGoToOneErrorLine) {
 
   ASSERT_EQ(errors(), 1u);
   EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
+  EXPECT_TRUE(ConfigParser::failed_check());
   EXPECT_EQ(Common::ConfigParserManager::ErrorStr,
             "Data/生产配置表.txt: 4----Exception:\"x\" is not a 32-bit integer\n"
             "Data/任务配置.txt: 3----Exception:the row has too few columns\n"
@@ -89,6 +113,7 @@ TEST_F(ConfigParserTest, MissingTableIsAnErrorNotASuccess) {
   load_all();
 
   EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
+  EXPECT_TRUE(ConfigParser::failed_check());
   EXPECT_NE(Common::ConfigParserManager::ErrorStr.find("Data/任务配置.txt: "), std::string::npos);
   EXPECT_NE(生产配置表::GetDef("种植区", "采集速度", 1), nullptr);
 }

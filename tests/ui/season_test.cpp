@@ -7,6 +7,7 @@
 #include "player/money_ledger.hpp"
 #include "player/season.hpp"
 #include "screen_fixture.hpp"
+#include "ui/screen_numbers.hpp"
 
 namespace screen_test {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(Seasons, TaskRewardsAndTheTimeAwayAreRaisedByFameAndCountTowardIt) {
   screen().主页任务显示();
   ASSERT_TRUE(click("任务完成"));
   const double reward = static_cast<double>(任务配置表::任务列表.front().reward) * multiplier;
-  EXPECT_EQ(screen().任务界面奖励文本->text(), GameGlobal::金币文本(reward));
+  EXPECT_EQ(screen().任务界面奖励文本->text(), screen_numbers::coins(reward));
   money = record().金币();
   earned = GameGlobal::career.earned;
   ASSERT_TRUE(click("完成"));

@@ -4,6 +4,7 @@
 #include "player/season.hpp"
 #include "player/staff.hpp"
 #include "screen_fixture.hpp"
+#include "ui/screen_numbers.hpp"
 
 namespace screen_test {
 namespace {
@@ -31,7 +32,7 @@ class StaffPage : public ScreenTest {
   }
   bool hire(Staff s) { return click(std::string(data::name(s)) + "雇佣按钮"); }
   static double price(Staff s) { return *player::staff_price(GameGlobal::career, s); }
-  static std::string shown_price(Staff s) { return GameGlobal::金币文本(price(s)); }
+  static std::string shown_price(Staff s) { return screen_numbers::price(price(s)); }
 };
 
 TEST_F(StaffPage, TheStaffTabShowsACardForEachManagerWithWhatItDoesAndCosts) {
@@ -147,7 +148,7 @@ TEST_F(StaffPage, HiredManagersKeepTheirBoostsRunningAndTakeTheInvestment) {
   EXPECT_NEAR(GameGlobal::career.earned - earned, paid, 1e-6 * paid);
   EXPECT_FALSE(find("投资显示按钮")->visible());
   EXPECT_EQ(find("文字动效文本")->text(),
-            "Office Manager collected " + GameGlobal::金币文本(paid));
+            "Office Manager collected " + screen_numbers::coins(paid));
 }
 
 // Before the player is in the game, a manager does nothing: the start screen does not run the
