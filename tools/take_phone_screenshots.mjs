@@ -1,8 +1,9 @@
 // The page as phones show it (headless Chromium at 360 x 640, 360 x 800 and 412 x 915 points,
 // two pixels a point, unless --size names one): for each size the HUD over the factory of a
-// player some levels in, the planting area's technology panel, the tutorial and the offline
-// earnings panel; and at 360 x 800 (or the one size) the start screen, the phone turned
-// sideways and upright again. Each picture is taken at a fixed 0.1 s a frame, so it is the
+// player some levels in, the planting area's technology panel, the tutorial, the offline
+// earnings panel, the staff page and a later season's HUD and confirmation; and at 360 x 800
+// (or the one size) the start screen, a manager's hire, the phone turned sideways and upright
+// again. Each picture is taken at a fixed 0.1 s a frame, so it is the
 // same on every run.
 //
 //   node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER] [--language zh-Hans]
@@ -38,13 +39,15 @@ const server = await serve(pageFolder);
 const chromium = await launch();
 
 // A game in a browser context of its own, its storage holding `change(record)` of a new
-// player's record (none: a new player).
-async function open(viewport, change) {
+// player's record (none: a new player), and `career` beside it.
+async function open(viewport, change, career) {
   const context = await chromium.browser.createBrowserContext();
   if (change) {
     const record = await newPlayerRecord(chromium.browser, server.url);
     change(record);
-    await seed(context, server.url, {newest: storedCopy(record)});
+    const values = JSON.parse(storedCopy(record));
+    if (career) values.career = JSON.stringify(career);
+    await seed(context, server.url, {newest: JSON.stringify(values)});
   }
   return {context, game: await Game.open(context, server.url, query, {viewport})};
 }
@@ -76,6 +79,14 @@ const playing = (minutesAway) => (record) => {
     record['科技数据'][technology]['等级'] = level;
 };
 
+// A second season's player with fame and every manager hired, four stars into the season.
+const seasoned = (record) => {
+  playing(0)(record);
+  record['当前星级'] = 4;
+};
+const managers = {season: 2, fame: 27, earned: 4.3e9,
+                  staff: {'种植区经理': 25, '生产区经理': 25, '管理区经理': 16}};
+
 try {
   for (const viewport of phones) {
     const size = `${viewport.width}x${viewport.height}`;
@@ -104,6 +115,35 @@ try {
       await game.tap('点击进入游戏按钮');
       await game.step(15);  // the main screen looks for offline earnings every second
       await shot(game, `phone-${size}-offline.png`);
+      await context.close();
+    }
+    {
+      const {context, game} = await open(viewport, playing(0),
+                                         {season: 1, staff: {'种植区经理': 3}});
+      await game.tap('点击进入游戏按钮');
+      await game.tap('种植区按钮');
+      await game.tap('员工标签按钮');
+      await game.step(10);
+      await shot(game, `phone-${size}-staff.png`);
+      if (viewport === middle) {
+        await game.tap('生产区经理雇佣按钮');
+        await game.step(10);
+        await shot(game, 'phone-staff-hired.png');
+      }
+      await context.close();
+    }
+    {
+      const {context, game} = await open(viewport, seasoned, managers);
+      if (viewport === middle) {
+        await game.step(20);
+        await shot(game, 'phone-season-start-screen.png');
+      }
+      await game.tap('点击进入游戏按钮');
+      await game.step(40);
+      await shot(game, `phone-${size}-season-hud.png`);
+      await game.tap('赛季按钮');
+      await game.step(10);
+      await shot(game, `phone-${size}-season.png`);
       await context.close();
     }
     {

@@ -39,6 +39,7 @@
 #include "platform/ui/list.hpp"
 #include "platform/web/indexeddb_storage.hpp"
 #include "player/game_global.hpp"
+#include "player/protected_keys.hpp"
 #include "ui/screen_setup.hpp"
 #include "world/game_init.hpp"
 
@@ -304,13 +305,18 @@ EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
   return page && page->screenshot_written();
 }
 
-// `save export` on the page: the stored record and what sits beside it as a checked save file,
-// or null when there is no record yet. The caller frees it.
+// `save export` on the page: the stored record, and what sits beside it, as a checked save
+// file, or null when there is no record yet. The caller frees it.
 EMSCRIPTEN_KEEPALIVE char* cocoa_export_save() {
   if (!page) return nullptr;
   auto& preferences = page->session().engine().preferences();
-  const auto texts = app::export_texts([&](std::string_view key) { return preferences.get(key); });
-  return texts.record ? copy_out(app::make_save_file(*texts.record, texts.beside)) : nullptr;
+  const auto record = preferences.get(GameGlobal::kRecordKey);
+  if (!record) return nullptr;
+  app::BesideTexts beside;
+  for (const auto& key : player::protected_keys().subspan(1))
+    if (auto text = preferences.get(key.key); text && key.problem(*text).empty())
+      beside.emplace_back(key.key, std::move(*text));
+  return copy_out(app::make_save_file(*record, beside));
 }
 
 // The longest file that `save import` reads, so that the page refuses a longer one before it
