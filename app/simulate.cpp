@@ -21,6 +21,7 @@
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/record_json.hpp"
+#include "player/staff.hpp"
 #include "world/game_components.hpp"
 
 namespace app {
@@ -124,7 +125,8 @@ class Simulation {
   void note_away(double minutes, double per_minute, double paid) {
     away_ = Json{{"minutes", minutes},
                  {"offline_per_minute", per_minute},
-                 {"counted_minutes", std::min<double>(minutes, GameGlobal::离线最大时长)},
+                 {"counted_minutes",
+                  std::min(minutes, player::offline_cap_minutes(GameGlobal::career))},
                  {"rate", options_.strategy == "idle" ? 1 : 2},
                  {"paid", paid}};
   }

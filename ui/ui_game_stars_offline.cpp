@@ -3,6 +3,7 @@
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "player/staff.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
@@ -38,9 +39,11 @@ void UI_Game::显示离线收益() {
   _mainView->child("离线收益金币")->set_text(screen_numbers::coins(GameGlobal::获取离线收益()));
   if (离线收益说明) {
     const std::string away = time_away_text(record.离线时长);
-    离线收益说明->set_text(record.离线时长 > GameGlobal::离线最大时长
+    // The office manager lifts the cap.
+    const double cap = player::offline_cap_minutes(GameGlobal::career);
+    离线收益说明->set_text(record.离线时长 > cap
                                ? words("offline.away.capped", fmt::arg("time", away),
-                                       fmt::arg("cap", time_away_text(GameGlobal::离线最大时长)))
+                                       fmt::arg("cap", time_away_text(cap)))
                                : words("offline.away", fmt::arg("time", away)));
   }
 }
