@@ -150,6 +150,12 @@ int import_save(const Options& options, engine::Log& log) {
 
 }  // namespace
 
+std::optional<std::string> save_file_of(const engine::PreferenceStore& preferences) {
+  const auto record = preferences.get(GameGlobal::kRecordKey);
+  if (!record) return std::nullopt;
+  return make_save_file(*record);
+}
+
 std::string install_save(engine::PreferenceStore& preferences, const SaveFileRead& save) {
   // A sound record goes in as it is, byte for byte; one that needs putting right goes in put right.
   const std::string record =
