@@ -312,6 +312,11 @@ EMSCRIPTEN_KEEPALIVE void cocoa_step_frames(int frames) {
   if (page) page->step_frames(frames);
 }
 
+// The game seconds played since the page started: the page counts them towards its reminder.
+EMSCRIPTEN_KEEPALIVE double cocoa_game_seconds() {
+  return page ? page->session().engine().time() : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
   return page && page->screenshot_written();
 }
