@@ -381,6 +381,14 @@ EMSCRIPTEN_KEEPALIVE char* cocoa_report() {
   return copy_out(report.json().dump());
 }
 
+// The text that the shown interface component of that name shows (a button's title as it
+// stands), or null when none is shown. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_text(const char* name) {
+  auto* stage = page ? page->view().stage() : nullptr;
+  auto* component = stage ? stage->shown(name) : nullptr;
+  return component ? copy_out(component->text()) : nullptr;
+}
+
 // Where the shown interface component, or else the active scene object, of that name is on
 // the page, in CSS pixels: two floats at `out`; 0 when there is none or it is off screen.
 EMSCRIPTEN_KEEPALIVE int cocoa_where(const char* name, float* out) {
