@@ -333,6 +333,43 @@ test('a damaged stored record starts the game from the last good copy, kept asid
   });
 });
 
+// A newest copy that reads but holds no record to play on gives way to the copy before it, and
+// a minute of play and a reload later the rich record is still the game.
+for (const [what, damage] of [
+  ['the newest copy is {}', (rich) => [{newest: '{}', last_good: rich}]],
+  ['the newest copy holds settings only',
+   (rich) => [{newest: JSON.stringify({'settings.music': 'off'}), last_good: rich}]],
+  ...[['"NaN"', '"NaN"'], ['-1', '-1'], ['1e999', '1e999']].map(([name, money]) => [
+    `the newest copy's money is ${name}`,
+    (rich) => [{newest: JSON.stringify({[recordKey]: withMoney(rich, money)}), last_good: rich}]]),
+  ['the copy a page left is {}, of a later sequence',
+   (rich) => [{newest: rich, sequence: 7},
+              {'cocoa-factory.leaving': JSON.stringify({text: '{}', sequence: 99})}]],
+]) {
+  test(`the newest copy that holds a record wins: ${what}`, async () => {
+    await withContext(async (context) => {
+      const rich = await returningPlayer(1e15);
+      await seed(context, server.url, ...damage(rich));
+      const game = await Game.open(context, server.url, fixed);
+      assert.ok((await game.report()).record['金币'] >= 1e15, game.log.join('\n'));
+      await game.tap('点击进入游戏按钮');
+      await game.step(600);  // a minute: a dozen saves, each moving the copies on
+      await game.page.evaluate(() => Module.cocoaStorage.settled);
+      await game.reload();
+      assert.ok((await game.report()).record['金币'] >= 1e15, game.log.join('\n'));
+      const copies = await storedCopies(game.page);
+      assert.ok(JSON.parse(JSON.parse(copies.newest)[recordKey])['金币'] >= 1e15);
+    });
+  });
+}
+
+// The record of the stored copy `copy` as text, its money written as `money` (JSON text).
+function withMoney(copy, money) {
+  const record = JSON.parse(JSON.parse(copy)[recordKey]);
+  record['金币'] = 424242;
+  return JSON.stringify(record).replace('"金币":424242', `"金币":${money}`);
+}
+
 // A page that went left its newest copy in its local storage too (the database may not have
 // committed it); the next start takes it only when the database missed it.
 for (const [what, left, money, asideCopies] of [
@@ -421,6 +458,8 @@ test('the settings export the saved game and import it back with the same checks
       for (let frame = 0; frame < 50 && !dialogs.some((d) => /not imported/.test(d)); ++frame)
         await game.step(1);
       assert.match(dialogs.find((d) => /not imported/.test(d)) || '', reason);
+      assert.ok(!dialogs.some((d) => /Replace the game/.test(d)),
+                'the player is not asked about a file that cannot go in');
       assert.equal((await game.report()).record['金币'] >= 777, true);
     }
 
