@@ -25,18 +25,20 @@ void make_current(PlayerData record, player::DateTime now) {
 
 }  // namespace
 
+// Whether a record was stored goes to the log as an error line, the form its readers know;
+// it asks nothing of the player, so the console keeps quiet about it.
 void GameInit::load_record() {
   auto& log = engine().log();
   auto& record = GameGlobal::当前角色;
   stored_record_ = engine().preferences().get(GameGlobal::kRecordKey);
   if (!stored_record_) {
-    log.error("不存在qiaokeli");
+    log.quiet_error("不存在qiaokeli");
     record.Init();
     log.info("GameGlobal.当前角色.Init()");
     GameGlobal::store_record();
     return;
   }
-  log.error("存在qiaokeli");
+  log.quiet_error("存在qiaokeli");
   record.Init();  // current until the stored one is settled
 }
 
