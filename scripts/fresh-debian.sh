@@ -1,0 +1,23 @@
+# Sourced by the scripts that try the game on a fresh Debian 12 as a newcomer would, in a root
+# made by mmdebstrap (its apt variant: no make, git or sudo) in a scratch folder. Needs root
+# and the Debian archive.
+#
+#   fresh_debian_make      # sets $root; removed with what is mounted in it when the script ends
+
+[ "$(id -u)" -eq 0 ] || { echo "$(basename "$0"): needs root (mmdebstrap, chroot)" >&2; exit 1; }
+command -v mmdebstrap >/dev/null ||
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap
+
+fresh_debian_remove() {
+  umount "$root/proc" 2>/dev/null || true
+  rm -rf "$root"
+}
+
+fresh_debian_make() {
+  root=$(mktemp -d "${TMPDIR:-/tmp}/cocoa-fresh.XXXXXX")
+  trap fresh_debian_remove EXIT
+  echo "$(basename "$0"): making a fresh Debian 12 in $root (mmdebstrap, a minute or two)"
+  mmdebstrap --quiet --variant=apt --mode=root bookworm "$root"
+  cp /etc/resolv.conf "$root/etc/resolv.conf"
+  mount -t proc proc "$root/proc"
+}
