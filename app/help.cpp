@@ -97,8 +97,9 @@ example:
      R"(usage: cocoa-factory save export FILE [--data-dir DIR]
        cocoa-factory save import FILE [--data-dir DIR]
 
-export writes the saved game of the data folder to FILE, a checked file. import checks FILE
-and makes it the saved game (not while the game runs); the save it replaces is kept.
+export writes the saved game of the data folder to FILE, with a checksum that tells a damaged
+copy. import checks FILE (its checksum and the game in it) and makes it the saved game (not
+while the game runs); the save it replaces is kept.
 
 example:
   cocoa-factory save export ~/factory-backup.json

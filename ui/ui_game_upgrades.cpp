@@ -52,7 +52,7 @@ std::optional<Facility> facility(std::int32_t index, const PlayerData& record) {
       if (record.晾晒场电池组等级 <= 0)
         return Facility{"Can accelerate cocoa bean drying.", GameGlobal::解锁电池组1金币,
                         &PlayerData::晾晒场电池组等级, 2, index - 2};
-      return Facility{"Can activated the bot-arm.", GameGlobal::解锁电池组2金币,
+      return Facility{"Can activate the robot arm.", GameGlobal::解锁电池组2金币,
                       &PlayerData::晾晒场电池组等级, 2, index - 2};
     case 5:
       return Facility{kStarRating, GameGlobal::办公室装修, &PlayerData::办公室装饰等级, 1};
@@ -289,10 +289,14 @@ void UI_Game::reveal(std::int32_t area_level) {
   }
 }
 
-// A developer's shortcut to watch the second plot's reveal, framed where the area upgrade
-// frames it; the plot's lock stays, as the plot is not bought. A player's build ignores the key.
+// A developer's shortcut to watch the second plot's reveal: key A, or the developer's button on
+// a phone. A player's build ignores the key and never shows the button.
 void UI_Game::开发快捷键() {
-  if (!engine().config().developer || !engine().input().key_went_down("a")) return;
+  if (engine().config().developer && engine().input().key_went_down("a")) show_second_plot_reveal();
+}
+
+// Framed where the area upgrade frames it; the plot's lock stays, as the plot is not bought.
+void UI_Game::show_second_plot_reveal() {
   const PlotReveal& second = kPlotReveals[0];
   if (GameInit::Ptr) {
     if (const auto* effect = (GameInit::Ptr->*second.effect).get())
