@@ -20,7 +20,8 @@ constexpr std::string_view kCommonOptions = R"(options of every command:
   --log-file FILE     the log (default: $XDG_STATE_HOME/cocoa-factory/cocoa-factory.log,
                       else ~/.local/state/cocoa-factory/cocoa-factory.log)
   --scene PATH        the scene to load, in the assets (default: Scenes/factory)
-  --dev               the development shortcuts (key A: the second planting plot's reveal)
+  --dev               the development shortcuts (key A or the HUD's "Dev: new plot": the
+                      second planting plot's reveal)
   --version           the game's version
   --help, -h          this help
 )";
