@@ -19,5 +19,6 @@ fresh_debian_make() {
   echo "$(basename "$0"): making a fresh Debian 12 in $root (mmdebstrap, a minute or two)"
   mmdebstrap --quiet --variant=apt --mode=root bookworm "$root"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  echo "127.0.1.1 $(hostname)" >> "$root/etc/hosts"  # sudo looks the host's name up
   mount -t proc proc "$root/proc"
 }
