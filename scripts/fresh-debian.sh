@@ -3,13 +3,14 @@
 # and the Debian archive.
 #
 #   fresh_debian_make      # sets $root; removed with what is mounted in it when the script ends
+#   fresh_debian_remove    # removes it at once
 
 [ "$(id -u)" -eq 0 ] || { echo "$(basename "$0"): needs root (mmdebstrap, chroot)" >&2; exit 1; }
 command -v mmdebstrap >/dev/null ||
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap
 
 fresh_debian_remove() {
-  umount "$root/proc" 2>/dev/null || true
+  for mounted in dev/shm dev/pts proc; do umount "$root/$mounted" 2>/dev/null || true; done
   rm -rf "$root"
 }
 
@@ -21,4 +22,8 @@ fresh_debian_make() {
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   echo "127.0.1.1 $(hostname)" >> "$root/etc/hosts"  # sudo looks the host's name up
   mount -t proc proc "$root/proc"
+  # What a desktop's /dev has beside the device nodes: apt's terminal and Chromium's memory.
+  mkdir -p "$root/dev/pts" "$root/dev/shm"
+  mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+  mount -t tmpfs tmpfs "$root/dev/shm"
 }
