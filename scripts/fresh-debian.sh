@@ -21,6 +21,12 @@ fresh_debian_make() {
   mmdebstrap --quiet --variant=apt --mode=root bookworm "$root"
   cp /etc/resolv.conf "$root/etc/resolv.conf"
   echo "127.0.1.1 $(hostname)" >> "$root/etc/hosts"  # sudo looks the host's name up
+  # A machine behind a proxy that inspects TLS trusts the proxy's certificate: the host's own
+  # local certificates go in too, so that npm reaches its registry from the root as from here.
+  if [ -d /usr/local/share/ca-certificates ]; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp -r /usr/local/share/ca-certificates/. "$root/usr/local/share/ca-certificates/"
+  fi
   mount -t proc proc "$root/proc"
   # What a desktop's /dev has beside the device nodes: apt's terminal and Chromium's memory.
   mkdir -p "$root/dev/pts" "$root/dev/shm"
