@@ -53,14 +53,16 @@ install: build-game
 	cmake --install build/release --prefix $(PREFIX)
 
 # build/package/cocoa-factory_<version>_<arch>.deb, built as Debian builds a game (its own
-# tree: the game alone, under /usr, the binary in games/) and checked by lintian.
+# tree: the game alone, under /usr, the binary in games/) and checked by lintian. CPack's
+# archive library reads the assets' Chinese file names only under a UTF-8 locale, which a
+# minimal system may leave unset.
 package:
 	@$(DEPS) run package
 	cmake --preset package
 	cmake --build --preset package -j $(JOBS) --target cocoa-factory
 	rm -f build/package/cocoa-factory_*.deb
-	cd build/package && cpack -G DEB
-	lintian --fail-on error,warning build/package/cocoa-factory_*.deb
+	cd build/package && LC_ALL=C.UTF-8 cpack -G DEB
+	LC_ALL=C.UTF-8 lintian --fail-on error,warning build/package/cocoa-factory_*.deb
 
 bench: build-release
 	bash scripts/run-benchmarks
