@@ -25,6 +25,8 @@ struct Options {
   std::optional<std::filesystem::path> report;
   std::string scene = "Scenes/factory";
   bool dev = false;
+  // play and run: the language of this run ("en", "zh-Hans"), over the one the settings keep.
+  std::optional<std::string> language;
   // play: cap the frame rate at 30 to spare a battery.
   bool battery = false;
   // play: run --seconds of game time at the fixed --dt, write the last frame here, then quit.

@@ -13,7 +13,7 @@ void Renderer::draw(const SceneView& scene, const UiDrawList& ui) {
   font_.begin_frame();
   const glm::ivec2 drawable = window_.drawable_size();
   scene_.draw(scene, drawable);
-  ui_.draw(ui, DesignViewport::fit(drawable));
+  ui_.draw(ui, DesignViewport::fit(drawable, design_size, window_.safe_insets()));
 }
 
 Image Renderer::read_pixels() const {

@@ -191,8 +191,12 @@ const std::vector<LayoutRequirement>& layout_requirements() {
       {"计时文本4", N::text, ""},
       {"离线收益关闭按钮", N::button, ""},
       {"点击进入游戏按钮", N::any, ""},
-      {"音乐按钮", N::toggle, ""},
-      {"音效按钮", N::toggle, ""},
+      {"设置列表", N::list, ""},
+      {"音乐按钮", N::toggle, "设置列表"},
+      {"音效按钮", N::toggle, "设置列表"},
+      {"导出存档按钮", N::button, "设置列表"},
+      {"导入存档按钮", N::button, "设置列表"},
+      {"语言按钮", N::button, "设置列表"},
       {"接受解锁按钮", N::any, ""},
       {"视频激励按钮", N::any, ""},
       {"投资按钮", N::any, ""},
@@ -224,6 +228,7 @@ const std::vector<LayoutRequirement>& layout_requirements() {
       {"奖励标题", N::text, "奖励面板"},
       {"奖励描述", N::text, "奖励面板"},
       {"奖励确定按钮", N::button, "奖励面板"},
+
       // Looked up each time they are used.
       {"文字动效文本", N::text, ""},
       {"文字动效", N::transition, ""},

@@ -1,3 +1,4 @@
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 #include "chain/factory/screen_hooks.hpp"
@@ -173,8 +174,9 @@ void UI_Game::on_first_frame() {
   BUFF初始化();
   view.child("离线收益关闭按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
   view.child("点击进入游戏按钮")->on_click().set<&UI_Game::进入游戏>(this);
-  view.child_as<Button>("音乐按钮")->on_changed().set<&UI_Game::音乐开关>(this);
-  view.child_as<Button>("音效按钮")->on_changed().set<&UI_Game::音效开关>(this);
+  UiComponent& settings = *view.child("设置列表");
+  settings.child_as<Button>("音乐按钮")->on_changed().set<&UI_Game::音乐开关>(this);
+  settings.child_as<Button>("音效按钮")->on_changed().set<&UI_Game::音效开关>(this);
   view.child("接受解锁按钮")->on_click().set<&UI_Game::接受解锁>(this);
   view.child("视频激励按钮")->on_click().set<&UI_Game::开始双倍收益>(this);
   view.child("投资按钮")->on_click().set<&UI_Game::收取投资>(this);
@@ -184,7 +186,7 @@ void UI_Game::on_first_frame() {
   view.child("离线收益提升按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
   view.child("离线收益按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(2); });
   view.child("员工标签按钮")->on_click().set([this](ui::EventContext&) {
-    飘字提示("Staff are coming soon: managers who keep this area running faster");
+    飘字提示(words("message.staff_soon"));
   });
 
   invoke_repeating("显示离线收益", 1, 1);
@@ -192,6 +194,7 @@ void UI_Game::on_first_frame() {
   developer->set_visible(engine().config().developer);
   developer->on_click().set([this](ui::EventContext&) { show_second_plot_reveal(); });
   bind_presentation(view);
+  bind_language(view);
 }
 
 void UI_Game::on_frame() {
@@ -212,7 +215,7 @@ void UI_Game::on_frame() {
 }
 
 void UI_Game::刷新数据() {
-  if (金币文本) 金币文本->set_text(GameGlobal::当前角色.金币文本());
+  if (金币文本) 金币文本->set_text(screen_numbers::coins(GameGlobal::当前角色.金币()));
 }
 
 void UI_Game::返回主界面() {

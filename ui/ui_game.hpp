@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "platform/engine/builtin_components.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
@@ -133,6 +135,12 @@ class UI_Game : public platform::engine::Component {
   // level above the cap of the area level, nothing without the money.
   Purchase buy_next_level();
 
+  // A text that reaches the screen in English (a table's, a lower layer's) in the language of
+  // the screen: the strings file's phrase of its shape, else the English itself, logged once.
+  std::string phrase(std::string_view english) const;
+  // The English words for an id, whatever the screen speaks (the map's signs are English).
+  std::string english_words(std::string_view id) const;
+  const platform::ui::Strings& strings() const { return stage().strings(); }
   // The strings file's words for an id, the id itself when the file lacks it; with fields,
   // each "{name}" of the words filled in.
   std::string words(std::string_view id) const;
@@ -254,6 +262,8 @@ class UI_Game : public platform::engine::Component {
                   std::string words);
   using TimerDisplay = void (UI_Game::*)(bool, std::string);
   void boost_started(TimerDisplay show, float remaining, std::string_view message);
+  // What a speed boost's activation says.
+  std::string speed_boost_started() const;
   void boost_ended(TimerDisplay show, const char* entry_shown, double cool_down);
   // One frame of a boost's timer while it runs.
   void 计时(bool running, float& remaining, TimerDisplay show, Button* entry,
@@ -276,15 +286,17 @@ class UI_Game : public platform::engine::Component {
   void fly_coins(platform::ui::Vec2 from);
   void move_coins();
   void show_income();
-  void close_up_side_buttons();
   void load_settings();
+  void bind_language(UiComponent& view);
+  void next_language();
+  void show_language();
   void remember_setting(std::string_view key, bool on);
   void next_reward();
   std::string time_away_text(double minutes) const;
 
   AffordabilityCues cues_;
   MoneyRate income_;
-  double income_shown_ = -1;
+  std::string income_shown_;  // the amount the income text shows; none before a sale
   TextField* 收入文本 = nullptr;
   UiComponent* 离线收益说明 = nullptr;
   UiComponent* 投资说明 = nullptr;
@@ -293,6 +305,10 @@ class UI_Game : public platform::engine::Component {
   UiComponent* 满级文字 = nullptr;
   std::array<Button*, 3> area_tabs_{};
   Button* music_toggle_ = nullptr;
+  Button* language_button_ = nullptr;
+  // The map's signs and the English they read, which the screen's language translates.
+  std::vector<std::pair<platform::engine::Ref<platform::engine::Label>, std::string>> sign_sources_;
+  mutable std::set<std::string, std::less<>> untranslated_;  // told once each
   Button* sound_toggle_ = nullptr;
   mutable platform::ui::Stage* stage_ = nullptr;
   // A coin flying from a sale to the money counter.
@@ -305,13 +321,6 @@ class UI_Game : public platform::engine::Component {
   };
   std::array<CoinFlight, 8> coins_{};
   platform::ui::Vec2 counter_{245, 82};
-  // The HUD's columns that close up when one of their buttons hides.
-  std::vector<Button*> side_buttons_;
-  struct TimerRow {
-    Image* background;
-    TextField* text;
-  };
-  std::vector<TimerRow> timer_rows_;
   struct Reward {
     std::string icon, title, text;
   };

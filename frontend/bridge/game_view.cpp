@@ -14,7 +14,7 @@ GameView::GameView(engine::Engine& engine, Renderer& renderer)
       router_(engine, frame_.scene(), stage_) {
   if (const PackageIcons* icons = frame_.icons())
     atlas_.emplace(upload_texture(renderer_.window().gl(), icons->atlas()));
-  router_.set_drawable(renderer_.window().drawable_size());
+  router_.set_drawable(renderer_.window().drawable_size(), renderer_.window().safe_insets());
 }
 
 glm::vec2 GameView::to_pixels(glm::vec2 points) const {
@@ -49,7 +49,7 @@ void GameView::handle(const InputEvent& e) {
 }
 
 void GameView::build() {
-  router_.set_drawable(renderer_.window().drawable_size());
+  router_.set_drawable(renderer_.window().drawable_size(), renderer_.window().safe_insets());
   UiCommandWriter out(ui_);
   frame_.build(router_.viewport(), atlas_ ? atlas_->id() : 0, out);
 }

@@ -29,6 +29,8 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o.log_file, std::filesystem::path("D") / "cocoa-factory.log");
   EXPECT_EQ(o.log_level, platform::engine::LogLevel::info);
   EXPECT_TRUE(o.dev);
+  EXPECT_FALSE(o.language);
+  EXPECT_EQ(parse({"play", "--language", "zh-Hans"}).options->language, "zh-Hans");
 }
 
 TEST(Options, SimulateReadsItsOptionsAndLeavesTheDataFolderAlone) {
@@ -135,6 +137,10 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"help", "run", "check"}, "help takes one COMMAND, got \"check\""},
       {{"run", "--seconds", "5"}, "run needs --headless (the window is \"play\")"},
       {{"run", "--headless"}, "run needs --seconds N"},
+      {{"run", "--headless", "--seconds", "1", "--language", "fr"},
+       "--language needs en or zh-Hans, got \"fr\""},
+      {{"play", "--language"}, "--language needs en or zh-Hans"},
+      {{"simulate", "--hours", "1", "--language", "en"}, "--language belongs to play and run"},
       {{"run", "--headless", "--seconds", "abc"}, "--seconds needs a positive number, got \"abc\""},
       {{"run", "--headless", "--seconds", "-3"}, "--seconds needs a positive number, got \"-3\""},
       {{"run", "--headless", "--seconds"}, "--seconds needs a number"},
@@ -172,6 +178,15 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"run", "--headless", "--script", "--seconds", "1"}, "--script needs a value"},
       {{"run", "--headless", "--seconds", "--dt", "0.1"}, "--seconds needs a number"},
       {{"--log-level", "--dev"}, "--log-level needs info, warning, error or off"},
+      // Nothing a command writes goes over the files of the saved game.
+      {{"run", "--headless", "--seconds", "1", "--data-dir", "d", "--report", "d/prefs.json"},
+       "--report d/prefs.json is a file of the saved game in d; write elsewhere"},
+      {{"save", "export", "./d/../d/prefs.json.bak", "--data-dir", "d"},
+       "save export ./d/../d/prefs.json.bak is a file of the saved game in d; write elsewhere"},
+      {{"simulate", "--hours", "1", "--data-dir", "d/", "--plot", "d/cocoa-factory.lock"},
+       "--plot d/cocoa-factory.lock is a file of the saved game in d/; write elsewhere"},
+      {{"play", "--data-dir", "d", "--log-file", "d/prefs.json"},
+       "--log-file d/prefs.json is a file of the saved game in d; write elsewhere"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);
