@@ -25,8 +25,11 @@ struct Options {
   std::optional<std::filesystem::path> report;
   std::string scene = "Scenes/factory";
   bool dev = false;
-  // play: cap the frame rate at 30 to spare a battery.
+  // play: cap the frame rate at 30 to spare a battery (the quality setting "battery").
   bool battery = false;
+  // play: the drawing's quality ("auto", "high", "low" or "battery") in place of the one the
+  // settings panel keeps, which it leaves as it is.
+  std::optional<std::string> quality;
   // play: run --seconds of game time at the fixed --dt, write the last frame here, then quit.
   std::optional<std::filesystem::path> screenshot;
   // simulate: game hours to play, how the automatic player plays, the record to start from,

@@ -49,6 +49,8 @@ class ShadowMap {
 
   int size() const { return size_; }
   GLuint texture() const { return depth_.id(); }
+  // Four bytes a texel, as drivers keep 24-bit depth.
+  double bytes() const { return double(size_) * double(size_) * 4.0; }
   // Binds the map as the target of the depth-only pass, cleared (only the area, if one is given;
   // it is cut to the map).
   void begin_pass() const { begin_pass({glm::ivec2(0), glm::ivec2(size_)}); }

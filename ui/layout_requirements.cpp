@@ -193,6 +193,7 @@ const std::vector<LayoutRequirement>& layout_requirements() {
       {"点击进入游戏按钮", N::any, ""},
       {"音乐按钮", N::toggle, ""},
       {"音效按钮", N::toggle, ""},
+      {"画质按钮", N::button, ""},
       {"接受解锁按钮", N::any, ""},
       {"视频激励按钮", N::any, ""},
       {"投资按钮", N::any, ""},

@@ -69,6 +69,12 @@ class UI_Game : public platform::engine::Component {
   // own key ("on" or "off"), so the record's stored form stays as it is.
   static constexpr std::string_view kMusicKey = "settings.music";
   static constexpr std::string_view kSoundKey = "settings.sound";
+  // How richly the window draws the factory, which it follows from the next frame: one of these
+  // (Auto first, the default), stepped through by the settings panel's quality button and
+  // titled by the strings "settings.quality.<choice>".
+  static constexpr std::string_view kQualityKey = "settings.quality";
+  static constexpr std::array<std::string_view, 4> kQualityChoices = {"auto", "high", "low",
+                                                                       "battery"};
 
   ~UI_Game() override;
   void on_created() override;
@@ -237,6 +243,7 @@ class UI_Game : public platform::engine::Component {
   void 进入游戏();
   void 音乐开关(platform::ui::EventContext& context);
   void 音效开关(platform::ui::EventContext& context);
+  void 画质切换();
   void 接受解锁();
   void 填写任务界面(bool 已完成);
   void 领取任务奖励();
@@ -277,6 +284,8 @@ class UI_Game : public platform::engine::Component {
   void show_income();
   void close_up_side_buttons();
   void load_settings();
+  // The quality button titled after the choice stored.
+  void show_quality(std::string_view choice);
   void remember_setting(std::string_view key, bool on);
   void next_reward();
   std::string time_away_text(double minutes) const;
@@ -293,6 +302,7 @@ class UI_Game : public platform::engine::Component {
   std::array<Button*, 3> area_tabs_{};
   Button* music_toggle_ = nullptr;
   Button* sound_toggle_ = nullptr;
+  Button* quality_button_ = nullptr;
   mutable platform::ui::Stage* stage_ = nullptr;
   // A coin flying from a sale to the money counter.
   struct CoinFlight {

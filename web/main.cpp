@@ -71,6 +71,7 @@ class Page {
     auto& log = session_.engine().log();
     log.info("drawing with {}", renderer_.window().renderer_name());
     if (!audio_.is_open()) log.warning("{}; the game plays silent", audio_.error());
+    if (options.quality) view_.force_quality(frontend::parse_quality_setting(*options.quality));
     if (!session_.start()) throw std::runtime_error("no scene could be loaded");
     fixed_frames_ = static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
   }
@@ -88,6 +89,15 @@ class Page {
     if (finished_) return false;
     if (hidden_ || held_) return true;
     if (screenshot() && frames_ >= fixed_frames_) return false;
+    const double now = emscripten_get_now();
+    if (!fixed_dt_) {
+      // The browser calls at the display's rate; a lower frame rate (the battery's) skips calls,
+      // allowing a few milliseconds for the calls' own jitter.
+      const double period = 1000.0 / renderer_.quality().look().frame_rate;
+      if (last_frame_ms_ >= 0 && now - last_frame_ms_ < period - 4.0) return true;
+      if (last_frame_ms_ >= 0) renderer_.frame_took(float((now - last_frame_ms_) / 1000.0));
+      last_frame_ms_ = now;
+    }
     session_.step(fixed_dt_ ? float(options_.dt) : clock_.tick(frontend::FrameClock::Clock::now()));
     ++frames_;
     draw();
@@ -121,6 +131,7 @@ class Page {
     if (!hidden_) return;
     hidden_ = false;
     clock_.restart();
+    last_frame_ms_ = -1;
     audio_.set_paused(false);
   }
   // A newer tab of the game took over: this one stops at once, and without the quit
@@ -182,6 +193,7 @@ class Page {
   long long fixed_frames_ = 0;
   long long frames_ = 0;
   double first_frame_ms_ = -1;
+  double last_frame_ms_ = -1;  // when the last frame began, on the page's clock
   bool hidden_ = false;
   bool held_ = false;
   bool finished_ = false;

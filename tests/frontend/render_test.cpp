@@ -190,7 +190,9 @@ TEST_F(RenderTest, ShapesCastShadowsOnTheGround) {
   const Image with = render(view);
   EXPECT_LT(with.pixel(shadowed.x, shadowed.y).x + 30, with.pixel(open.x, open.y).x);
 
-  SceneRenderer unshadowed(api(), renderer_->font_texture(), 0);
+  TierLook no_shadows = renderer_->scene().look();
+  no_shadows.shadow_map_size = 0;
+  SceneRenderer unshadowed(api(), renderer_->font_texture(), no_shadows);
   unshadowed.draw(view, {width, height});
   const Image without = read_framebuffer(api(), width, height);
   EXPECT_NEAR(without.pixel(shadowed.x, shadowed.y).x, without.pixel(open.x, open.y).x, 2);
@@ -208,7 +210,7 @@ TEST_F(RenderTest, ShadowsFollowWhatMovesAndStayWhereNothingDoes) {
   view.instances.push_back(box_at({-10, 30, 40}, {10, 60, 10}, rgb(0x0000FF)));
   const auto move = [&view] { view.instances[1].model[3].x += 2.0f; };
   const auto drawn_alone = [&] {
-    SceneRenderer alone(api(), renderer_->font_texture());
+    SceneRenderer alone(api(), renderer_->font_texture(), renderer_->scene().look());
     alone.draw(view, {width, height});
     return read_framebuffer(api(), width, height);
   };
@@ -246,7 +248,7 @@ TEST_F(RenderTest, AFrameBuiltButNotDrawnLeavesNoShadowBehind) {
   view.instances[0].model[3].x += 20.0f;
   renderer_->scene().build(view, {width, height});  // the box left them
   const Image drawn = render(view);
-  SceneRenderer alone(api(), renderer_->font_texture());
+  SceneRenderer alone(api(), renderer_->font_texture(), renderer_->scene().look());
   alone.draw(view, {width, height});
   EXPECT_EQ(count_differing_pixels(drawn, read_framebuffer(api(), width, height), 1), 0u);
 }
