@@ -369,9 +369,10 @@ void SceneRenderer::set_look(const TierLook& look) {
     shadow_ = std::make_unique<ShadowMap>(gl_, look.shadow_map_size);
     if (look.moving_shadows) moving_shadow_ = std::make_unique<ShadowMap>(gl_, look.shadow_map_size);
   }
-  // New maps hold nothing: the still casters are drawn again, and the moving map is clear.
+  // New maps hold anything: the still casters are drawn again, and the moving map is cleared
+  // whole at its first pass.
   still_drawn_ = false;
-  moving_drawn_area_ = {};
+  moving_drawn_area_ = whole_map;
   moving_batches_ = still_batches_ = {};
   moving_casters_.clear();
 }

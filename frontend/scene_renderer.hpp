@@ -159,7 +159,8 @@ class SceneRenderer {
   glm::mat4 drawn_light_view_projection_{0.0f};
   TexelArea moving_area_;  // this frame's moving casters'
   // What the moving shadow map holds besides clear texels; all of it before the first pass.
-  TexelArea moving_drawn_area_{glm::ivec2(0), glm::ivec2(1 << 30)};
+  static constexpr TexelArea whole_map{glm::ivec2(0), glm::ivec2(1 << 30)};
+  TexelArea moving_drawn_area_ = whole_map;
   bool still_drawn_ = false;
   bool redraw_still_ = false;  // at the next submit
   int still_redraws_ = 0;

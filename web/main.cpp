@@ -8,6 +8,7 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -49,6 +50,9 @@ constexpr const char* start_button = "点击进入游戏按钮";
 frontend::RendererOptions renderer_options() {
   frontend::RendererOptions o;
   o.window.opengl_es = true;
+  // A phone's first frames are the cheapest look; the governor raises it while frames keep the
+  // rate.
+  o.auto_start = frontend::QualityTier::low;
   o.fonts = {std::string(fonts_folder) + "/DejaVuSans.ttf",
              std::string(fonts_folder) + "/DejaVuSans-Bold.ttf",
              {}};
@@ -80,6 +84,10 @@ class Page {
   frontend::bridge::GameView& view() { return view_; }
   frontend::Renderer& renderer() { return renderer_; }
   bool finished() const { return finished_; }
+  long long frames() const { return frames_; }
+  // The page's own work in its frames so far (the game's step, the frame's values, the GL calls),
+  // in milliseconds.
+  double work_ms() const { return work_ms_; }
   bool screenshot_written() const { return screenshot_written_; }
   // When the first frame was drawn, in milliseconds since the page began to load; -1 before.
   double first_frame_ms() const { return first_frame_ms_; }
@@ -101,6 +109,7 @@ class Page {
     session_.step(fixed_dt_ ? float(options_.dt) : clock_.tick(frontend::FrameClock::Clock::now()));
     ++frames_;
     draw();
+    work_ms_ += emscripten_get_now() - now;
     if (first_frame_ms_ < 0) first_frame_ms_ = emscripten_get_now();
     if (screenshot() && frames_ == fixed_frames_) write_screenshot();
     return true;
@@ -193,7 +202,8 @@ class Page {
   long long fixed_frames_ = 0;
   long long frames_ = 0;
   double first_frame_ms_ = -1;
-  double last_frame_ms_ = -1;  // when the last frame began, on the page's clock
+  double last_frame_ms_ = -1;
+  double work_ms_ = 0;  // when the last frame began, on the page's clock
   bool hidden_ = false;
   bool held_ = false;
   bool finished_ = false;
@@ -250,6 +260,21 @@ EMSCRIPTEN_KEEPALIVE void cocoa_step_frames(int frames) {
 
 EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
   return page && page->screenshot_written();
+}
+
+// How the page draws, for its measurements: the quality setting and tier, the scene's size and
+// the drawing buffer's, what the scene's drawing holds on the GPU, the frames drawn and the
+// milliseconds of its own work in them, as JSON text; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_drawing() {
+  if (!page) return nullptr;
+  frontend::Renderer& renderer = page->renderer();
+  const glm::ivec2 scene = renderer.scene().size();
+  const glm::ivec2 drawable = renderer.window().drawable_size();
+  return copy_out(fmt::format(
+      R"({{"setting":"{}","tier":"{}","scene":[{},{}],"drawable":[{},{}],"gpu_bytes":{},"frames":{},"work_ms":{:.1f}}})",
+      frontend::quality_setting_name(renderer.quality().setting()),
+      frontend::quality_tier_name(renderer.quality().tier()), scene.x, scene.y, drawable.x,
+      drawable.y, renderer.scene().gpu_bytes(), page->frames(), page->work_ms()));
 }
 
 // `save export` on the page: the stored record as a checked save file, or null when there is
