@@ -87,6 +87,7 @@ void BM_WindowFrame(benchmark::State& state) {
   const std::unique_ptr<frontend::Renderer> renderer = hidden_renderer(state, setting);
   if (!renderer) return;
   frontend::bridge::GameView view(f.session->engine(), *renderer);
+  view.force_quality(setting);
   const auto& gl = renderer->window().gl();
   clock::time_point last = clock::now();
   const auto frame = [&] {

@@ -359,8 +359,9 @@ SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, const TierLook&
 SceneRenderer::~SceneRenderer() = default;
 
 void SceneRenderer::set_look(const TierLook& look) {
-  const bool same_maps = shadow_ && look.shadow_map_size == look_.shadow_map_size &&
-                         look.moving_shadows == look_.moving_shadows;
+  const bool same_maps = look.shadow_map_size == look_.shadow_map_size &&
+                         look.moving_shadows == look_.moving_shadows &&
+                         (shadow_ != nullptr) == (look.shadow_map_size > 0);
   look_ = look;
   if (same_maps) return;
   shadow_.reset();

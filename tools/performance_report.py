@@ -167,7 +167,8 @@ def main():
         fps = window["fps"]
         row(f"the whole window frame, drawing waited for, on {what}",
             f"{fmt_time(time_of(window))}: {fps:.0f} frames a second on "
-            f"{window.get('label', '?')}, the scene {spaced(window['scene_pixels'])} pixels; "
+            f"{window.get('label', 'the GL renderer (the runs ended on different tiers)')}, the "
+            f"scene {spaced(window['scene_pixels'])} pixels; "
             f"{window['cpu_ms']:.0f} ms of processor time a frame, "
             f"{window['cpu_time']:.1f} ms of it on the game's thread",
             f"{bw} --benchmark_filter='BM_WindowFrame/quality:{quality}/'",
