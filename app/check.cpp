@@ -12,6 +12,7 @@
 #include "platform/ui/package.hpp"
 #include "platform/ui/strings.hpp"
 #include "ui/layout_requirements.hpp"
+#include "world/languages.hpp"
 #include "world/world_check.hpp"
 
 namespace app {
@@ -63,12 +64,23 @@ std::vector<std::string> check_assets(const Options& options) {
   engine::ResourceStore tables(options.assets, e.log());
   problems = data::validate_tables(tables);
   platform::ui::Problems ui_problems;
+  // Every language's words, and what each translation lacks of the English.
   platform::ui::Strings strings;
   std::string error;
-  if (auto xml = tables.try_load_text("Data/语言_英文", &error))
-    strings = platform::ui::Strings::parse(*xml, "Data/语言_英文.xml", ui_problems);
-  else
-    problems.push_back(error);
+  for (const world::Language& language : world::languages()) {
+    const std::string file = std::string(language.strings_file) + ".xml";
+    const auto xml = tables.try_load_text(language.strings_file, &error);
+    if (!xml) {
+      problems.push_back(error);
+      continue;
+    }
+    auto words = platform::ui::Strings::parse(*xml, file, ui_problems);
+    if (&language == &world::english())
+      strings = std::move(words);
+    else
+      for (auto& p : platform::ui::translation_problems(strings, words, file))
+        ui_problems.push_back(std::move(p));
+  }
   auto package = platform::ui::load_package(tables, "UI/package", &strings);
   for (const auto& p : ui_problems) problems.push_back(p.text());
   for (const auto& p : package.problems) problems.push_back(p.text());

@@ -38,6 +38,8 @@ It needs a display; a screenshot run needs none.
   --quality Q         draw at auto, high, low or battery quality, whatever the
                       settings panel keeps (a screenshot run draws Auto's first look)
   --dev               also the developer's overlay: frame times, the chain's counters
+  --language LANG     en or zh-Hans for this run, whatever the settings say (default: the
+                      one chosen in the settings, else the system's, else English)
   --script FILE       timed actions to play, as for run (cocoa-factory help run)
   --seconds N         quit after N game seconds
   --screenshot FILE   run N game seconds (default 3) at the fixed step, write the last
@@ -63,6 +65,7 @@ the quit sequence, which saves the game.
                         8   key   a                 a key going down
   --report FILE       at the end, a JSON object: seconds, record, controllers, visible,
                       active
+  --language LANG     en or zh-Hans for this run (as for play)
 
 example:
   cocoa-factory run --headless --seconds 60 --script actions.txt --report report.json

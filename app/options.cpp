@@ -9,11 +9,25 @@
 #include "frontend/quality.hpp"
 #include "platform/text/number_text.hpp"
 #include "scenery/area_hot_spot.hpp"
+#include "world/languages.hpp"
 
 namespace app {
 
 namespace fs = std::filesystem;
 using platform::text::parse_number;
+
+namespace {
+
+// "en or zh-Hans"
+std::string language_list() {
+  std::string list;
+  const auto all = world::languages();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::string(all[i].code);
+  return list;
+}
+
+}  // namespace
 
 long long fixed_frames(double seconds, double dt) {
   return static_cast<long long>(std::ceil(seconds / dt - 1e-9));
@@ -128,6 +142,11 @@ ParseResult parse_options(const std::vector<std::string>& args) {
         return fail("--quality needs auto, high, low or battery, got \"" + v + "\"");
       if (a == "--quality") o.quality = v;
       if (a == "--from" || a == "--plot") simulate_only.push_back(a);
+    } else if (a == "--language") {
+      if (!value(v) || !world::find_language(v))
+        return fail("--language needs " + language_list() +
+                    (v.empty() ? "" : ", got \"" + v + "\""));
+      o.language = v;
     } else if (a == "--log-level") {
       if (!value(v)) return fail("--log-level needs info, warning, error or off");
       auto level = platform::engine::parse_log_level(v);
@@ -144,6 +163,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
   }
   if (o.screenshot && o.command != "play") return fail("--screenshot belongs to play");
   if (o.quality && o.command != "play") return fail("--quality belongs to play");
+  if (o.language && o.command != "play" && o.command != "run")
+    return fail("--language belongs to play and run");
   if (o.command != "simulate" && !simulate_only.empty())
     return fail(simulate_only.front() + " belongs to simulate");
   if (o.command == "simulate") {

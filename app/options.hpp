@@ -25,6 +25,8 @@ struct Options {
   std::optional<std::filesystem::path> report;
   std::string scene = "Scenes/factory";
   bool dev = false;
+  // play and run: the language of this run ("en", "zh-Hans"), over the one the settings keep.
+  std::optional<std::string> language;
   // play: cap the frame rate at 30 to spare a battery (the quality setting "battery").
   bool battery = false;
   // play: the drawing's quality ("auto", "high", "low" or "battery") in place of the one the

@@ -32,7 +32,7 @@ Session::Session(const Options& options,
     log.warning("another cocoa-factory ({}) runs on {}: each run's saves write over the other's",
                 lock_->holder() ? "process " + std::to_string(*lock_->holder()) : "a process",
                 options_.data_dir.string());
-  register_game(*engine_);
+  register_game(*engine_, options_.language);
   // A script's click is a finger's tap on the screen: pressed, released, lifted.
   if (auto* stage = engine_->service<platform::ui::Stage>())
     clicker_ = [stage](const std::string& name) {

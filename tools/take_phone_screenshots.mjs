@@ -1,22 +1,33 @@
-// The page as a phone shows it (headless Chromium, 390 x 844 points at three pixels a point):
-// the start screen, the HUD over the factory of a player some levels in, the planting area's
-// technology panel, the phone turned sideways, and upright again. Each picture is taken at a
-// fixed 0.1 s a frame, so it is the same on every run.
+// The page as a phone shows it (headless Chromium, 390 x 844 points at three pixels a point
+// unless --size says otherwise): the start screen, the tutorial's first step, the HUD over the
+// factory of a player some levels in, the planting area's technology panel, the offline
+// earnings of a player back after 40 minutes, the phone turned sideways, and upright again.
+// Each picture is taken at a fixed 0.1 s a frame, so it is the same on every run.
 //
-//   node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER]   # default build/web/page
+//   node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER] [--language zh-Hans]
+//       [--size 360x640]                                  # default build/web/page
 import fs from 'node:fs';
 import path from 'node:path';
 
 import {Game, launch, newPlayerRecord, seed, serve, storedCopy} from
     '../tests/web/browser.mjs';
 
-const [out, pageFolder = 'build/web/page'] = process.argv.slice(2);
-if (!out) {
-  console.error('usage: node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER]');
+const args = process.argv.slice(2);
+function option(name) {
+  const at = args.indexOf(name);
+  return at < 0 ? null : args.splice(at, 2)[1];
+}
+const language = option('--language');
+const [width, height] = (option('--size') || '390x844').split('x').map(Number);
+const [out, pageFolder = 'build/web/page'] = args;
+if (!out || !width || !height) {
+  console.error('usage: node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER] ' +
+                '[--language CODE] [--size WIDTHxHEIGHT]');
   process.exit(2);
 }
 fs.mkdirSync(out, {recursive: true});
-const upright = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const query = '?dt=0.1' + (language ? '&language=' + language : '');
+const upright = {width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const sideways = {...upright, width: upright.height, height: upright.width, isLandscape: true};
 
 const server = await serve(pageFolder);
@@ -31,7 +42,7 @@ async function open(change) {
     change(record);
     await seed(context, server.url, {newest: storedCopy(record)});
   }
-  return {context, game: await Game.open(context, server.url, '?dt=0.1', {viewport: upright})};
+  return {context, game: await Game.open(context, server.url, query, {viewport: upright})};
 }
 
 // The page's canvas takes a new size on the resize event that follows; the test's frames are
@@ -55,6 +66,19 @@ try {
     const {context, game} = await open(null);
     await game.step(20);
     await shot(game, 'phone-start.png');
+    await game.tap('点击进入游戏按钮');
+    await game.step(10);
+    await shot(game, 'phone-tutorial.png');
+    await context.close();
+  }
+  {
+    const {context, game} = await open((record) => {
+      record['新手引导已完成'] = true;
+      record['离线时间'] = new Date(Date.now() - 40 * 60 * 1000).toISOString();
+    });
+    await game.tap('点击进入游戏按钮');
+    await game.step(15);  // the main screen looks for offline earnings every second
+    await shot(game, 'phone-offline.png');
     await context.close();
   }
   {

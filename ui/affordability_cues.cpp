@@ -119,17 +119,18 @@ AffordabilityCues::Fingerprint AffordabilityCues::fingerprint(const PlayerData& 
   return f;
 }
 
-void AffordabilityCues::update(const PlayerData& record) {
+void AffordabilityCues::update(const PlayerData& record, const platform::ui::Strings& strings) {
   if (const Fingerprint now = fingerprint(record); changed_ || now != read_at_) {
     read_at_ = now;
-    read_offers(record);
+    read_offers(record, strings);
     show(record.金币());
   } else if (money_shown_ != record.金币()) {
     show(record.金币());
   }
 }
 
-void AffordabilityCues::read_offers(const PlayerData& record) {
+void AffordabilityCues::read_offers(const PlayerData& record,
+                                    const platform::ui::Strings& strings) {
   changed_ = false;
   tutorial_done_ = record.新手引导已完成;
   for (Row& row : rows_) {
@@ -137,7 +138,7 @@ void AffordabilityCues::read_offers(const PlayerData& record) {
     row.price = offer ? std::optional(offer->price) : std::nullopt;
     if (row.value)
       row.value->set_text(tech_values::current_and_next(row.tech, record.科技数据.level(row.tech),
-                                                        offer.has_value()));
+                                                        offer.has_value(), strings));
   }
   for (Area& a : areas_) a.can_rise = player::area_can_rise(record, a.area);
   for (Spot& s : spots_)

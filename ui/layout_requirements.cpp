@@ -225,6 +225,7 @@ const std::vector<LayoutRequirement>& layout_requirements() {
       {"奖励标题", N::text, "奖励面板"},
       {"奖励描述", N::text, "奖励面板"},
       {"奖励确定按钮", N::button, "奖励面板"},
+      {"语言按钮", N::button, ""},
       // Looked up each time they are used.
       {"文字动效文本", N::text, ""},
       {"文字动效", N::transition, ""},

@@ -169,15 +169,17 @@ void UI_引导::buy(const char* page_text, const char* words_after) {
   UI_Game& screen = *UI_Game::Ptr;
   const UI_Game::Purchase result = screen.buy_next_level();
   const std::string tech = screen.当前科技组件 ? screen.当前科技组件->title() : std::string();
+  const platform::ui::Strings& strings = screen.strings();
   std::string said;
   switch (result) {
     case UI_Game::Purchase::bought: {
       const auto bought = data::tech_named(screen._科技名);
       if (!bought) break;
       const std::int32_t level = GameGlobal::当前角色.科技数据.level(*bought);
-      said = screen.words("tutorial.bought", fmt::arg("tech", tech), fmt::arg("level", level),
-                          fmt::arg("change", tech_values::value_at(*bought, level - 1) + " → " +
-                                                 tech_values::value_at(*bought, level)));
+      said = screen.words(
+          "tutorial.bought", fmt::arg("tech", tech), fmt::arg("level", level),
+          fmt::arg("change", tech_values::value_at(*bought, level - 1, strings) + " → " +
+                                 tech_values::value_at(*bought, level, strings)));
       break;
     }
     case UI_Game::Purchase::at_cap:

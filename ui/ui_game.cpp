@@ -187,12 +187,13 @@ void UI_Game::on_first_frame() {
   view.child("离线收益提升按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
   view.child("离线收益按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(2); });
   view.child("员工标签按钮")->on_click().set([this](ui::EventContext&) {
-    飘字提示("Staff are coming soon: managers who keep this area running faster");
+    飘字提示(words("message.staff_soon"));
   });
 
   invoke_repeating("显示离线收益", 1, 1);
   view.child("GM弹出区域")->set_visible(false);
   bind_presentation(view);
+  bind_language(view);
 }
 
 void UI_Game::on_frame() {

@@ -10,12 +10,14 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "platform/engine/builtin_components.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
@@ -139,6 +141,12 @@ class UI_Game : public platform::engine::Component {
   // level above the cap of the area level, nothing without the money.
   Purchase buy_next_level();
 
+  // A text that reaches the screen in English (a table's, a lower layer's) in the language of
+  // the screen: the strings file's phrase of its shape, else the English itself, logged once.
+  std::string phrase(std::string_view english) const;
+  // The English words for an id, whatever the screen speaks (the map's signs are English).
+  std::string english_words(std::string_view id) const;
+  const platform::ui::Strings& strings() const { return stage().strings(); }
   // The strings file's words for an id, the id itself when the file lacks it; with fields,
   // each "{name}" of the words filled in.
   std::string words(std::string_view id) const;
@@ -261,6 +269,8 @@ class UI_Game : public platform::engine::Component {
                   std::string words);
   using TimerDisplay = void (UI_Game::*)(bool, std::string);
   void boost_started(TimerDisplay show, float remaining, std::string_view message);
+  // What a speed boost's activation says.
+  std::string speed_boost_started() const;
   void boost_ended(TimerDisplay show, const char* entry_shown, double cool_down);
   // One frame of a boost's timer while it runs.
   void 计时(bool running, float& remaining, TimerDisplay show, Button* entry,
@@ -284,6 +294,9 @@ class UI_Game : public platform::engine::Component {
   void show_income();
   void close_up_side_buttons();
   void load_settings();
+  void bind_language(UiComponent& view);
+  void next_language();
+  void show_language();
   // The quality button titled after the choice stored.
   void show_quality(std::string_view choice);
   void remember_setting(std::string_view key, bool on);
@@ -301,6 +314,10 @@ class UI_Game : public platform::engine::Component {
   UiComponent* 满级文字 = nullptr;
   std::array<Button*, 3> area_tabs_{};
   Button* music_toggle_ = nullptr;
+  Button* language_button_ = nullptr;
+  // The map's signs and the English they read, which the screen's language translates.
+  std::vector<std::pair<platform::engine::Ref<platform::engine::Label>, std::string>> sign_sources_;
+  mutable std::set<std::string, std::less<>> untranslated_;  // told once each
   Button* sound_toggle_ = nullptr;
   Button* quality_button_ = nullptr;
   mutable platform::ui::Stage* stage_ = nullptr;

@@ -11,13 +11,6 @@
 
 namespace {
 
-// What each boost does for how long, in the words of its dialog.
-std::string speed_boost_started() {
-  return fmt::format("Success! The boost lasts {} seconds", UI_Game::kSpeedBoostSeconds);
-}
-std::string double_income_started() {
-  return fmt::format("Success! Double income for {} minutes", UI_Game::kDoubleIncomeSeconds / 60);
-}
 constexpr float kHarvestBoost = 1.75f;
 constexpr float kForkliftBoost = 1.25f;
 constexpr float kTruckBoost = 1.25f;
@@ -70,9 +63,14 @@ void UI_Game::boost_started(void (UI_Game::*show)(bool, std::string), float rema
   飘字提示(message);
 }
 
+std::string UI_Game::speed_boost_started() const {
+  return words("message.boost", fmt::arg("seconds", kSpeedBoostSeconds));
+}
+
 void UI_Game::开始双倍收益() {
   GameGlobal::双倍收益 = true;
-  boost_started(&UI_Game::视频激励BUFF显示, 视频激励BUFF持续时间, double_income_started());
+  boost_started(&UI_Game::视频激励BUFF显示, 视频激励BUFF持续时间,
+                words("message.double_income", fmt::arg("minutes", kDoubleIncomeSeconds / 60)));
 }
 
 void UI_Game::开始采集加速() {
@@ -156,7 +154,7 @@ void UI_Game::收取投资() {
   GameGlobal::Save();
   刷新数据();
   显示金币特效();
-  飘字提示("Success! You collected " + GameGlobal::金币文本(投资获得金币));
+  飘字提示(words("message.collected", fmt::arg("amount", GameGlobal::金币文本(投资获得金币))));
   投资显示按钮->set_visible(false);
   invoke("投资显示按钮显示", kInvestmentCoolDown);
 }

@@ -65,9 +65,9 @@ void UI_Game::bind_presentation(UiComponent& view) {
     if (Button* hud = view.child_as<Button>(area + "按钮")) hud->on_click().set(open);
   }
   cues_.bind(view);
-  cues_.bind_map(
-      engine().scene(), &UI_Game::facility_price,
-      {words("tech.area.planting"), words("tech.area.production"), words("tech.area.management")});
+  cues_.bind_map(engine().scene(), &UI_Game::facility_price,
+                 {english_words("tech.area.planting"), english_words("tech.area.production"),
+                  english_words("tech.area.management")});
   for (std::size_t i = 0; i < coins_.size(); ++i)
     coins_[i].coin = view.child_as<Image>("飞金币" + std::to_string(i + 1));
   if (金币文本背景) {
@@ -95,7 +95,7 @@ void UI_Game::bind_presentation(UiComponent& view) {
 }
 
 void UI_Game::update_presentation() {
-  cues_.update(GameGlobal::当前角色);
+  cues_.update(GameGlobal::当前角色, stage().strings());
   const double now = engine().time();
   const bool new_second = static_cast<long long>(now) != static_cast<long long>(now - frame_time());
   income_.add(now, MoneyLedger::current().sales);
@@ -143,7 +143,7 @@ void UI_Game::describe_selection(std::int32_t area_level, std::int32_t level, bo
   std::optional<double> price;
   auto next_row = [&](std::int32_t at) {
     const 生产定义* row = row_of(_区域名称, _科技名, at);
-    return row ? words("tech.next", fmt::arg("next", row->描述)) : std::string();
+    return row ? words("tech.next", fmt::arg("next", phrase(row->描述))) : std::string();
   };
   if (unlocked && level < cap) {
     next = next_row(level + 1);

@@ -37,6 +37,7 @@
 #include "frontend/web/page_input.hpp"
 #include "platform/web/indexeddb_storage.hpp"
 #include "player/game_global.hpp"
+#include "ui/screen_setup.hpp"
 #include "world/game_init.hpp"
 
 namespace {
@@ -55,7 +56,7 @@ frontend::RendererOptions renderer_options() {
   o.auto_start = frontend::QualityTier::low;
   o.fonts = {std::string(fonts_folder) + "/DejaVuSans.ttf",
              std::string(fonts_folder) + "/DejaVuSans-Bold.ttf",
-             {}};
+             {std::filesystem::path(fonts_folder) / "NotoSansSC-Subset.ttf"}};
   return o;
 }
 
@@ -166,6 +167,16 @@ class Page {
     sound_.update();
     view_.draw();
     tell_start_screen();
+    tell_language();
+  }
+
+  // The page writes its own texts (its menu, its messages) in the game's language.
+  void tell_language() {
+    const auto* language = session_.engine().service<ScreenLanguage>();
+    if (!language || language->language().code == language_told_) return;
+    language_told_ = language->language().code;
+    EM_ASM({ if (Module['language']) Module['language'](UTF8ToString($0)); },
+           std::string(language_told_).c_str());
   }
 
   // The page's corner menu of the saved game shows over the start screen only: over the
@@ -209,6 +220,7 @@ class Page {
   bool finished_ = false;
   bool screenshot_written_ = false;
   bool start_screen_ = false;
+  std::string_view language_told_;
 };
 
 std::unique_ptr<Page> page;

@@ -29,6 +29,8 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o.log_file, std::filesystem::path("D") / "cocoa-factory.log");
   EXPECT_EQ(o.log_level, platform::engine::LogLevel::info);
   EXPECT_TRUE(o.dev);
+  EXPECT_FALSE(o.language);
+  EXPECT_EQ(parse({"play", "--language", "zh-Hans"}).options->language, "zh-Hans");
 }
 
 TEST(Options, SimulateReadsItsOptionsAndLeavesTheDataFolderAlone) {
@@ -137,6 +139,10 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"help", "run", "check"}, "help takes one COMMAND, got \"check\""},
       {{"run", "--seconds", "5"}, "run needs --headless (the window is \"play\")"},
       {{"run", "--headless"}, "run needs --seconds N"},
+      {{"run", "--headless", "--seconds", "1", "--language", "fr"},
+       "--language needs en or zh-Hans, got \"fr\""},
+      {{"play", "--language"}, "--language needs en or zh-Hans"},
+      {{"simulate", "--hours", "1", "--language", "en"}, "--language belongs to play and run"},
       {{"run", "--headless", "--seconds", "abc"}, "--seconds needs a positive number, got \"abc\""},
       {{"run", "--headless", "--seconds", "-3"}, "--seconds needs a positive number, got \"-3\""},
       {{"run", "--headless", "--seconds"}, "--seconds needs a number"},

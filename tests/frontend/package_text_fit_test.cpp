@@ -1,7 +1,8 @@
-// Every text of the shipped interface, in the words of the shipped strings file, fits the box it
-// is drawn in, measured with the font the window draws it in: no title wider than its button,
-// no wrapped text taller than its field. And the floating message never covers a panel's title
-// or close button.
+// Every text of the shipped interface, in the words of each language, fits the box it is drawn
+// in, measured with the font the window draws it in: no title wider than its button, no wrapped
+// text taller than its field; the texts the screen writes from the tables too. Every character
+// of every text is drawn by the desktop's fonts and by the page's. And the floating message
+// never covers a panel's title or close button.
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "data/config_parser.hpp"
+#include "data/production_table.hpp"
+#include "data/task_table.hpp"
 #include "frontend/font.hpp"
 #include "frontend/text_layout.hpp"
+#include "frontend/utf8.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
 #include "platform/ui/button.hpp"
@@ -19,23 +24,37 @@
 #include "platform/ui/package.hpp"
 #include "platform/ui/stage.hpp"
 #include "platform/ui/transition.hpp"
+#include "world/languages.hpp"
 
 namespace {
 
 namespace ui = platform::ui;
 
-class PackageTexts : public ::testing::Test {
+class PackageTexts : public ::testing::TestWithParam<std::string_view> {
  protected:
   void SetUp() override {
-    platform::engine::Log log;
     log.set_stderr_level(platform::engine::LogLevel::off);
-    platform::engine::ResourceStore store(COCOA_ASSETS, log);
-    ui::Problems problems;
-    auto strings = ui::Strings::parse(*store.load_text("Data/语言_英文"), "strings", problems);
-    ASSERT_TRUE(problems.empty()) << problems.front().text();
-    auto load = ui::load_package(store, "UI/package", &strings);
+    store_ = std::make_unique<platform::engine::ResourceStore>(COCOA_ASSETS, log);
+    english_ = read(world::english());
+    const world::Language* language = world::find_language(GetParam());
+    ASSERT_TRUE(language);
+    ui::Strings strings = read(*language);
+    strings.fill_from(english_);
+    auto load = ui::load_package(*store_, "UI/package", &english_);
     ASSERT_TRUE(load.ok()) << load.problems.front().text();
     stage_ = std::make_unique<ui::Stage>(std::move(load.package), std::move(strings));
+    ConfigParser::LoadAll(*store_, log);
+  }
+
+  void TearDown() override { ConfigParser::reset(); }
+
+  ui::Strings read(const world::Language& language) {
+    ui::Problems problems;
+    auto text = store_->load_text(language.strings_file);
+    EXPECT_TRUE(text) << language.strings_file;
+    auto strings = ui::Strings::parse(text.value_or(""), language.strings_file, problems);
+    EXPECT_TRUE(problems.empty()) << problems.front().text();
+    return strings;
   }
 
   // The component with everything above it shown: its own flags and the controller pages its
@@ -75,30 +94,106 @@ class PackageTexts : public ::testing::Test {
     return font;
   }
 
+  // What does not fit, as a line naming the component; "" when it fits. A pixel of slack for
+  // the rounding of glyph advances.
+  std::string overflow(ui::Component& c) {
+    constexpr float kSlack = 1;
+    const ui::DrawItem item = item_of(c);
+    if (item.text.empty()) return {};
+    frontend::TextStyle style{item.font_size, item.bold, item.wrap ? item.text_rect.w : 0.0f};
+    const glm::vec2 size = frontend::measure_text(font(), item.text, style);
+    if (size.x <= item.text_rect.w + kSlack && (!item.wrap || size.y <= item.text_rect.h + kSlack))
+      return {};
+    return path_of(c) + ": \"" + std::string(item.text) + "\" needs " +
+           std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)) + ", has " +
+           std::to_string(int(item.text_rect.w)) + " x " + std::to_string(int(item.text_rect.h));
+  }
+
+  std::vector<ui::Component*> named(std::string_view name) {
+    std::vector<ui::Component*> found;
+    each(stage_->main_view(), [&](ui::Component& c) {
+      if (c.name() == name) found.push_back(&c);
+    });
+    EXPECT_FALSE(found.empty()) << name;
+    return found;
+  }
+
+  // A table's English as the screen shows it.
+  std::string shown(std::string_view english) const {
+    return stage_->strings().translate(english).value_or(std::string(english));
+  }
+
+  platform::engine::Log log;
+  std::unique_ptr<platform::engine::ResourceStore> store_;
+  ui::Strings english_;
   std::unique_ptr<ui::Stage> stage_;
 };
 
-TEST_F(PackageTexts, EveryTextFitsItsBox) {
-  // A pixel of slack for the rounding of glyph advances.
-  constexpr float kSlack = 1;
+TEST_P(PackageTexts, EveryTextFitsItsBox) {
   std::vector<std::string> overflows;
   each(stage_->main_view(), [&](ui::Component& c) {
-    const ui::DrawItem item = item_of(c);
-    if (item.text.empty()) return;
-    frontend::TextStyle style{item.font_size, item.bold, item.wrap ? item.text_rect.w : 0.0f};
-    const glm::vec2 size = frontend::measure_text(font(), item.text, style);
-    if (size.x > item.text_rect.w + kSlack || (item.wrap && size.y > item.text_rect.h + kSlack))
-      overflows.push_back(path_of(c) + ": \"" + std::string(item.text) + "\" needs " +
-                          std::to_string(int(size.x)) + " x " + std::to_string(int(size.y)) +
-                          ", has " + std::to_string(int(item.text_rect.w)) + " x " +
-                          std::to_string(int(item.text_rect.h)));
+    if (auto line = overflow(c); !line.empty()) overflows.push_back(line);
   });
   std::string all;
   for (const auto& line : overflows) all += line + "\n";
   EXPECT_TRUE(overflows.empty()) << all;
 }
 
-TEST_F(PackageTexts, TheFloatingMessageCoversNoTitleAndNoCloseButton) {
+// The texts the screen writes there itself: the tasks' names and descriptions, the next level's
+// description, the longest of the messages.
+TEST_P(PackageTexts, TheTextsTheScreenWritesFitTheirFields) {
+  std::vector<std::string> overflows;
+  auto check = [&](std::string_view field, const std::string& text) {
+    for (ui::Component* c : named(field)) {
+      c->set_text(text);
+      if (auto line = overflow(*c); !line.empty()) overflows.push_back(line);
+    }
+  };
+  const auto& words = stage_->strings();
+  for (const 任务定义& task : 任务配置表::任务列表) {
+    check("任务文本", shown(task.name));
+    check("n4", shown(task.areaTitle));
+    check("n5", shown(task.description));
+  }
+  for (const 生产定义& row : 生产配置表::rows()) {
+    check("科技描述", shown(row.描述));
+    check("科技下一级描述",
+          fmt::format(fmt::runtime(*words.find("tech.next")), fmt::arg("next", shown(row.描述))));
+  }
+  for (const char* id : {"message.staff_soon", "message.short_of_money", "message.boost"})
+    check("文字动效文本", *words.find(id));
+  for (const world::Language& language : world::languages())
+    check("语言按钮", fmt::format(fmt::runtime(*words.find("settings.language")),
+                                  fmt::arg("language", language.name)));
+  std::string all;
+  for (const auto& line : overflows) all += line + "\n";
+  EXPECT_TRUE(overflows.empty()) << all;
+}
+
+TEST_P(PackageTexts, EveryCharacterIsInTheDesktopsFontsAndThePages) {
+  frontend::FontFiles files{COCOA_WEB_FONT, COCOA_WEB_BOLD_FONT, {}};
+  files.fallbacks.emplace_back(COCOA_WEB_CJK_FONT);  // NOLINT: the page's one fallback
+  frontend::Font page(files);
+  std::vector<std::string> texts;
+  each(stage_->main_view(), [&](ui::Component& c) {
+    if (const ui::DrawItem item = item_of(c); !item.text.empty()) texts.emplace_back(item.text);
+  });
+  for (const auto& [id, text] : stage_->strings().texts()) texts.push_back(text);
+  for (const auto& [source, text] : stage_->strings().phrases()) texts.push_back(text);
+  std::string lacking;
+  for (const std::string& text : texts)
+    for (std::size_t at = 0; at < text.size();) {
+      const char32_t c = frontend::next_code_point(text, at);
+      if (c == U'\n' || c == U' ') continue;
+      for (bool bold : {false, true}) {
+        if (!font().has_glyph(c, bold)) lacking += "desktop: " + text + "\n";
+        if (!page.has_glyph(c, bold)) lacking += "page: " + text + "\n";
+      }
+    }
+  EXPECT_TRUE(lacking.empty()) << lacking;
+}
+
+TEST_P(PackageTexts, TheFloatingMessageCoversNoTitleAndNoCloseButton) {
   ui::Component& view = stage_->main_view();
   ui::Component* message = view.child("文字动效文本");
   ASSERT_TRUE(message);
@@ -123,5 +218,18 @@ TEST_F(PackageTexts, TheFloatingMessageCoversNoTitleAndNoCloseButton) {
       EXPECT_FALSE(overlaps(at, c.absolute_rect())) << path_of(c) << " is under the message";
   });
 }
+
+std::vector<std::string_view> language_codes() {
+  std::vector<std::string_view> codes;
+  for (const world::Language& l : world::languages()) codes.push_back(l.code);
+  return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachLanguage, PackageTexts, ::testing::ValuesIn(language_codes()),
+                         [](const auto& info) {
+                           std::string name(info.param);
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace

@@ -108,13 +108,13 @@ TEST_F(Presentation, EachRowShowsItsValueNowAndAfterTheNextLevel) {
     return item(list, name)->child("数值文字")->text();
   };
   using tech_values::value_at;
-  EXPECT_EQ(value("种植区列表", "采集速度"),
-            value_at(data::Tech::采集速度, 1) + " → " + value_at(data::Tech::采集速度, 2));
+  EXPECT_EQ(value("种植区列表", "采集速度"), value_at(data::Tech::采集速度, 1, strings()) + " → " +
+                                                 value_at(data::Tech::采集速度, 2, strings()));
   EXPECT_EQ(value("生产区列表", "生产线3"), "") << "nothing to buy: no value to show";
   const std::int32_t cap = 生产配置表::通过区域等级查找("种植区", "采集速度", 1)->等级上限;
   tech("采集速度").等级 = cap;
   step();
-  EXPECT_EQ(value("种植区列表", "采集速度"), value_at(data::Tech::采集速度, cap))
+  EXPECT_EQ(value("种植区列表", "采集速度"), value_at(data::Tech::采集速度, cap, strings()))
       << "at the cap, the value alone";
   // The detail names the next level's description.
   tech("采集速度").等级 = 1;
