@@ -12,8 +12,7 @@ namespace {
 
 constexpr std::array<std::string_view, quality_tier_count> tier_names = {"low", "medium", "high"};
 
-// A window whose middle frame is this much longer than the period is slow; one within the
-// other bound kept the rate.
+// A frame this much longer than the period is late; one within the other bound kept the rate.
 constexpr float slow_over = 1.25f;
 constexpr float kept_within = 1.1f;
 // A step of the render scale, in width and height: about a fifth of the pixels.
@@ -96,22 +95,24 @@ void QualityGovernor::frame(float seconds) {
   window_sum_ += seconds;
   if (window_count_ < window_frames && (window_sum_ < window_seconds || window_count_ < 3)) return;
   std::sort(window_, window_ + window_count_);
-  const float middle = window_[window_count_ / 2];
+  // Slow when more than a fifth of the frames were late; room when at most one was.
+  const float late = window_[window_count_ - window_count_ / 5 - 1];
+  const float kept = window_[window_count_ - 2];
   window_count_ = 0;
   window_sum_ = 0.0f;
-  judge(middle);
+  judge(late, kept);
 }
 
-void QualityGovernor::judge(float middle) {
+void QualityGovernor::judge(float late, float kept) {
   const float period = 1.0f / float(look_.frame_rate);
   if (windows_since_raise_ >= 0) ++windows_since_raise_;
-  if (middle > period * slow_over) {
+  if (late > period * slow_over) {
     room_windows_ = 0;
     if (windows_since_raise_ >= 0 && windows_since_raise_ <= raise_answer_windows)
       raise_wait_ = std::min(2 * raise_wait_, longest_raise_wait);
     windows_since_raise_ = -1;
-    lower(middle);
-  } else if (middle <= period * kept_within) {
+    lower(late);
+  } else if (kept <= period * kept_within) {
     if (++room_windows_ >= raise_wait_) {
       room_windows_ = 0;
       raise();

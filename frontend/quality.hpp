@@ -60,10 +60,11 @@ glm::ivec2 scene_size(glm::ivec2 drawable, const TierLook& look, float fraction)
 inline constexpr float min_scene_pixels = 120'000.0f;
 
 // Chooses the tier (on Auto) and the render scale from each frame's length. Frames are judged
-// in windows of a few; a window whose middle frame is clearly longer than the frame rate's
-// period is slow, and the scene loses pixels at once (or, at the tier's fewest, the tier is
-// lowered); a run of windows that kept the rate is room, and the scene gains a step of pixels
-// (or, at the tier's most, the tier is raised). A raise that turns slow at once was one too
+// in windows of a few; a window in which more than a fifth of the frames were clearly longer
+// than the frame rate's period is slow, and the scene loses pixels at once (or, at the tier's
+// fewest, the tier is lowered); a run of windows in which all but one frame kept the rate is
+// room, and the scene gains a step of pixels (or, at the tier's most, the tier is raised): the
+// aim is every frame on time, not most. A raise that turns slow at once was one too
 // many: the wait before the next try doubles, so that the choice settles instead of
 // swinging.
 class QualityGovernor {
@@ -98,7 +99,7 @@ class QualityGovernor {
   glm::ivec2 fit(glm::ivec2 drawable);
 
  private:
-  void judge(float middle);
+  void judge(float late, float kept);
   void lower(float middle);
   void raise();
   void set_tier(QualityTier tier);

@@ -352,11 +352,12 @@ The tiers (frontend/quality.cpp):
 | low | one of 1024 x 1024 (what stands still) | one | none | 96 pixels | 450 000 |
 | battery | as low, at 30 frames a second | | | | 300 000 |
 
-The quality governor (`QualityGovernor`) takes each frame's length: a window of frames whose
-middle one is more than 1.25 times the frame rate's period shrinks the scene at once (by the
-square root of the overshoot), down to half the tier's largest width and height, then, on
-Auto, takes the tier below; windows that keep the rate give the scene back a step at a time,
-then the tier above, and a raise that proves too much makes the next wait twice as long. The
+The quality governor (`QualityGovernor`) takes each frame's length: a window of frames in
+which more than a fifth are over 1.25 times the frame rate's period shrinks the scene at once
+(by the square root of the overshoot), down to half the tier's largest width and height, then,
+on Auto, takes the tier below; windows in which all frames but one kept the rate give the scene
+back a step at a time, then the tier above, and a raise that proves too much makes the next
+wait twice as long. The
 scene is never drawn with fewer than 120 000 pixels, nor with more than the window has; the
 interface is always drawn at the window's full resolution. The desktop's Auto starts on the
 medium tier, the page's on the low one."""

@@ -178,11 +178,15 @@ TEST(QualityGovernor, FirstFramesPausesAndLoneSlowFramesAreNotJudged) {
   governor.frame(60.0f);
   for (int i = 0; i < 30; ++i) governor.frame(1.0f / 60);
   EXPECT_FLOAT_EQ(governor.fraction(), 1.0f);
-  // A frame slow in each window of steady ones (a save, say) lowers nothing.
-  for (int i = 0; i < 300; ++i) governor.frame(i % 5 == 0 ? 0.1f : 1.0f / 60);
+  // A frame slow now and then among steady ones (a save, say) lowers nothing, and a few more
+  // in a window neither.
+  for (int i = 0; i < 300; ++i) governor.frame(i % 15 == 0 ? 0.1f : 1.0f / 60);
+  for (int i = 0; i < QualityGovernor::window_frames; ++i)
+    governor.frame(i % 6 == 0 ? 0.03f : 1.0f / 60);
   EXPECT_FLOAT_EQ(governor.fraction(), 1.0f);
-  // Most of a window slow does.
-  for (int i = 0; i < QualityGovernor::window_frames; ++i) governor.frame(i % 5 == 0 ? 1.0f / 60 : 0.03f);
+  // A quarter of a window late does.
+  for (int i = 0; i < QualityGovernor::window_frames; ++i)
+    governor.frame(i % 4 == 0 ? 0.03f : 1.0f / 60);
   EXPECT_LT(governor.fraction(), 1.0f);
 }
 
