@@ -269,6 +269,31 @@ std::uint64_t caster_key(const ShapeInstance& s) {
 
 }  // namespace
 
+// The texels a box of the light's clip space covers, with a margin of two.
+TexelArea SceneRenderer::texels_of(glm::vec2 min, glm::vec2 max, float texels) {
+  const glm::vec2 lo = glm::floor((glm::max(min, -1.0f) * 0.5f + 0.5f) * texels) - 2.0f;
+  const glm::vec2 hi = glm::ceil((glm::min(max, 1.0f) * 0.5f + 0.5f) * texels) + 2.0f;
+  return {glm::ivec2(glm::max(lo, 0.0f)), glm::ivec2(glm::min(hi, texels))};
+}
+
+// Where the casters of one list and not the other lie; both are sorted by key.
+TexelArea SceneRenderer::changed_between(const std::vector<StillCaster>& a,
+                                         const std::vector<StillCaster>& b) {
+  TexelArea changed;
+  auto i = a.begin(), j = b.begin();
+  while (i != a.end() || j != b.end()) {
+    if (j == b.end() || (i != a.end() && i->key < j->key)) {
+      changed = changed.joined((i++)->area);
+    } else if (i == a.end() || j->key < i->key) {
+      changed = changed.joined((j++)->area);
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  return changed;
+}
+
 SceneRenderer::ShapeProgram::ShapeProgram(const GlApi& gl, bool soft_shadows)
     : program(build_program(
           gl, soft_shadows ? "scene shapes" : "scene shapes (one shadow lookup)",
@@ -434,7 +459,8 @@ void SceneRenderer::sort_casters(const SceneView& view) {
   next_ages_.clear();
   moving_casters_.clear();
   still_casters_.clear();
-  still_keys_.clear();
+  still_now_.clear();
+  const float texels = float(shadow_->size());
   glm::vec2 moving_min(1.0f), moving_max(-1.0f);
   for (const ShapeInstance& s : view.instances) {
     if (std::size_t(s.kind) >= shape_kind_count || s.kind == ShapeKind::plane) continue;
@@ -455,7 +481,7 @@ void SceneRenderer::sort_casters(const SceneView& view) {
       moving_max = glm::max(moving_max, glm::vec2(box.max));
     } else {
       still_casters_.push_back(&s);
-      still_keys_.push_back(key);
+      still_now_.push_back({key, texels_of(box.min, box.max, texels)});
     }
   }
   std::sort(next_ages_.begin(), next_ages_.end(),
@@ -463,20 +489,19 @@ void SceneRenderer::sort_casters(const SceneView& view) {
   caster_ages_.swap(next_ages_);
   const float texels_per_unit = 1.0f / shadow_texel_world_;
   moving_batches_ = append_batches(moving_casters_, texels_per_unit);
-  // The moving casters' texels, with a margin for the lookups' filtering.
-  moving_area_ = {};
-  if (!moving_casters_.empty()) {
-    const float texels = float(shadow_->size());
-    const glm::vec2 lo = glm::floor((glm::max(moving_min, -1.0f) * 0.5f + 0.5f) * texels) - 2.0f;
-    const glm::vec2 hi = glm::ceil((glm::min(moving_max, 1.0f) * 0.5f + 0.5f) * texels) + 2.0f;
-    moving_area_ = {glm::ivec2(glm::max(lo, 0.0f)), glm::ivec2(glm::min(hi, texels))};
-  }
-  std::sort(still_keys_.begin(), still_keys_.end());
-  if (!still_drawn_ || still_keys_ != drawn_still_keys_ ||
-      light_view_projection_ != drawn_light_view_projection_) {
-    drawn_still_keys_.swap(still_keys_);
+  moving_area_ = moving_casters_.empty() ? TexelArea{} : texels_of(moving_min, moving_max, texels);
+  // The still map is drawn again where a caster joined or left it; all of it when the light's
+  // view moved.
+  std::sort(still_now_.begin(), still_now_.end(),
+            [](const StillCaster& a, const StillCaster& b) { return a.key < b.key; });
+  const TexelArea changed = !still_drawn_ || light_view_projection_ != drawn_light_view_projection_
+                                ? whole_map
+                                : changed_between(drawn_still_, still_now_);
+  if (!changed.empty()) {
+    drawn_still_.swap(still_now_);
     drawn_light_view_projection_ = light_view_projection_;
     still_drawn_ = true;
+    still_changed_ = still_changed_.joined(changed);
     redraw_still_ = true;
     ++still_redraws_;
   }
@@ -596,14 +621,17 @@ void SceneRenderer::submit_shadows() {
   gl_.UniformMatrix4fv(depth_view_projection_, 1, GL_FALSE,
                        glm::value_ptr(light_view_projection_));
   if (redraw_still_) {
-    shadow_->begin_pass();
+    shadow_->begin_pass(still_changed_);
     draw_shapes(still_batches_, true);
+    shadow_->end_pass();
     redraw_still_ = false;
+    still_changed_ = {};
   }
   if (moving_in_shadows()) {
     // Only what the last pass drew needs clearing: the rest of the map is clear already.
     moving_shadow_->begin_pass(moving_drawn_area_.joined(moving_area_));
     draw_shapes(moving_batches_, true);
+    moving_shadow_->end_pass();
     moving_drawn_area_ = moving_area_;
   }
   gl_.Disable(GL_POLYGON_OFFSET_FILL);

@@ -3,7 +3,8 @@
 // a sky-and-ground ambient, one instanced draw call per shape kind and mesh detail (round shapes
 // drawn small take a coarser mesh), then the world's text labels.
 // Shadows come from two maps: one of the casters that have kept still for a while, drawn again
-// only when they or the light's view change, and one of the casters that moved lately, drawn
+// only where they change (all of it when the light's view does), and one of the casters that
+// moved lately, drawn
 // every frame (the cheapest tier has only the first). The scene is drawn into buffers of its
 // own size, which the window's framebuffer shows stretched: the render scale.
 
@@ -153,10 +154,21 @@ class SceneRenderer {
   // The casters of the last frame by key, and this frame's.
   std::vector<CasterAge> caster_ages_, next_ages_;
   std::vector<const ShapeInstance*> moving_casters_, still_casters_;
-  std::vector<std::uint64_t> still_keys_;
-  // What the still shadow map holds.
-  std::vector<std::uint64_t> drawn_still_keys_;
+  // A still caster and the shadow map's texels it covers.
+  struct StillCaster {
+    std::uint64_t key;
+    TexelArea area;
+  };
+  std::vector<StillCaster> still_now_;  // this frame's, by key
+  // What the still shadow map holds, by key, and the light's view it was drawn in.
+  std::vector<StillCaster> drawn_still_;
   glm::mat4 drawn_light_view_projection_{0.0f};
+  // Where the still casters changed since the still map was last drawn: all that its next pass
+  // clears and draws again.
+  TexelArea still_changed_;
+  static TexelArea texels_of(glm::vec2 min, glm::vec2 max, float texels);
+  static TexelArea changed_between(const std::vector<StillCaster>& a,
+                                   const std::vector<StillCaster>& b);
   TexelArea moving_area_;  // this frame's moving casters'
   // What the moving shadow map holds besides clear texels; all of it before the first pass.
   static constexpr TexelArea whole_map{glm::ivec2(0), glm::ivec2(1 << 30)};

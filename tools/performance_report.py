@@ -337,8 +337,9 @@ threads overlap one pass with the next. Of the {high['instances']:.0f} shapes of
 rest are left out before any GL call, and a round shape drawn across fewer pixels (or shadow
 texels) than the tier's bound is drawn with half the segments. Shadows come from two maps: the
 casters that have kept their place for 600 frames are drawn into one, again only when one of
-them moves or another joins them or the light's view moves with the camera (in this run
-{high['still_shadow_redraws'] * 60:.1f} times a game second); the
+them moves or another joins them (and then only over the texels where they were and are) or the
+light's view moves with the camera (all of it; in this run there were
+{high['still_shadow_redraws'] * 60:.1f} redraws a game second); the
 {high['moving_casters']:.0f} casters that moved lately (agents, trucks, products, turning
 machines) are drawn every frame into the other, which is cleared only where they were; the low
 tier has only the still casters' map.
