@@ -32,8 +32,9 @@ web: web-deps
 	cmake --preset web
 	cmake --build --preset web -j $(JOBS)
 
+# This machine only; LAN=1 for a phone on the same network.
 serve-web: web
-	python3 web/serve.py build/web/page $(if $(PORT),--port $(PORT))
+	python3 web/serve.py build/web/page $(if $(PORT),--port $(PORT)) $(if $(LAN),--lan)
 
 test: build-debug web
 	ctest --preset debug -j $(JOBS)

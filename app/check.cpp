@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/game_setup.hpp"
+#include "app/startup_check.hpp"
 #include "data/table_check.hpp"
 #include "frontend/bridge/sound_director.hpp"
 #include "platform/engine/engine.hpp"
@@ -21,21 +22,6 @@ namespace fs = std::filesystem;
 namespace engine = platform::engine;
 
 namespace {
-
-// Resource paths of every file below a folder of the assets, without the extension.
-std::vector<std::string> assets_in(const fs::path& root, const std::string& folder) {
-  std::vector<std::string> paths;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root / folder, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    auto relative = fs::relative(it->path(), root, ec);
-    relative.replace_extension();
-    paths.push_back(relative.generic_string());
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
 
 // Every sound the game names in its assets (the package's click, each button's own, the music)
 // and every sound file of the folder, by name.
@@ -100,14 +86,9 @@ std::vector<std::string> check_assets(const Options& options) {
     return false;
   });
   problems.insert(problems.end(), report.errors.begin(), report.errors.end());
-  for (const auto& path : assets_in(e.resources().root(), "Prefab")) {
-    auto errors = e.check_template(path, [&](engine::SceneObject& root) {
-      for (auto& line : e.check_animators({&root})) problems.push_back(std::move(line));
-    });
-    problems.insert(problems.end(), errors.begin(), errors.end());
-  }
+  for (auto& line : template_problems(e)) problems.push_back(std::move(line));
   // The folder's files too, whether named or not.
-  for (const auto& path : assets_in(e.resources().root(), "Animations"))
+  for (const auto& path : asset_paths_in(e.resources().root(), "Animations"))
     for (auto& line : e.check_animator_asset(path)) problems.push_back(std::move(line));
 
   // Whatever else was logged as an error on the way is a problem too; each is told once.

@@ -18,6 +18,18 @@ using platform::text::parse_number;
 
 namespace {
 
+// The preference file, its backup, temporary and set-aside copies and the folder's lock: a
+// whole file written over one of them would replace the saved game.
+bool is_save_file_of(const fs::path& file, const fs::path& data_dir) {
+  std::error_code ec;
+  const auto folder_of = [&](const fs::path& path) {
+    return fs::weakly_canonical(fs::absolute(path, ec), ec).parent_path();
+  };
+  if (folder_of(file) != folder_of(data_dir / "x")) return false;
+  const std::string name = file.filename().string();
+  return name.starts_with("prefs.json") || name == "cocoa-factory.lock";
+}
+
 // "en or zh-Hans"
 std::string language_list() {
   std::string list;
@@ -190,8 +202,22 @@ ParseResult parse_options(const std::vector<std::string>& args) {
                             o.dt, kMostFrames));
   // The log lives in the state folder, apart from the save, but a data folder named on the
   // command line keeps its run's log with it. A simulation writes no log unless asked.
+  const bool log_given = o.log_file.has_value();
   if (!o.log_file && o.command != "simulate")
     o.log_file = (data_dir_given ? o.data_dir : default_state_dir()) / "cocoa-factory.log";
+  // What a command writes never goes over the files the game keeps its save in.
+  const std::optional<fs::path> export_file =
+      o.save_action == "export" ? std::optional(o.save_file) : std::nullopt;
+  const std::pair<const char*, const std::optional<fs::path>*> outputs[] = {
+      {"--report", &o.report},         {"--plot", &o.plot},
+      {"--screenshot", &o.screenshot}, {"--log-file", log_given ? &o.log_file : nullptr},
+      {"save export", &export_file},
+  };
+  for (const auto& [option, file] : outputs) {
+    if (!file || !*file || !is_save_file_of(**file, o.data_dir)) continue;
+    return fail(fmt::format("{} {} is a file of the saved game in {}; write elsewhere", option,
+                            (*file)->string(), o.data_dir.string()));
+  }
   result.options = std::move(o);
   return result;
 }

@@ -14,8 +14,10 @@ namespace app {
 int run_save(const Options& options);
 
 // A checked save file's record made the stored record (and its last good copy), put right where
-// it needs to be; the record it replaces is kept under a key of its own, the latest five of
-// them. Returns that key, or "" when there was none.
-std::string install_save(platform::engine::PreferenceStore& preferences, const SaveFileRead& save);
+// it needs to be, and so each other protected key the file carries (one it does not carry is
+// removed); what each key held is kept under "<key>.before_import.<n>", the latest five of
+// them. Returns the record's such key, or "" when there was none.
+std::string install_save(platform::engine::PreferenceStore& preferences, const SaveFileRead& save,
+                         std::span<const player::ProtectedKey> keys = player::protected_keys());
 
 }  // namespace app

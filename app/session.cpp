@@ -26,7 +26,10 @@ Session::Session(const Options& options,
   log.set_stderr_level(options_.log_level);
   if (options_.log_file && options_.log_level != engine::LogLevel::off)
     log.open_file(*options_.log_file, options_.log_level);
-  if (lock_ && !lock_->refused().empty())
+  if (lock_ && !lock_->refused().empty() && lock_->held())
+    log.warning("the data folder is locked, but its process id is not written: {}",
+                lock_->refused());
+  else if (lock_ && !lock_->refused().empty())
     log.warning("the data folder is not locked: {}", lock_->refused());
   if (lock_ && lock_->busy())
     log.warning("another cocoa-factory ({}) runs on {}: each run's saves write over the other's",

@@ -18,7 +18,7 @@ void Renderer::draw(const SceneView& scene, const UiDrawList& ui) {
   scene_.build(scene, governor_.fit(drawable));
   scene_.submit();
   scene_.show(drawable);
-  ui_.draw(ui, DesignViewport::fit(drawable));
+  ui_.draw(ui, DesignViewport::fit(drawable, design_size, window_.safe_insets()));
 }
 
 Image Renderer::read_pixels() const {

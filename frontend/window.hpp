@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/design_viewport.hpp"
 #include "frontend/frame_pacer.hpp"
 #include "frontend/gl_api.hpp"
 
@@ -29,6 +30,11 @@ struct WindowOptions {
                            // WebGL2 is always it
 };
 
+// The window's size in points for a screen whose free area (less the desktop's panels) is
+// `usable`: the size asked for, or as much of it as fits there with the same shape, with a
+// margin for the window's frame.
+glm::ivec2 window_size_within(glm::ivec2 wanted, glm::ivec2 usable);
+
 class Window {
  public:
   // Throws std::runtime_error with the platform's reason when no window or context can be
@@ -46,6 +52,9 @@ class Window {
   glm::ivec2 drawable_size() const;
   // Drawable pixels per screen point, to turn pointer positions into framebuffer pixels.
   glm::vec2 pixel_ratio() const;
+  // What the screen's notch, corners and home bar take from its edges, in drawable pixels
+  // (none on the desktop).
+  SafeInsets safe_insets() const;
 
   // The name of the renderer, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)", for the log.
   std::string renderer_name() const;

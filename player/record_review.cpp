@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/config_parser.hpp"
 #include "data/production_table.hpp"
 #include "data/task_table.hpp"
 #include "player/game_global.hpp"
@@ -43,8 +44,15 @@ constexpr Boost kBoosts[] = {
     {"货车加速比例", &PlayerData::货车加速比例},
 };
 
+// Tables that failed their check say nothing about what a record may hold: nothing is lowered
+// or dropped against them.
+bool tables_to_judge_by() {
+  return !ConfigParser::failed_check();
+}
+
 std::optional<std::pair<std::int32_t, std::int32_t>> levels_of(Tech tech) {
   if (data::is_area(tech)) return std::pair{1, data::kTopAreaLevel};
+  if (!tables_to_judge_by()) return std::nullopt;
   auto range = 生产配置表::level_range(tech);
   // Not yet opened is a level of its own, with or without a row.
   if (range && data::starts_locked(tech)) range->first = 0;
@@ -117,7 +125,7 @@ void examine(const PlayerData& r, PlayerData* fix, RecordReview& review) {
     if (fix) fix->*boost.member = 1;
   }
 
-  if (任务配置表::任务列表.empty()) return;
+  if (任务配置表::任务列表.empty() || !tables_to_judge_by()) return;
   for (auto list : {&PlayerData::已完成任务ID, &PlayerData::已领取奖励任务ID}) {
     const auto& ids = r.*list;
     const auto unknown =

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/production_table.hpp"
-#include "player/game_global.hpp"
+#include "ui/screen_numbers.hpp"
 
 namespace tech_values {
 
@@ -24,14 +24,14 @@ std::string shown(data::Tech tech, float value, const platform::ui::Strings& str
     case Tech::采集速度:
       return fmt::format("{:.1f}s", value * kHarvestSeconds);
     case Tech::生长时间:
-      return GameGlobal::金币文本(value) + "s";
+      return screen_numbers::duration(value);
     case Tech::搅拌机:
       return value > 0 ? word(strings, "tech.value.on", "On")
                        : word(strings, "tech.value.off", "Off");
     case Tech::牛奶巧克力:
-      return "+" + GameGlobal::金币文本(value);
+      return "+" + screen_numbers::quantity(value);
     default:
-      return GameGlobal::金币文本(value);
+      return screen_numbers::quantity(value);
   }
 }
 

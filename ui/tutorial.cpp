@@ -7,6 +7,7 @@
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/technology_offers.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/technology_values.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
@@ -67,6 +68,15 @@ void UI_引导::on_first_frame() {
   bind<&UI_引导::第十三步>("第十三步", false);
   bind<&UI_引导::第十四步>("第十四步", false);
   bind<&UI_引导::引导结束>("结束按钮", false);
+  // What the ring shows answers a tap as the step's own button does.
+  if (platform::ui::Component* ring = _mainView->child("引导圈"))
+    ring->on_click().set([this](platform::ui::EventContext&) {
+      for (const char* step : kRingSteps)
+        if (platform::ui::Component* button = _mainView->child(step); button && button->shown()) {
+          button->dispatch_click();
+          return;
+        }
+    });
 }
 
 void UI_引导::on_frame() {
@@ -158,8 +168,9 @@ void UI_引导::show_price(const char* button) {
   const auto tech = data::tech_named(screen._科技名);
   const bool for_sale = tech && player::technology_offer(GameGlobal::当前角色, *tech);
   if (auto* price = _mainView->child(button) ? _mainView->child(button)->child("num") : nullptr)
-    price->set_text(for_sale && screen.当前科技数据 ? screen.当前科技数据->消耗金币文本()
-                                                    : std::string());
+    price->set_text(for_sale && screen.当前科技数据
+                        ? screen_numbers::price(double(screen.当前科技数据->消耗金币()))
+                        : std::string());
 }
 
 // A purchase step buys as the panel does, and the page after it says what came of it: the

@@ -1,3 +1,4 @@
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 #include <algorithm>
@@ -175,9 +176,10 @@ void UI_Game::on_first_frame() {
   BUFF初始化();
   view.child("离线收益关闭按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
   view.child("点击进入游戏按钮")->on_click().set<&UI_Game::进入游戏>(this);
-  view.child_as<Button>("音乐按钮")->on_changed().set<&UI_Game::音乐开关>(this);
-  view.child_as<Button>("音效按钮")->on_changed().set<&UI_Game::音效开关>(this);
-  view.child("画质按钮")->on_click().set<&UI_Game::画质切换>(this);
+  UiComponent& settings = *view.child("设置列表");
+  settings.child_as<Button>("音乐按钮")->on_changed().set<&UI_Game::音乐开关>(this);
+  settings.child_as<Button>("音效按钮")->on_changed().set<&UI_Game::音效开关>(this);
+  settings.child("画质按钮")->on_click().set<&UI_Game::画质切换>(this);
   view.child("接受解锁按钮")->on_click().set<&UI_Game::接受解锁>(this);
   view.child("视频激励按钮")->on_click().set<&UI_Game::开始双倍收益>(this);
   view.child("投资按钮")->on_click().set<&UI_Game::收取投资>(this);
@@ -214,7 +216,7 @@ void UI_Game::on_frame() {
 }
 
 void UI_Game::刷新数据() {
-  if (金币文本) 金币文本->set_text(GameGlobal::当前角色.金币文本());
+  if (金币文本) 金币文本->set_text(screen_numbers::coins(GameGlobal::当前角色.金币()));
 }
 
 void UI_Game::返回主界面() {

@@ -292,7 +292,6 @@ class UI_Game : public platform::engine::Component {
   void fly_coins(platform::ui::Vec2 from);
   void move_coins();
   void show_income();
-  void close_up_side_buttons();
   void load_settings();
   void bind_language(UiComponent& view);
   void next_language();
@@ -305,7 +304,7 @@ class UI_Game : public platform::engine::Component {
 
   AffordabilityCues cues_;
   MoneyRate income_;
-  double income_shown_ = -1;
+  std::string income_shown_;  // the amount the income text shows; none before a sale
   TextField* 收入文本 = nullptr;
   UiComponent* 离线收益说明 = nullptr;
   UiComponent* 投资说明 = nullptr;
@@ -331,13 +330,6 @@ class UI_Game : public platform::engine::Component {
   };
   std::array<CoinFlight, 8> coins_{};
   platform::ui::Vec2 counter_{245, 82};
-  // The HUD's columns that close up when one of their buttons hides.
-  std::vector<Button*> side_buttons_;
-  struct TimerRow {
-    Image* background;
-    TextField* text;
-  };
-  std::vector<TimerRow> timer_rows_;
   struct Reward {
     std::string icon, title, text;
   };

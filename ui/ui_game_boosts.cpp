@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
 
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 namespace {
@@ -59,7 +59,7 @@ void UI_Game::BUFF初始化() {
 // A boost's activation: its timer from its own remaining time, and the message.
 void UI_Game::boost_started(void (UI_Game::*show)(bool, std::string), float remaining,
                             std::string_view message) {
-  (this->*show)(true, fmt::format("{}s", remaining));
+  (this->*show)(true, screen_numbers::duration(remaining));
   飘字提示(message);
 }
 
@@ -92,7 +92,7 @@ void UI_Game::计时(bool running, float& remaining, TimerDisplay show, Button* 
                    void (UI_Game::*end)()) {
   if (!running) return;
   remaining -= frame_time();
-  (this->*show)(true, fmt::format("{}s", static_cast<std::int64_t>(std::trunc(remaining))));
+  (this->*show)(true, screen_numbers::duration(remaining));
   entry->set_visible(false);
   if (remaining <= 0) (this->*end)();
 }
@@ -142,7 +142,7 @@ void UI_Game::投资显示按钮显示() {
 
 void UI_Game::计算投资() {
   投资获得金币 = static_cast<double>(GameGlobal::当前角色.离线1分钟收益() * kInvestmentMinutes);
-  投资界面文本->set_text(GameGlobal::金币文本(投资获得金币));
+  投资界面文本->set_text(screen_numbers::coins(投资获得金币));
   if (投资说明) 投资说明->set_text(words("invest.text", fmt::arg("minutes", kInvestmentMinutes)));
 }
 
@@ -154,7 +154,7 @@ void UI_Game::收取投资() {
   GameGlobal::Save();
   刷新数据();
   显示金币特效();
-  飘字提示(words("message.collected", fmt::arg("amount", GameGlobal::金币文本(投资获得金币))));
+  飘字提示(words("message.collected", fmt::arg("amount", screen_numbers::coins(投资获得金币))));
   投资显示按钮->set_visible(false);
   invoke("投资显示按钮显示", kInvestmentCoolDown);
 }

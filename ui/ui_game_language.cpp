@@ -40,7 +40,8 @@ std::string UI_Game::english_words(std::string_view id) const {
 }
 
 void UI_Game::bind_language(UiComponent& view) {
-  language_button_ = view.child_as<Button>("语言按钮");
+  UiComponent* settings = view.child("设置列表");
+  language_button_ = settings ? settings->child_as<Button>("语言按钮") : nullptr;
   if (language_button_)
     language_button_->on_click().set([this](platform::ui::EventContext&) { next_language(); });
   sign_sources_.clear();

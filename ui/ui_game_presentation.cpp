@@ -13,6 +13,7 @@
 #include "player/money_ledger.hpp"
 #include "player/technology_offers.hpp"
 #include "ui/camera_framing.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 #include <algorithm>
@@ -75,12 +76,6 @@ void UI_Game::bind_presentation(UiComponent& view) {
     counter_ = {r.x + r.h / 2, r.y + r.h / 2};
   }
   金币跳动 = _mainView->transition("金币跳动");
-  side_buttons_ = {视频激励显示按钮, 采集加速显示按钮, 叉车加速显示按钮, 货车加速显示按钮,
-                   投资显示按钮};
-  timer_rows_ = {{工人加速BUFF背景, 工人加速BUFF文本},
-                 {叉车加速BUFF背景, 叉车加速BUFF文本},
-                 {货车加速BUFF背景, 货车加速BUFF文本},
-                 {视频激励BUFF背景, 视频激励BUFF文本}};
   奖励控制器 = view.controller("奖励");
   奖励面板 = view.child("奖励面板");
   if (UiComponent* ok = 奖励面板 ? 奖励面板->child("奖励确定按钮") : nullptr)
@@ -101,37 +96,19 @@ void UI_Game::update_presentation() {
   income_.add(now, MoneyLedger::current().sales);
   if (new_second) show_income();
   move_coins();
-  close_up_side_buttons();
 }
 
-// Income from the sales of the last minute; nothing before the first sale. Whole coins below
-// a thousand, then "0.##" with k, m, m+ as the money is written. The rate moves every frame
-// between sales, so the text is rewritten only when what it shows changes.
+// Income from the sales of the last minute; nothing before the first sale. The rate moves every
+// frame between sales, so the text is rewritten only when what it shows changes.
 void UI_Game::show_income() {
   if (!收入文本) return;
   const double rate = income_.per_minute();
-  double step = 1;
-  const char* unit = "";
-  for (auto [s, name] : {std::pair{1e9, "m+"}, {1e6, "m"}, {1e3, "k"}})
-    if (rate >= s) {
-      step = s;
-      unit = name;
-      break;
-    }
-  const double value = step == 1 ? std::round(rate) : std::round(rate / step * 100) / 100;
-  const double shown = rate > 0 ? value * step : 0;
+  std::string shown = rate >= 0.5 ? screen_numbers::coins(std::round(rate)) : std::string();
   if (shown == income_shown_) return;
-  income_shown_ = shown;
-  if (!(shown > 0)) {
-    收入文本->set_text({});
-    return;
-  }
-  std::array<char, 32> digits{};
-  auto end = fmt::format_to_n(digits.data(), digits.size() - 4, "{:.2f}", value).out;
-  while (end > digits.data() && end[-1] == '0') --end;
-  if (end > digits.data() && end[-1] == '.') --end;
-  const std::string_view amount(digits.data(), static_cast<std::size_t>(end - digits.data()));
-  收入文本->set_text(words("hud.income", fmt::arg("amount", fmt::format("{}{}", amount, unit))));
+  income_shown_ = std::move(shown);
+  收入文本->set_text(income_shown_.empty()
+                         ? std::string()
+                         : words("hud.income", fmt::arg("amount", income_shown_)));
 }
 
 void UI_Game::describe_selection(std::int32_t area_level, std::int32_t level, bool unlocked,
@@ -251,32 +228,16 @@ void UI_Game::move_coins() {
 }
 
 // The side buttons and the boost timers keep their order and close up over a hidden one.
-void UI_Game::close_up_side_buttons() {
-  constexpr float kButtonsTop = 170, kButtonStep = 124, kTimersTop = 274, kTimerStep = 66;
-  float y = kButtonsTop;
-  for (Button* b : side_buttons_) {
-    if (!b || !b->visible()) continue;
-    b->set_position({b->rect().x, y});
-    y += kButtonStep;
-  }
-  y = kTimersTop;
-  for (const TimerRow& row : timer_rows_) {
-    if (!row.background || !row.background->visible()) continue;
-    row.background->set_position({row.background->rect().x, y});
-    row.text->set_position({row.text->rect().x, y});
-    y += kTimerStep;
-  }
-}
-
 void UI_Game::load_settings() {
   auto& preferences = engine().preferences();
   auto on = [&](std::string_view key) { return preferences.get(key).value_or("on") != "off"; };
-  music_toggle_ = _mainView->child_as<Button>("音乐按钮");
-  sound_toggle_ = _mainView->child_as<Button>("音效按钮");
+  UiComponent* settings = _mainView->child("设置列表");
+  music_toggle_ = settings ? settings->child_as<Button>("音乐按钮") : nullptr;
+  sound_toggle_ = settings ? settings->child_as<Button>("音效按钮") : nullptr;
   if (music_toggle_) music_toggle_->set_selected(on(kMusicKey));
   if (sound_toggle_) sound_toggle_->set_selected(on(kSoundKey));
   stage().set_sound_enabled(!sound_toggle_ || sound_toggle_->selected());
-  quality_button_ = _mainView->child_as<Button>("画质按钮");
+  quality_button_ = settings ? settings->child_as<Button>("画质按钮") : nullptr;
   show_quality(preferences.get(kQualityKey).value_or(std::string(kQualityChoices[0])));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 void UI_Game::星级初始化() {
@@ -34,7 +35,7 @@ void UI_Game::显示离线收益() {
       record.离线时长 < GameGlobal::离线最小时长 || 离线收益已领取)
     return;
   c2->set_selected(2);
-  _mainView->child("离线收益金币")->set_text(GameGlobal::金币文本(GameGlobal::获取离线收益()));
+  _mainView->child("离线收益金币")->set_text(screen_numbers::coins(GameGlobal::获取离线收益()));
   if (离线收益说明) {
     const std::string away = time_away_text(record.离线时长);
     离线收益说明->set_text(record.离线时长 > GameGlobal::离线最大时长

@@ -9,6 +9,7 @@
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
 
@@ -139,7 +140,7 @@ void UI_Game::选择科技按钮(platform::ui::EventContext& context) {
 
   当前科技数据 = 生产配置表::通过科技等级查找(_区域名称, _科技名, level);
   const std::string description = 当前科技数据 ? phrase(当前科技数据->描述) : std::string();
-  const std::string price = 当前科技数据 ? 当前科技数据->消耗金币文本() : std::string("0");
+  const std::string price = screen_numbers::price(当前科技数据 ? double(当前科技数据->消耗金币()) : 0.0);
   科技描述->set_text(description);
   科技描述2->set_text(description);
 
@@ -350,7 +351,7 @@ void UI_Game::显示解锁界面(std::int32_t index) {
     return;
   }
   显示解锁界面(words("unlock.title"), words(offer->describe),
-               GameGlobal::金币文本(static_cast<double>(offer->price)));
+               screen_numbers::price(static_cast<double>(offer->price)));
   cues_.set_unlock_price(facility_price(index, record));
 }
 

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <string_view>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,7 @@
 #include "frontend/picking.hpp"
 #include "frontend/renderer.hpp"
 #include "frontend/web/page_input.hpp"
+#include "platform/ui/list.hpp"
 #include "platform/web/indexeddb_storage.hpp"
 #include "player/game_global.hpp"
 #include "ui/screen_setup.hpp"
@@ -45,8 +48,12 @@ namespace {
 // Where the page packs the assets and the fonts (web/CMakeLists.txt).
 constexpr const char* assets_folder = "/assets";
 constexpr const char* fonts_folder = "/fonts";
-// The start screen's button, which is there while the start screen is.
-constexpr const char* start_button = "点击进入游戏按钮";
+// The buttons that close each panel and pop-up, which the browser's back gesture presses.
+constexpr const char* close_buttons[] = {"奖励确定按钮",   "科技面板关闭按钮", "任务关闭按钮",
+                                         "离线收益关闭按钮", "加速关闭按钮",     "投资关闭按钮",
+                                         "设置关闭按钮",     "解锁关闭按钮"};
+// The sounds of the game's good moments, which a phone also feels.
+constexpr std::string_view felt_sounds[] = {"purchase", "unlock", "reward"};
 
 frontend::RendererOptions renderer_options() {
   frontend::RendererOptions o;
@@ -78,6 +85,12 @@ class Page {
     if (!audio_.is_open()) log.warning("{}; the game plays silent", audio_.error());
     if (options.quality) view_.force_quality(frontend::parse_quality_setting(*options.quality));
     if (!session_.start()) throw std::runtime_error("no scene could be loaded");
+    offer_saved_game_rows();
+    // A short buzz, as the sound setting allows it (the stage queues sounds only while it is on).
+    sound_.set_cue_listener([](std::string_view sound) {
+      if (std::find(std::begin(felt_sounds), std::end(felt_sounds), sound) != std::end(felt_sounds))
+        EM_ASM({ if (navigator.vibrate) navigator.vibrate(25); });
+    });
     fixed_frames_ = static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
   }
 
@@ -166,11 +179,11 @@ class Page {
     view_.build();
     sound_.update();
     view_.draw();
-    tell_start_screen();
+    tell_panel();
     tell_language();
   }
 
-  // The page writes its own texts (its menu, its messages) in the game's language.
+  // The page writes its own texts (its messages) in the game's language.
   void tell_language() {
     const auto* language = session_.engine().service<ScreenLanguage>();
     if (!language || language->language().code == language_told_) return;
@@ -179,13 +192,47 @@ class Page {
            std::string(language_told_).c_str());
   }
 
-  // The page's corner menu of the saved game shows over the start screen only: over the
-  // factory it would cover the HUD's area buttons.
-  void tell_start_screen() {
-    const bool shown = view_.stage() && view_.stage()->shown(start_button) != nullptr;
-    if (shown == start_screen_) return;
-    start_screen_ = shown;
-    EM_ASM({ if (Module['startScreen']) Module['startScreen']($0); }, shown);
+  // The page keeps a step of the browser's history while a panel is open, so that the back
+  // gesture closes the panel before it leaves the page.
+  void tell_panel() {
+    const bool open = open_panel_close() != nullptr;
+    if (open == panel_open_) return;
+    panel_open_ = open;
+    EM_ASM({ if (Module['panelOpen']) Module['panelOpen']($0); }, open);
+  }
+
+ public:
+  // The button that closes the open panel or pop-up, if one is open.
+  const char* open_panel_close() const {
+    if (!view_.stage()) return nullptr;
+    for (const char* name : close_buttons)
+      if (view_.stage()->shown(name)) return name;
+    return nullptr;
+  }
+  // The back gesture: the open panel closes as its own button closes it.
+  void back() {
+    auto* stage = view_.stage();
+    const char* close = open_panel_close();
+    if (!stage || !close) return;
+    stage->click(close);
+    stage->clear_pointer();
+  }
+
+ private:
+  // The settings' rows of the saved game: the page can pick a file and hand one out.
+  void offer_saved_game_rows() {
+    auto* stage = view_.stage();
+    auto* rows = stage ? stage->main_view().child_as<platform::ui::List>("设置列表") : nullptr;
+    if (!rows) return;
+    auto offer = [rows](const char* name, void (*action)()) {
+      if (auto* row = rows->child(name)) {
+        row->set_visible(true);
+        row->on_click().add([action](platform::ui::EventContext&) { action(); });
+      }
+    };
+    offer("导出存档按钮", [] { EM_ASM({ if (Module['exportSave']) Module['exportSave'](); }); });
+    offer("导入存档按钮", [] { EM_ASM({ if (Module['importSave']) Module['importSave'](); }); });
+    rows->arrange();
   }
 
   void write_screenshot() {
@@ -219,7 +266,7 @@ class Page {
   bool held_ = false;
   bool finished_ = false;
   bool screenshot_written_ = false;
-  bool start_screen_ = false;
+  bool panel_open_ = false;
   std::string_view language_told_;
 };
 
@@ -252,6 +299,11 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void cocoa_finish() {
   if (page) page->finish();
+}
+
+// The browser's back gesture while a panel is open (the page holds a step of history for it).
+EMSCRIPTEN_KEEPALIVE void cocoa_back() {
+  if (page) page->back();
 }
 
 EMSCRIPTEN_KEEPALIVE void cocoa_give_way() {
@@ -301,6 +353,15 @@ EMSCRIPTEN_KEEPALIVE char* cocoa_export_save() {
 // reads it whole.
 EMSCRIPTEN_KEEPALIVE double cocoa_save_file_limit() {
   return double(app::kMaxSaveFileBytes);
+}
+
+// Why a save file would not be imported, or null when it would: the page asks the player only
+// about a file that goes in. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_check_save(const char* text) {
+  const std::string_view file(text);
+  if (file.size() > app::kMaxSaveFileBytes) return copy_out("not a save file: too long");
+  const auto save = app::read_save_file(file);
+  return save.record ? nullptr : copy_out(save.error);
 }
 
 // `save import` on the page: a save file checked and, when sound, installed as save import

@@ -15,7 +15,7 @@ GameView::GameView(engine::Engine& engine, Renderer& renderer)
       router_(engine, frame_.scene(), stage_) {
   if (const PackageIcons* icons = frame_.icons())
     atlas_.emplace(upload_texture(renderer_.window().gl(), icons->atlas()));
-  router_.set_drawable(renderer_.window().drawable_size());
+  router_.set_drawable(renderer_.window().drawable_size(), renderer_.window().safe_insets());
 }
 
 QualitySetting stored_quality_setting(engine::Engine& engine) {
@@ -57,7 +57,7 @@ void GameView::handle(const InputEvent& e) {
 
 void GameView::build() {
   renderer_.set_quality(forced_quality_ ? *forced_quality_ : stored_quality_setting(engine_));
-  router_.set_drawable(renderer_.window().drawable_size());
+  router_.set_drawable(renderer_.window().drawable_size(), renderer_.window().safe_insets());
   UiCommandWriter out(ui_);
   frame_.build(router_.viewport(), atlas_ ? atlas_->id() : 0, out);
 }

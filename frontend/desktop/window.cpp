@@ -45,9 +45,17 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+  // On a screen too small for the size asked, the window opens as large as fits, its shape
+  // kept; it can be resized from there. (The offscreen driver has no screen to fit.)
+  glm::ivec2 size(options.width, options.height);
+  SDL_Rect usable;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!(driver && std::string(driver) == "offscreen") &&
+      SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    size = window_size_within(size, {usable.w, usable.h});
   set_context_attributes(options.opengl_es);
   window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                            options.width, options.height, flags);
+                            size.x, size.y, flags);
   if (window != nullptr) context = SDL_GL_CreateContext(window);
   if (context == nullptr && window != nullptr) {
     SDL_DestroyWindow(window);
@@ -89,6 +97,10 @@ glm::ivec2 Window::drawable_size() const {
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(native_->window, &size.x, &size.y);
   return size;
+}
+
+SafeInsets Window::safe_insets() const {
+  return {};
 }
 
 void Window::make_current() {

@@ -3,6 +3,7 @@
 // pixel ratio, so that the interface is sharp on a phone (the scene has buffers of its own size). The browser shows each frame when the
 // animation frame's callback returns.
 
+#include <emscripten/em_js.h>
 #include <emscripten/html5.h>
 
 #include <cmath>
@@ -16,6 +17,12 @@ namespace frontend {
 namespace {
 
 constexpr const char* canvas = "#canvas";
+
+// The page measures the safe area's insets in CSS pixels (index.html, Module.safeInsets).
+EM_JS(double, page_safe_inset, (int edge), {
+  const insets = Module.safeInsets;
+  return insets ? insets[edge] * (window.devicePixelRatio || 1) : 0;
+});
 
 }  // namespace
 
@@ -60,6 +67,11 @@ glm::ivec2 Window::drawable_size() const {
   int width = 0, height = 0;
   emscripten_get_canvas_element_size(canvas, &width, &height);
   return {width, height};
+}
+
+SafeInsets Window::safe_insets() const {
+  return {float(page_safe_inset(0)), float(page_safe_inset(1)), float(page_safe_inset(2)),
+          float(page_safe_inset(3))};
 }
 
 void Window::make_current() {

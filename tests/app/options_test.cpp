@@ -182,6 +182,15 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"run", "--headless", "--script", "--seconds", "1"}, "--script needs a value"},
       {{"run", "--headless", "--seconds", "--dt", "0.1"}, "--seconds needs a number"},
       {{"--log-level", "--dev"}, "--log-level needs info, warning, error or off"},
+      // Nothing a command writes goes over the files of the saved game.
+      {{"run", "--headless", "--seconds", "1", "--data-dir", "d", "--report", "d/prefs.json"},
+       "--report d/prefs.json is a file of the saved game in d; write elsewhere"},
+      {{"save", "export", "./d/../d/prefs.json.bak", "--data-dir", "d"},
+       "save export ./d/../d/prefs.json.bak is a file of the saved game in d; write elsewhere"},
+      {{"simulate", "--hours", "1", "--data-dir", "d/", "--plot", "d/cocoa-factory.lock"},
+       "--plot d/cocoa-factory.lock is a file of the saved game in d/; write elsewhere"},
+      {{"play", "--data-dir", "d", "--log-file", "d/prefs.json"},
+       "--log-file d/prefs.json is a file of the saved game in d; write elsewhere"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);

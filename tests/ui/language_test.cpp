@@ -82,7 +82,10 @@ TEST(Translations, EveryEnglishTextOfTheTablesAndTheMapHasItsPhrase) {
 
 class Language : public ScreenTest {
  protected:
-  std::string title(std::string_view name) { return find(name)->as<ui::Button>()->title(); }
+  std::string title(std::string_view name) {
+    ui::Component* c = find(name) ? find(name) : find("设置列表")->child(name);
+    return c->as<ui::Button>()->title();
+  }
 };
 
 TEST_F(Language, TheSettingsRowSwitchesEveryTextAtOnceAndTheNextStartKeepsIt) {

@@ -18,7 +18,7 @@ TEST_F(MainScreen, FirstFrameSetsTheScreenUp) {
   EXPECT_EQ(&screen(), UI_Game::Ptr);
   EXPECT_EQ(screen()._mainView, &view());
   EXPECT_EQ(page("引导"), 0);
-  EXPECT_EQ(screen().金币文本->text(), "1.23k");
+  EXPECT_EQ(screen().金币文本->text(), "1.23K");
   EXPECT_FALSE(screen().科技满级图->visible());
   EXPECT_FALSE(screen().金币特效->visible());
   EXPECT_FALSE(find("GM弹出区域")->visible());
@@ -73,7 +73,7 @@ TEST_F(MainScreen, EnterLeavesTheTutorialHiddenOnceItIsDone) {
 TEST_F(MainScreen, MusicToggleSwitchesTheMusicObjectEvenBeforeEntering) {
   start();
   auto& music = object("/背景音乐");
-  auto* toggle = find("音乐按钮")->as<ui::Button>();
+  auto* toggle = find("设置列表")->child("音乐按钮")->as<ui::Button>();
   ASSERT_TRUE(toggle->selected());
   view().controller("c2")->set_selected(4);  // the settings panel
   ASSERT_TRUE(click("音乐按钮"));

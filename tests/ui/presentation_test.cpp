@@ -177,7 +177,7 @@ TEST_F(Presentation, TheHudShowsTheIncomeOfTheLastMinute) {
   EXPECT_EQ(text_of("收入文本"), "") << "nothing sold yet";
   MoneyLedger::current().sales += 600;
   run(30);
-  EXPECT_EQ(text_of("收入文本"), "+1.2k/min");
+  EXPECT_EQ(text_of("收入文本"), "+1.2K/min");
   run(65);
   EXPECT_EQ(text_of("收入文本"), "") << "nothing sold in the last minute";
   MoneyLedger::current().sales += 12.4;
@@ -247,17 +247,29 @@ TEST_F(Presentation, AStarGainedIsShownAsSuch) {
   EXPECT_EQ(page("奖励"), 0);
 }
 
-TEST_F(Presentation, SideButtonsCloseUpOverAHiddenOne) {
+TEST_F(Presentation, ABoostsButtonNeverMovesAndItsTimerTakesItsPlace) {
   start_with(0);
-  const float harvest_y = find("采集加速显示按钮")->rect().y;
-  const float truck_y = find("货车加速显示按钮")->rect().y;
+  const char* const column[] = {"视频激励显示按钮", "采集加速显示按钮", "叉车加速显示按钮",
+                                "货车加速显示按钮", "投资显示按钮"};
+  std::vector<ui::Rect> before;
+  for (const char* name : column) before.push_back(find(name)->absolute_rect());
   ASSERT_TRUE(click("采集加速显示按钮"));
   ASSERT_TRUE(click("采集加速按钮"));
   step();
   EXPECT_FALSE(find("采集加速显示按钮")->visible());
-  EXPECT_EQ(find("叉车加速显示按钮")->rect().y, harvest_y);
-  EXPECT_LT(find("货车加速显示按钮")->rect().y, truck_y);
-  EXPECT_EQ(find("计时背景1")->rect().y, find("计时文本1")->rect().y);
+  for (std::size_t i = 0; i < std::size(column); ++i) {
+    SCOPED_TRACE(column[i]);
+    const ui::Rect now = find(column[i])->absolute_rect();
+    EXPECT_EQ(now.y, before[i].y);
+    EXPECT_EQ(now.x, before[i].x);
+  }
+  const ui::Rect slot = before[1];
+  EXPECT_EQ(find("计时背景1")->absolute_rect().y, slot.y) << "the timer stands in its place";
+  // A second tap where the button was finds the timer, which starts nothing.
+  stage().set_pointer({slot.x + slot.w / 2, slot.y + slot.h / 2});
+  ASSERT_NE(stage().touch_target(), nullptr);
+  EXPECT_EQ(stage().touch_target()->name(), "计时背景1");
+  stage().clear_pointer();
 }
 
 TEST_F(Presentation, SoundSwitchesAreKeptAcrossARestartBesideTheRecord) {
@@ -278,8 +290,8 @@ TEST_F(Presentation, SoundSwitchesAreKeptAcrossARestartBesideTheRecord) {
   // The next run.
   reset_statics();
   start();
-  EXPECT_FALSE(find("音乐按钮")->as<ui::Button>()->selected());
-  EXPECT_FALSE(find("音效按钮")->as<ui::Button>()->selected());
+  EXPECT_FALSE(find("设置列表")->child("音乐按钮")->as<ui::Button>()->selected());
+  EXPECT_FALSE(find("设置列表")->child("音效按钮")->as<ui::Button>()->selected());
   EXPECT_FALSE(stage().sound_enabled());
   ASSERT_TRUE(click("点击进入游戏按钮"));
   EXPECT_FALSE(object("/背景音乐").active()) << "the music stays off";
@@ -294,7 +306,7 @@ TEST_F(Presentation, SoundSwitchesAreKeptAcrossARestartBesideTheRecord) {
 TEST_F(Presentation, TheQualityButtonStepsThroughTheChoicesAndTheChoiceIsKept) {
   start_with(0);
   auto& preferences = engine().preferences();
-  const auto title = [&] { return find("画质按钮")->as<ui::Button>()->text(); };
+  const auto title = [&] { return find("设置列表")->child("画质按钮")->as<ui::Button>()->text(); };
   EXPECT_FALSE(preferences.get(UI_Game::kQualityKey)) << "Auto until the player chooses";
   EXPECT_EQ(title(), "Graphics: Auto");
   ASSERT_TRUE(click("设置按钮"));

@@ -119,7 +119,7 @@ TEST_F(GameViewTest, TheFingerPressesButtonsAndTapsTheScene) {
   view_->handle(pointer(InputEvent::Kind::press, at));
   view_->handle(InputEvent{InputEvent::Kind::cancel, {}, 0.0f, {}});
   EXPECT_FALSE(view_->pointer().pressing());
-  EXPECT_THAT(shed().events, ElementsAre("down", "up", "click", "down", "up"));
+  EXPECT_THAT(shed().events, ElementsAre("down", "up", "click", "down", "drag start", "up"));
 }
 
 TEST_F(GameViewTest, KeysReachTheEngineAndTheWheelAndAPinchZoom) {
