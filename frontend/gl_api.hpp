@@ -39,6 +39,7 @@ namespace frontend {
   X(DepthFunc, DEPTHFUNC)                             \
   X(DepthMask, DEPTHMASK)                             \
   X(Disable, DISABLE)                                 \
+  X(DrawArrays, DRAWARRAYS)                           \
   X(DrawBuffers, DRAWBUFFERS)                         \
   X(DrawElements, DRAWELEMENTS)                       \
   X(DrawElementsInstanced, DRAWELEMENTSINSTANCED)     \

@@ -1,8 +1,9 @@
 #pragma once
 // Where the scene is drawn before it is shown: colour and depth buffers of the scene's own
-// size (multisampled when asked), then stretched over the window's framebuffer, over which the
-// interface is drawn at the window's full resolution. Remade only when the size or the samples
-// change.
+// size (multisampled when asked), then stretched over the window's framebuffer by a triangle
+// that covers it (a software renderer shares a draw among its threads, where a blit may take
+// one), over which the interface is drawn at the window's full resolution. Remade only when
+// the size or the samples change.
 
 #include <glm/vec2.hpp>
 
@@ -33,9 +34,12 @@ class SceneTarget {
   int max_samples_ = 0;
   glm::ivec2 size_{0};
   int samples_ = 0;
+  GlProgram program_;
+  GlVertexArray empty_;  // the triangle's corners come from the vertex index
   // The picture shown; with samples, `drawn` holds them and is resolved into it.
   GlFramebuffer picture_;
-  GlRenderbuffer picture_colour_, picture_depth_;
+  GlTexture picture_colour_;
+  GlRenderbuffer picture_depth_;
   GlFramebuffer drawn_;
   GlRenderbuffer drawn_colour_, drawn_depth_;
 };
