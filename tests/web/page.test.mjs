@@ -125,7 +125,8 @@ test('the start screen is drawn as the desktop draws it', async () => {
 
 test('a new player finishes the tutorial by touch alone, and a reload keeps it', async () => {
   await withContext(async (context) => {
-    const game = await Game.open(context, server.url, fixed);
+    // Information lines on the console too: whether a record was stored is told only there.
+    const game = await Game.open(context, server.url, fixed + '&log-level=info');
     const steps = ['点击进入游戏按钮', '引导开始按钮', '第一步', '第二步', '第三步', '第四步',
                    '第五步', '第六步', '第七步', '第八步', '第九步', '第十步', '第十一步',
                    '第十二步', '第十三步', '第十四步', '结束按钮'];
