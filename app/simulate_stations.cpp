@@ -40,22 +40,26 @@ AgentPhase waiting_unless(bool goods) {
   return goods ? AgentPhase::working : AgentPhase::waiting_for_goods;
 }
 
+// The number an agent's state keeps, as the readings hold it.
+template <class State>
+std::int32_t number(State state) {
+  return static_cast<std::int32_t>(state);
+}
+
 // The robots' own state numbers: a line robot idles at 0 and delivers at 2; the warehouse
 // robot fetches at 0 and delivers at 1.
 constexpr std::int32_t kLineIdle = 0, kLineDelivering = 2;
 constexpr std::int32_t kWarehouseFetching = 0, kWarehouseDelivering = 1;
-// A harvester at 0 looks for a ripe tree and at 7 walks to its rest spot; at 6 it hands its
-// harvest over.
-constexpr std::int32_t kHarvesterLooking = 0, kHarvesterResting = 7, kHarvesterHandingOver = 6;
 // The loader carries at 1; the drying worker has put a box down at 3, and so has the shelf
 // worker; the carrier waits at the shelf at 1 and puts a box down at 6; the arm works at 1.
 constexpr std::int32_t kLoaderCarrying = 1, kBoxDown = 3, kCarrierAtShelf = 1,
                        kCarrierPuttingDown = 6, kArmWorking = 1;
 
 Reading read(const 采树工& h, std::int32_t last) {
-  const bool idle = h.state == kHarvesterLooking || h.state == kHarvesterResting;
-  return {waiting_unless(!idle), h.state,
-          last == kHarvesterHandingOver && h.state == kHarvesterLooking};
+  using State = 采树工::State;
+  const bool idle = h.state == State::空闲 || h.state == State::去休息点;
+  return {waiting_unless(!idle), number(h.state),
+          State(last) == State::交货中 && h.state == State::空闲};
 }
 
 Reading read(const 堆放点上货工& l, std::int32_t last) {
