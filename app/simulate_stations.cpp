@@ -50,10 +50,9 @@ std::int32_t number(State state) {
 // robot fetches at 0 and delivers at 1.
 constexpr std::int32_t kLineIdle = 0, kLineDelivering = 2;
 constexpr std::int32_t kWarehouseFetching = 0, kWarehouseDelivering = 1;
-// The loader carries at 1; the drying worker has put a box down at 3, and so has the shelf
-// worker; the carrier waits at the shelf at 1 and puts a box down at 6; the arm works at 1.
-constexpr std::int32_t kLoaderCarrying = 1, kBoxDown = 3, kCarrierAtShelf = 1,
-                       kCarrierPuttingDown = 6, kArmWorking = 1;
+// The drying worker has put a box down at 3, and so has the shelf worker; the carrier waits at
+// the shelf at 1 and puts a box down at 6; the arm works at 1.
+constexpr std::int32_t kBoxDown = 3, kCarrierAtShelf = 1, kCarrierPuttingDown = 6, kArmWorking = 1;
 
 Reading read(const 采树工& h, std::int32_t last) {
   using State = 采树工::State;
@@ -63,14 +62,15 @@ Reading read(const 采树工& h, std::int32_t last) {
 }
 
 Reading read(const 堆放点上货工& l, std::int32_t last) {
+  using State = 堆放点上货工::State;
   AgentPhase phase = AgentPhase::working;
-  if (l.state != kLoaderCarrying) {
+  if (l.state != State::搬运中) {
     const 堆放采集点* pile = GameInit::Ptr ? GameInit::Ptr->_堆放采集点.get() : nullptr;
     // Units on the pile and nobody to load them onto: it waits for a forklift.
     phase = pile && pile->累积次数 > 0 ? AgentPhase::waiting_for_room
                                        : AgentPhase::waiting_for_goods;
   }
-  return {phase, l.state, last == kLoaderCarrying && l.state != kLoaderCarrying};
+  return {phase, number(l.state), State(last) == State::搬运中 && l.state != State::搬运中};
 }
 
 Reading read(const 叉车& f, std::int32_t last) {

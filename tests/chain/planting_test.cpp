@@ -318,12 +318,12 @@ TEST_F(Planting, TheLoaderLoadsOnlyWhenThePileHasUnitsAndAForkliftStandsAtTheFro
   ASSERT_TRUE(step_until([&] { return forklift.state == GameGlobal::叉车状态::排队等待装货; }, 30));
   堆放点上货工& loader = *world()._堆放点上货工;
   step_for(5);
-  EXPECT_EQ(loader.state, 0);
+  EXPECT_EQ(loader.state, 堆放点上货工::State::空闲);
   EXPECT_EQ(forklift.装货次数, 0);
   EXPECT_EQ(pile().累积次数, 0);
 
   pile().交货完毕();
-  ASSERT_TRUE(step_until([&] { return loader.state == 1; }, 1.1));
+  ASSERT_TRUE(step_until([&] { return loader.state == 堆放点上货工::State::搬运中; }, 1.1));
   ASSERT_TRUE(step_until([&] { return forklift.装货次数 == 1; }, 5));
   step_for(10);
   EXPECT_EQ(pile().累积次数, 0);
