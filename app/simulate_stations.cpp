@@ -51,8 +51,8 @@ std::int32_t number(State state) {
 constexpr std::int32_t kLineIdle = 0, kLineDelivering = 2;
 constexpr std::int32_t kWarehouseFetching = 0, kWarehouseDelivering = 1;
 // The drying worker has put a box down at 3, and so has the shelf worker; the carrier waits at
-// the shelf at 1 and puts a box down at 6; the arm works at 1.
-constexpr std::int32_t kBoxDown = 3, kCarrierAtShelf = 1, kCarrierPuttingDown = 6, kArmWorking = 1;
+// the shelf at 1 and puts a box down at 6.
+constexpr std::int32_t kBoxDown = 3, kCarrierAtShelf = 1, kCarrierPuttingDown = 6;
 
 Reading read(const 采树工& h, std::int32_t last) {
   using State = 采树工::State;
@@ -120,8 +120,10 @@ Reading read(const 晾晒搬运工人& c, std::int32_t last) {
 }
 
 Reading read(const 机械臂& a, std::int32_t last) {
-  return {a.state == kArmWorking ? AgentPhase::working : waiting_unless(shelf_has_boxes()),
-          a.state, last == kArmWorking && a.state != kArmWorking};
+  using State = 机械臂::State;
+  const bool working = a.state == State::工作中;
+  return {working ? AgentPhase::working : waiting_unless(shelf_has_boxes()), number(a.state),
+          State(last) == State::工作中 && !working};
 }
 
 Reading read(const 生产线机器人& r, std::int32_t last) {

@@ -145,10 +145,11 @@ TEST_F(DryingYard, WithTheSecondBatteryTheArmTakesTheBoxesInsteadOfTheCarrier) {
   shelf()._货物数量 = 3;
   step();
   EXPECT_EQ(shelf()._货物数量, 2) << "the box is taken as the transfer starts";
-  EXPECT_EQ(arm.state, 1);
+  EXPECT_EQ(arm.state, 机械臂::State::工作中);
   step_for(1);
   EXPECT_EQ(shelf()._货物数量, 2) << "the next only once the arm is back";
-  ASSERT_TRUE(step_until([&] { return shelf()._货物数量 == 0 && arm.state == 0; }, 20));
+  ASSERT_TRUE(
+      step_until([&] { return shelf()._货物数量 == 0 && arm.state == 机械臂::State::空闲; }, 20));
   EXPECT_EQ(GameGlobal::实例化物体.size(), 6u);
 }
 
