@@ -50,9 +50,8 @@ std::int32_t number(State state) {
 // robot fetches at 0 and delivers at 1.
 constexpr std::int32_t kLineIdle = 0, kLineDelivering = 2;
 constexpr std::int32_t kWarehouseFetching = 0, kWarehouseDelivering = 1;
-// The drying worker has put a box down at 3, and so has the shelf worker; the carrier waits at
-// the shelf at 1 and puts a box down at 6.
-constexpr std::int32_t kBoxDown = 3, kCarrierAtShelf = 1, kCarrierPuttingDown = 6;
+// The drying worker has put a box down at 3, and so has the shelf worker.
+constexpr std::int32_t kBoxDown = 3;
 
 Reading read(const 采树工& h, std::int32_t last) {
   using State = 采树工::State;
@@ -115,8 +114,9 @@ bool shelf_has_boxes() {
 }
 
 Reading read(const 晾晒搬运工人& c, std::int32_t last) {
-  return {c.state == kCarrierAtShelf ? waiting_unless(shelf_has_boxes()) : AgentPhase::working,
-          c.state, last == kCarrierPuttingDown && c.state != kCarrierPuttingDown};
+  using State = 晾晒搬运工人::State;
+  return {c.state == State::等货 ? waiting_unless(shelf_has_boxes()) : AgentPhase::working,
+          number(c.state), State(last) == State::卸货中 && c.state != State::卸货中};
 }
 
 Reading read(const 机械臂& a, std::int32_t last) {

@@ -114,7 +114,7 @@ TEST_F(DryingYard, EachBoxTheCarrierPutsDownStartsOneRunPerOpenLine) {
     ASSERT_TRUE(step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
     EXPECT_EQ(runs(), c.runs);
     EXPECT_EQ(shelf()._货物数量, 0);
-    EXPECT_EQ(carrier().state, 0);
+    EXPECT_EQ(carrier().state, 晾晒搬运工人::State::去搬货点);
     // A run leaves the list once it has delivered, so every run made is counted as it shows.
     std::vector<ObjectRef> made(GameGlobal::实例化物体);
     for (int frame = 0; frame < 20 * 30; ++frame) {
@@ -130,7 +130,7 @@ TEST_F(DryingYard, EachBoxTheCarrierPutsDownStartsOneRunPerOpenLine) {
 TEST_F(DryingYard, TheCarrierWaitsAtTheShelfWhileItIsEmpty) {
   yard_only();
   step_for(20);
-  EXPECT_EQ(carrier().state, 1);
+  EXPECT_EQ(carrier().state, 晾晒搬运工人::State::等货);
   EXPECT_EQ(carrier().curAnimator.animator()->current_state(), "待机");
   EXPECT_LT(glm::distance(carrier().object().position(), carrier().搬货点->position()), 60);
 }
@@ -189,7 +189,9 @@ TEST_F(MissingRunTemplate, ARunThatCannotBeMadeIsLoggedAndTheCarrierGoesOn) {
   yard_only();
   open_lines(2);
   shelf()._货物数量 = 2;
-  ASSERT_TRUE(step_until([&] { return shelf()._货物数量 == 0 && carrier().state == 0; }, 60));
+  ASSERT_TRUE(step_until(
+      [&] { return shelf()._货物数量 == 0 && carrier().state == 晾晒搬运工人::State::去搬货点; },
+      60));
   // Line 1's runs are made (and leave the list once delivered); line 2's fail, one line each.
   EXPECT_EQ(engine().log().captured_count("cannot make template \"Prefab/生产线履带2\""), 2u);
 }

@@ -62,7 +62,8 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
   std::vector<double> harvester_since(kHarvesters, 0);
   std::vector<int> hand_overs(kHarvesters, 0);
   double longest_harvester_stay = 0;
-  int loads_taken = 0, boxes_carried = 0, carrier_before = 0;
+  int loads_taken = 0, boxes_carried = 0;
+  auto carrier_before = 晾晒搬运工人::State::去搬货点;
 
   while (engine().time() < kRunSeconds) {
     step();
@@ -84,7 +85,8 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
       harvester_before[i] = state;
       harvester_since[i] = now;
     }
-    if (carrier_before == 6 && carrier.state == 0) {
+    if (carrier_before == 晾晒搬运工人::State::卸货中 &&
+        carrier.state == 晾晒搬运工人::State::去搬货点) {
       // The box put down has just started one run on each of the three lines.
       ++boxes_carried;
       const auto& made = GameGlobal::实例化物体;
