@@ -50,7 +50,7 @@ std::int32_t number(State state) {
 // robot fetches at 0 and delivers at 1.
 constexpr std::int32_t kLineIdle = 0, kLineDelivering = 2;
 constexpr std::int32_t kWarehouseFetching = 0, kWarehouseDelivering = 1;
-// The drying worker has put a box down at 3, and so has the shelf worker.
+// The shelf worker has put a box down at 3.
 constexpr std::int32_t kBoxDown = 3;
 
 Reading read(const 采树工& h, std::int32_t last) {
@@ -95,9 +95,10 @@ Reading read(const 叉车& f, std::int32_t last) {
 Reading read(const 晾晒工& w, std::int32_t last) {
   const 叉车卸货点* point = GameInit::Ptr ? GameInit::Ptr->_叉车卸货点.get() : nullptr;
   const bool goods = point && point->货物数量 > 0;
-  const bool free = w.state == 0 || w.state == kBoxDown;
-  return {free ? waiting_unless(goods) : AgentPhase::working, w.state,
-          last != kBoxDown && w.state == kBoxDown};
+  using State = 晾晒工::State;
+  const bool free = w.state == State::空闲 || w.state == State::晾晒完毕;
+  return {free ? waiting_unless(goods) : AgentPhase::working, number(w.state),
+          State(last) != State::晾晒完毕 && w.state == State::晾晒完毕};
 }
 
 Reading read(const 上架工& w, std::int32_t last) {

@@ -66,7 +66,8 @@ TEST_F(DryingYard, OneUnloadedUnitBecomesOneBoxOnTheDryingPoint) {
   ASSERT_TRUE(step_until([&] { return drying().货物数量() == 1; }, 30));
   EXPECT_EQ(unloaded().货物数量, 0);
   EXPECT_TRUE(engine().log().captured_contains("卸货完成，_晾晒工人卸货点货物数量 = 1"));
-  ASSERT_TRUE(step_until([&] { return worker().state == 0 && to_waiting_spot() < 60; }, 30))
+  ASSERT_TRUE(step_until(
+      [&] { return worker().state == 晾晒工::State::空闲 && to_waiting_spot() < 60; }, 30))
       << "back to wait";
   step_for(10);
   EXPECT_EQ(drying().货物数量(), 1);
