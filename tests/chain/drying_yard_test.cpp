@@ -206,7 +206,7 @@ TEST_F(DryingYard, TheBeanTurnerWalksItsPathAPointEveryTenSeconds) {
   std::vector<ObjectRef> visited;
   for (int frame = 0; frame < 30 * 10 * static_cast<int>(path.size() + 1); ++frame) {
     step();
-    if (turner->state == 0 && turner->target &&
+    if (turner->state == 晾晒场翻豆工::State::站着 && turner->target &&
         (visited.empty() || !(visited.back() == turner->target)))
       visited.push_back(turner->target);
   }
