@@ -46,9 +46,7 @@ std::int32_t number(State state) {
   return static_cast<std::int32_t>(state);
 }
 
-// The robots' own state numbers: a line robot idles at 0 and delivers at 2; the warehouse
-// robot fetches at 0 and delivers at 1.
-constexpr std::int32_t kLineIdle = 0, kLineDelivering = 2;
+// The warehouse robot's own state numbers: it fetches at 0 and delivers at 1.
 constexpr std::int32_t kWarehouseFetching = 0, kWarehouseDelivering = 1;
 // The shelf worker has put a box down at 3.
 constexpr std::int32_t kBoxDown = 3;
@@ -129,9 +127,10 @@ Reading read(const 机械臂& a, std::int32_t last) {
 
 Reading read(const 生产线机器人& r, std::int32_t last) {
   const auto* pile = r.负责的巧克力堆放点.get();
-  const bool nothing = r.state == kLineIdle && (!pile || pile->当前货物数量 <= 0);
-  return {nothing ? AgentPhase::waiting_for_goods : AgentPhase::working, r.state,
-          last == kLineDelivering && r.state == kLineIdle};
+  using State = 生产线机器人::State;
+  const bool nothing = r.state == State::空闲 && (!pile || pile->当前货物数量 <= 0);
+  return {nothing ? AgentPhase::waiting_for_goods : AgentPhase::working, number(r.state),
+          State(last) == State::送货中 && r.state == State::空闲};
 }
 
 Reading read(const 仓库机器人& r, std::int32_t last) {
