@@ -46,8 +46,6 @@ std::int32_t number(State state) {
   return static_cast<std::int32_t>(state);
 }
 
-// The warehouse robot's own state numbers: it fetches at 0 and delivers at 1.
-constexpr std::int32_t kWarehouseFetching = 0, kWarehouseDelivering = 1;
 // The shelf worker has put a box down at 3.
 constexpr std::int32_t kBoxDown = 3;
 
@@ -134,8 +132,9 @@ Reading read(const 生产线机器人& r, std::int32_t last) {
 }
 
 Reading read(const 仓库机器人& r, std::int32_t last) {
+  using State = 仓库机器人::State;
   AgentPhase phase = AgentPhase::working;
-  if (r.state == kWarehouseFetching) {
+  if (r.state == State::取货) {
     const std::size_t n = std::min<std::size_t>(3, r.仓库巧克力堆放点列表.size());
     const bool goods =
         std::any_of(r.仓库巧克力堆放点列表.begin(), r.仓库巧克力堆放点列表.begin() + n,
@@ -146,7 +145,7 @@ Reading read(const 仓库机器人& r, std::int32_t last) {
     if (glm::length(drop->position() - r.object().position()) < 仓库机器人::kStopDistance)
       phase = AgentPhase::waiting_for_room;
   }
-  return {phase, r.state, last == kWarehouseDelivering && r.state == kWarehouseFetching};
+  return {phase, number(r.state), State(last) == State::送货 && r.state == State::取货};
 }
 
 Reading read(const 货车& t, std::int32_t last) {

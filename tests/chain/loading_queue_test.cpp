@@ -90,12 +90,12 @@ TEST_F(LoadingQueue, TheTruckTakesTheWholeLoadOnOfferWithinASecond) {
 
   // A second later the loading point and the warehouse robot are released, and the truck
   // takes the delivery road.
-  owner()._仓库机器人->state = 1;
+  owner()._仓库机器人->state = 仓库机器人::State::送货;
   step_seconds(1.0 + kDt);
   EXPECT_EQ(a.state, State::去交货队列拐点);
   EXPECT_EQ(loading_point().当前货物量, 0);
   EXPECT_FALSE(loading_point().有人已到);
-  EXPECT_EQ(owner()._仓库机器人->state, 0);
+  EXPECT_EQ(owner()._仓库机器人->state, 仓库机器人::State::取货);
 }
 
 TEST_F(LoadingQueue, NothingOnOfferKeepsTheTruckWaiting) {
