@@ -46,9 +46,6 @@ std::int32_t number(State state) {
   return static_cast<std::int32_t>(state);
 }
 
-// The shelf worker has put a box down at 3.
-constexpr std::int32_t kBoxDown = 3;
-
 Reading read(const 采树工& h, std::int32_t last) {
   using State = 采树工::State;
   const bool idle = h.state == State::空闲 || h.state == State::去休息点;
@@ -100,9 +97,10 @@ Reading read(const 晾晒工& w, std::int32_t last) {
 Reading read(const 上架工& w, std::int32_t last) {
   const 晾晒卸货点* point = GameInit::Ptr ? GameInit::Ptr->_晾晒工人卸货点.get() : nullptr;
   const bool goods = point && point->货物数量() > 0;
-  const bool free = w.state == 0 || w.state == kBoxDown;
-  return {free ? waiting_unless(goods) : AgentPhase::working, w.state,
-          last != kBoxDown && w.state == kBoxDown};
+  using State = 上架工::State;
+  const bool free = w.state == State::去取货 || w.state == State::上架完毕;
+  return {free ? waiting_unless(goods) : AgentPhase::working, number(w.state),
+          State(last) != State::上架完毕 && w.state == State::上架完毕};
 }
 
 bool shelf_has_boxes() {
