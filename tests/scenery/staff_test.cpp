@@ -23,6 +23,7 @@ namespace {
 using platform::engine::euler_degrees;
 using testing::DoubleEq;
 using testing::ElementsAre;
+using Visitor = 前台流动人员::State;
 
 float flat_distance(const platform::engine::SceneObject& a,
                     const platform::engine::SceneObject& b) {
@@ -55,10 +56,10 @@ class FrontDesk : public test::SceneryTest {
 
 TEST_F(FrontDesk, AWaveComesAtOnceAndThenEvery20Seconds) {
   std::vector<double> waves;
-  std::int32_t last = visitor->state;
+  Visitor last = visitor->state;
   for (double t = 0; t < 65; t += kDt) {
     step();
-    if (visitor->state == 1 && last != 1) waves.push_back(now());
+    if (visitor->state == Visitor::走向前台 && last != Visitor::走向前台) waves.push_back(now());
     last = visitor->state;
   }
   EXPECT_THAT(waves,
@@ -68,24 +69,24 @@ TEST_F(FrontDesk, AWaveComesAtOnceAndThenEvery20Seconds) {
 TEST_F(FrontDesk, AVisitorStartsAtTheDoorKeepingItsHeight) {
   step();
   EXPECT_TRUE(visitor->object().active());
-  EXPECT_EQ(visitor->state, 1);
+  EXPECT_EQ(visitor->state, Visitor::走向前台);
   EXPECT_EQ(visitor->object().position(), glm::vec3(0, 7, 0));
 }
 
 TEST_F(FrontDesk, AVisitorStandsFiveSecondsAtTheDeskThenVanishesAtTheDoor) {
-  ASSERT_TRUE(step_until([&] { return visitor->state == 2; }, 10));
+  ASSERT_TRUE(step_until([&] { return visitor->state == Visitor::在前台; }, 10));
   const double arrived = now();
   EXPECT_LT(glm::distance(visitor->object().position(), desk->position()), 30);
   EXPECT_EQ(animation_of(visitor->object()), "停");
   const glm::vec3 at_desk = visitor->object().position();
 
-  ASSERT_TRUE(step_until([&] { return visitor->state == 3; }, 10));
+  ASSERT_TRUE(step_until([&] { return visitor->state == Visitor::走向门口; }, 10));
   EXPECT_DOUBLE_EQ(now() - arrived, 5);
   EXPECT_EQ(visitor->object().position(), at_desk);
   step();
   EXPECT_EQ(animation_of(visitor->object()), "走");
 
-  ASSERT_TRUE(step_until([&] { return visitor->state == 4; }, 10));
+  ASSERT_TRUE(step_until([&] { return visitor->state == Visitor::离开了; }, 10));
   EXPECT_FALSE(visitor->object().active_self());
   EXPECT_LT(glm::distance(visitor->object().position(), door->position()), 30);
   // Switched off, it stays where it vanished until the next wave.
@@ -95,14 +96,14 @@ TEST_F(FrontDesk, AVisitorStandsFiveSecondsAtTheDeskThenVanishesAtTheDoor) {
 }
 
 TEST_F(FrontDesk, AWaveDuringAVisitSendsItBackToTheDoorButKeepsItsLeaveTimer) {
-  ASSERT_TRUE(step_until([&] { return visitor->state == 2; }, 10));
+  ASSERT_TRUE(step_until([&] { return visitor->state == Visitor::在前台; }, 10));
   const double arrived = now();
   run_for(2);
   control->创建客人();
-  EXPECT_EQ(visitor->state, 1);
+  EXPECT_EQ(visitor->state, Visitor::走向前台);
   EXPECT_FLOAT_EQ(flat_distance(visitor->object(), *door), 0);
   // Still on its way in when the earlier leave comes due: it turns round.
-  ASSERT_TRUE(step_until([&] { return visitor->state == 3; }, 10));
+  ASSERT_TRUE(step_until([&] { return visitor->state == Visitor::走向门口; }, 10));
   EXPECT_DOUBLE_EQ(now() - arrived, 5);
 }
 
