@@ -24,6 +24,7 @@ using platform::engine::euler_degrees;
 using testing::DoubleEq;
 using testing::ElementsAre;
 using Visitor = 前台流动人员::State;
+using Clerk = 办公室文员::State;
 
 float flat_distance(const platform::engine::SceneObject& a,
                     const platform::engine::SceneObject& b) {
@@ -132,11 +133,12 @@ class Office : public test::SceneryTest {
   };
   Timeline timeline(double seconds) {
     Timeline times;
-    std::int32_t clerk_was = clerk->state;
+    Clerk clerk_was = clerk->state;
     std::int32_t walker_was = walker->state;
     for (double t = 0; t < seconds; t += kDt) {
       step();
-      if (clerk->state == 1 && clerk_was == 0) times.departures.push_back(now());
+      if (clerk->state == Clerk::离座 && clerk_was == Clerk::坐着)
+        times.departures.push_back(now());
       if (walker->state == 0 && walker_was != 0) times.trips.push_back(now());
       clerk_was = clerk->state;
       walker_was = walker->state;
@@ -153,7 +155,7 @@ class Office : public test::SceneryTest {
 TEST_F(Office, TheClerkGoesToTheCabinetSearchesFiveSecondsAndSitsDownAgain) {
   build(240);
   step();
-  EXPECT_EQ(clerk->state, 1);
+  EXPECT_EQ(clerk->state, Clerk::离座);
   EXPECT_FALSE(typing->active_self());
   EXPECT_TRUE(walker->object().active_self());
   EXPECT_EQ(walker->state, 0);
@@ -166,7 +168,7 @@ TEST_F(Office, TheClerkGoesToTheCabinetSearchesFiveSecondsAndSitsDownAgain) {
   ASSERT_TRUE(step_until([&] { return walker->state == 2; }, 10));
   EXPECT_DOUBLE_EQ(now() - reached, 5);
 
-  ASSERT_TRUE(step_until([&] { return clerk->state == 0; }, 20));
+  ASSERT_TRUE(step_until([&] { return clerk->state == Clerk::坐着; }, 20));
   EXPECT_EQ(walker->state, 3);
   EXPECT_LT(glm::distance(walker->object().position(), desk->position()), 20);
   EXPECT_TRUE(typing->active_self());
