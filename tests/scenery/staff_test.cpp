@@ -25,6 +25,7 @@ using testing::DoubleEq;
 using testing::ElementsAre;
 using Visitor = 前台流动人员::State;
 using Clerk = 办公室文员::State;
+using Walker = 文员移动::State;
 
 float flat_distance(const platform::engine::SceneObject& a,
                     const platform::engine::SceneObject& b) {
@@ -125,7 +126,7 @@ class Office : public test::SceneryTest {
     clerk->文员打字 = typing;
     clerk->文员移动 = &walker->object();
     // As a figure that last came back to the desk, so that every trip shows.
-    walker->state = 3;
+    walker->state = Walker::回到办公桌;
   }
   struct Timeline {
     std::vector<double> departures;  // the clerk got up
@@ -134,12 +135,13 @@ class Office : public test::SceneryTest {
   Timeline timeline(double seconds) {
     Timeline times;
     Clerk clerk_was = clerk->state;
-    std::int32_t walker_was = walker->state;
+    Walker walker_was = walker->state;
     for (double t = 0; t < seconds; t += kDt) {
       step();
       if (clerk->state == Clerk::离座 && clerk_was == Clerk::坐着)
         times.departures.push_back(now());
-      if (walker->state == 0 && walker_was != 0) times.trips.push_back(now());
+      if (walker->state == Walker::走向书架 && walker_was != Walker::走向书架)
+        times.trips.push_back(now());
       clerk_was = clerk->state;
       walker_was = walker->state;
     }
@@ -158,18 +160,18 @@ TEST_F(Office, TheClerkGoesToTheCabinetSearchesFiveSecondsAndSitsDownAgain) {
   EXPECT_EQ(clerk->state, Clerk::离座);
   EXPECT_FALSE(typing->active_self());
   EXPECT_TRUE(walker->object().active_self());
-  EXPECT_EQ(walker->state, 0);
+  EXPECT_EQ(walker->state, Walker::走向书架);
 
-  ASSERT_TRUE(step_until([&] { return walker->state == 1; }, 20));
+  ASSERT_TRUE(step_until([&] { return walker->state == Walker::翻柜中; }, 20));
   const double reached = now();
   EXPECT_LT(glm::distance(walker->object().position(), cabinet->position()), 20);
   EXPECT_EQ(animation_of(walker->object()), "翻柜子");
 
-  ASSERT_TRUE(step_until([&] { return walker->state == 2; }, 10));
+  ASSERT_TRUE(step_until([&] { return walker->state == Walker::走回办公桌; }, 10));
   EXPECT_DOUBLE_EQ(now() - reached, 5);
 
   ASSERT_TRUE(step_until([&] { return clerk->state == Clerk::坐着; }, 20));
-  EXPECT_EQ(walker->state, 3);
+  EXPECT_EQ(walker->state, Walker::回到办公桌);
   EXPECT_LT(glm::distance(walker->object().position(), desk->position()), 20);
   EXPECT_TRUE(typing->active_self());
   EXPECT_FALSE(walker->object().active_self());
