@@ -26,6 +26,7 @@ using testing::ElementsAre;
 using Visitor = 前台流动人员::State;
 using Clerk = 办公室文员::State;
 using Walker = 文员移动::State;
+using Patroller = 办公室生产线巡逻员::State;
 
 float flat_distance(const platform::engine::SceneObject& a,
                     const platform::engine::SceneObject& b) {
@@ -223,25 +224,25 @@ class Patrol : public test::SceneryTest {
 };
 
 TEST_F(Patrol, ThePatrollerStretches8SecondsAtTheLineAndTalks5InTheOffice) {
-  ASSERT_TRUE(step_until([&] { return patroller->state == 1; }, 20));
+  ASSERT_TRUE(step_until([&] { return patroller->state == Patroller::在生产线; }, 20));
   const double at_line = now();
   EXPECT_LT(glm::distance(patroller->object().position(), line->position()), 10);
   EXPECT_EQ(animation_of(patroller->object()), "伸懒腰");
   EXPECT_TRUE(same_rotation(patroller->object().rotation(), line->rotation()));
 
-  ASSERT_TRUE(step_until([&] { return patroller->state == 2; }, 20));
+  ASSERT_TRUE(step_until([&] { return patroller->state == Patroller::去办公室; }, 20));
   EXPECT_DOUBLE_EQ(now() - at_line, 8);
   step();
   EXPECT_EQ(animation_of(patroller->object()), "走");
 
-  ASSERT_TRUE(step_until([&] { return patroller->state == 3; }, 20));
+  ASSERT_TRUE(step_until([&] { return patroller->state == Patroller::在办公室; }, 20));
   const double in_office = now();
   EXPECT_EQ(animation_of(patroller->object()), "讲话");
   EXPECT_TRUE(same_rotation(patroller->object().rotation(), office->rotation()));
 
-  ASSERT_TRUE(step_until([&] { return patroller->state == 0; }, 20));
+  ASSERT_TRUE(step_until([&] { return patroller->state == Patroller::去生产线; }, 20));
   EXPECT_DOUBLE_EQ(now() - in_office, 5);
-  ASSERT_TRUE(step_until([&] { return patroller->state == 1; }, 20));
+  ASSERT_TRUE(step_until([&] { return patroller->state == Patroller::在生产线; }, 20));
 }
 
 }  // namespace
