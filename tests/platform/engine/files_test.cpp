@@ -87,6 +87,41 @@ TEST_F(Files, WholeFilesGoToANewNameOrOverARegularFileAndNothingElse) {
   }
 }
 
+TEST_F(Files, AStagedFileReplacesItsTargetWholeOrLeavesNoTrace) {
+  const fs::path target = dir_ / "staged.txt";
+  const fs::path temporary = dir_ / "staged.txt.new";
+  std::string error;
+  test::write_file(target, "old");
+  {
+    StagedFile dropped;
+    ASSERT_TRUE(dropped.create(temporary, error)) << error;
+    ASSERT_TRUE(dropped.write("never put in place", error)) << error;
+  }
+  EXPECT_FALSE(fs::exists(temporary));
+  EXPECT_EQ(test::file_text(target), "old");
+
+  StagedFile placed;
+  ASSERT_TRUE(placed.create(temporary, error)) << error;
+  ASSERT_TRUE(placed.write("new", error)) << error;
+  ASSERT_TRUE(placed.put_in_place(target, error)) << error;
+  EXPECT_EQ(test::file_text(target), "new");
+  EXPECT_FALSE(fs::exists(temporary));
+
+  // A folder in the target's place: the rename fails, and the folder and no staged file remain.
+  const fs::path folder = dir_ / "a-folder";
+  fs::create_directories(folder / "inside");
+  {
+    StagedFile refused;
+    ASSERT_TRUE(refused.create(temporary, error)) << error;
+    ASSERT_TRUE(refused.write("text", error)) << error;
+    error.clear();
+    EXPECT_FALSE(refused.put_in_place(folder, error));
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_FALSE(fs::exists(temporary));
+  EXPECT_TRUE(fs::is_directory(folder / "inside"));
+}
+
 TEST_F(Files, AFailedWriteSaysWhy) {
   std::string error;
   EXPECT_FALSE(write_whole_file(dir_ / "no-folder" / "out.json", "text", error));
