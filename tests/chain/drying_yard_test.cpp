@@ -63,10 +63,10 @@ class DryingYard : public test::RawChainTest {
 TEST_F(DryingYard, OneUnloadedUnitBecomesOneBoxOnTheDryingPoint) {
   yard_only();
   unloaded().货物数量 = 1;
-  ASSERT_TRUE(step_until([&] { return drying().货物数量() == 1; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return drying().货物数量() == 1; }, 30));
   EXPECT_EQ(unloaded().货物数量, 0);
   EXPECT_TRUE(engine().log().captured_contains("卸货完成，_晾晒工人卸货点货物数量 = 1"));
-  ASSERT_TRUE(step_until(
+  ASSERT_TRUE(check_then_step_until(
       [&] { return worker().state == 晾晒工::State::空闲 && to_waiting_spot() < 60; }, 30))
       << "back to wait";
   step_for(10);
@@ -79,7 +79,7 @@ TEST_F(DryingYard, OneUnloadedUnitEndsAsOneBoxOnTheShelf) {
   world()._上架工.object()->set_active(true);
   carrier().object().set_active(false);
   unloaded().货物数量 = 1;
-  ASSERT_TRUE(step_until([&] { return shelf()._货物数量 == 1; }, 60));
+  ASSERT_TRUE(check_then_step_until([&] { return shelf()._货物数量 == 1; }, 60));
   EXPECT_EQ(drying().货物数量(), 0);
   EXPECT_EQ(unloaded().货物数量, 0);
   step_for(20);
@@ -89,8 +89,8 @@ TEST_F(DryingYard, OneUnloadedUnitEndsAsOneBoxOnTheShelf) {
 TEST_F(DryingYard, TheDryingWorkerGoesStraightBackWhileUnitsWait) {
   yard_only();
   unloaded().货物数量 = 3;
-  ASSERT_TRUE(step_until([&] { return to_waiting_spot() > 80; }, 10));
-  ASSERT_TRUE(step_until(
+  ASSERT_TRUE(check_then_step_until([&] { return to_waiting_spot() > 80; }, 10));
+  ASSERT_TRUE(check_then_step_until(
       [&] {
         EXPECT_GT(to_waiting_spot(), 60) << "at " << engine().time() << " s";
         return drying().货物数量() == 3;
@@ -112,7 +112,7 @@ TEST_F(DryingYard, EachBoxTheCarrierPutsDownStartsOneRunPerOpenLine) {
     yard_only();
     open_lines(c.lines);
     shelf()._货物数量 = 1;
-    ASSERT_TRUE(step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
+    ASSERT_TRUE(check_then_step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
     EXPECT_EQ(runs(), c.runs);
     EXPECT_EQ(shelf()._货物数量, 0);
     EXPECT_EQ(carrier().state, 晾晒搬运工人::State::去搬货点);
@@ -149,15 +149,15 @@ TEST_F(DryingYard, WithTheSecondBatteryTheArmTakesTheBoxesInsteadOfTheCarrier) {
   EXPECT_EQ(arm.state, 机械臂::State::工作中);
   step_for(1);
   EXPECT_EQ(shelf()._货物数量, 2) << "the next only once the arm is back";
-  ASSERT_TRUE(
-      step_until([&] { return shelf()._货物数量 == 0 && arm.state == 机械臂::State::空闲; }, 20));
+  ASSERT_TRUE(check_then_step_until(
+      [&] { return shelf()._货物数量 == 0 && arm.state == 机械臂::State::空闲; }, 20));
   EXPECT_EQ(GameGlobal::实例化物体.size(), 6u);
 }
 
 TEST_F(DryingYard, TheWorldResetDestroysTheRunsStillThere) {
   yard_only();
   shelf()._货物数量 = 1;
-  ASSERT_TRUE(step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
+  ASSERT_TRUE(check_then_step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
   const ObjectRef run = GameGlobal::实例化物体.front();
   world().Init();
   step();
@@ -190,7 +190,7 @@ TEST_F(MissingRunTemplate, ARunThatCannotBeMadeIsLoggedAndTheCarrierGoesOn) {
   yard_only();
   open_lines(2);
   shelf()._货物数量 = 2;
-  ASSERT_TRUE(step_until(
+  ASSERT_TRUE(check_then_step_until(
       [&] { return shelf()._货物数量 == 0 && carrier().state == 晾晒搬运工人::State::去搬货点; },
       60));
   // Line 1's runs are made (and leave the list once delivered); line 2's fail, one line each.

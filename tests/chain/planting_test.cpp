@@ -273,13 +273,13 @@ TEST_F(Planting, OfTwoHarvestersHeadingForOneTreeTheFirstThereHarvests) {
   const auto both_in = [&](采树工::State state) {
     return harvester(0).state == state && harvester(1).state == state;
   };
-  ASSERT_TRUE(step_until([&] { return both_in(采树工::State::去采树); }, 2));
-  ASSERT_TRUE(step_until([&] { return last.占用中; }, 60));
+  ASSERT_TRUE(check_then_step_until([&] { return both_in(采树工::State::去采树); }, 2));
+  ASSERT_TRUE(check_then_step_until([&] { return last.占用中; }, 60));
   const auto harvesting = [&](std::size_t i) {
     return harvester(i).state == 采树工::State::采集中;
   };
   EXPECT_NE(harvesting(0), harvesting(1));
-  ASSERT_TRUE(step_until([&] { return both_in(采树工::State::空闲); }, 60))
+  ASSERT_TRUE(check_then_step_until([&] { return both_in(采树工::State::空闲); }, 60))
       << "the one that came second went back to looking";
   step_for(30);
   EXPECT_EQ(last.采集次数, 0);
@@ -294,7 +294,7 @@ TEST_F(Planting, AHarvesterWithNoRipeTreeWaitsOnItsRestSpotAndLeavesWhenOneRipen
   采树工& h = harvester(0);
   const auto spot = h.休息点->position();
   h.object().set_position(pile().object().position());
-  ASSERT_TRUE(step_until(
+  ASSERT_TRUE(check_then_step_until(
       [&] {
         return h.state == 采树工::State::空闲 && glm::distance(h.object().position(), spot) < 20;
       },
@@ -306,7 +306,7 @@ TEST_F(Planting, AHarvesterWithNoRipeTreeWaitsOnItsRestSpotAndLeavesWhenOneRipen
 
   Tree& ripe = *world().树列表_1.back();
   ripe.采集次数 = 2;
-  ASSERT_TRUE(step_until([&] { return h.state == 采树工::State::去采树; }, 1.1));
+  ASSERT_TRUE(check_then_step_until([&] { return h.state == 采树工::State::去采树; }, 1.1));
   EXPECT_EQ(h.target.get(), &ripe.object());
 }
 
@@ -315,7 +315,8 @@ TEST_F(Planting, TheLoaderLoadsOnlyWhenThePileHasUnitsAndAForkliftStandsAtTheFro
   refresh();
   pile().累积次数 = 0;
   叉车& forklift = *world().叉车列表.front()->get<叉车>();
-  ASSERT_TRUE(step_until([&] { return forklift.state == GameGlobal::叉车状态::排队等待装货; }, 30));
+  ASSERT_TRUE(check_then_step_until(
+      [&] { return forklift.state == GameGlobal::叉车状态::排队等待装货; }, 30));
   堆放点上货工& loader = *world()._堆放点上货工;
   step_for(5);
   EXPECT_EQ(loader.state, 堆放点上货工::State::空闲);
@@ -323,8 +324,9 @@ TEST_F(Planting, TheLoaderLoadsOnlyWhenThePileHasUnitsAndAForkliftStandsAtTheFro
   EXPECT_EQ(pile().累积次数, 0);
 
   pile().交货完毕();
-  ASSERT_TRUE(step_until([&] { return loader.state == 堆放点上货工::State::搬运中; }, 1.1));
-  ASSERT_TRUE(step_until([&] { return forklift.装货次数 == 1; }, 5));
+  ASSERT_TRUE(
+      check_then_step_until([&] { return loader.state == 堆放点上货工::State::搬运中; }, 1.1));
+  ASSERT_TRUE(check_then_step_until([&] { return forklift.装货次数 == 1; }, 5));
   step_for(10);
   EXPECT_EQ(pile().累积次数, 0);
   EXPECT_EQ(forklift.装货次数, 1) << "one unit, one load";

@@ -60,7 +60,7 @@ TEST_P(ConveyorShare, EachOpenLineGetsTheWholePartOfItsShare) {
   std::vector<platform::engine::ObjectRef> runs;
   for (int n = 1; n <= c.lines; ++n) runs.push_back(run(n)->ref());
 
-  ASSERT_TRUE(step_until([&] { return pile(0).当前货物数量 > 0; }, 8));
+  ASSERT_TRUE(check_then_step_until([&] { return pile(0).当前货物数量 > 0; }, 8));
   for (int n = 0; n < c.lines; ++n) {
     SCOPED_TRACE(n + 1);
     EXPECT_FALSE(runs[n]) << "the run goes away at the line end";
@@ -143,7 +143,7 @@ TEST_F(ProductionLine, TheRobotTakesTheWholePileASecondAfterArrivingAndUnloadsIt
   EXPECT_EQ(p.当前货物数量, 0);
   EXPECT_EQ(shown(p.list), 0);
 
-  ASSERT_TRUE(step_until([&] { return r.state == 生产线机器人::State::空闲; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return r.state == 生产线机器人::State::空闲; }, 10));
   EXPECT_EQ(r.object().position(), r.机器人卸货点->position());
   EXPECT_EQ(warehouse._货物数量, 5);
   EXPECT_EQ(shown(warehouse.list), 1);
@@ -154,7 +154,7 @@ TEST_F(ProductionLine, TheRobotTakesTheWholePileASecondAfterArrivingAndUnloadsIt
   EXPECT_EQ(r.object().position(), r.机器人卸货点->position());
   p.堆货物(6);
   step_seconds(1 + kDt);
-  ASSERT_TRUE(step_until([&] { return r.state == 生产线机器人::State::装货中; }, 10))
+  ASSERT_TRUE(check_then_step_until([&] { return r.state == 生产线机器人::State::装货中; }, 10))
       << "the way back toward -z";
   EXPECT_EQ(r.object().position(), r.机器人等候点->position());
 }

@@ -77,19 +77,19 @@ TEST_F(FrontDesk, AVisitorStartsAtTheDoorKeepingItsHeight) {
 }
 
 TEST_F(FrontDesk, AVisitorStandsFiveSecondsAtTheDeskThenVanishesAtTheDoor) {
-  ASSERT_TRUE(step_until([&] { return visitor->state == Visitor::在前台; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return visitor->state == Visitor::在前台; }, 10));
   const double arrived = now();
   EXPECT_LT(glm::distance(visitor->object().position(), desk->position()), 30);
   EXPECT_EQ(animation_of(visitor->object()), "停");
   const glm::vec3 at_desk = visitor->object().position();
 
-  ASSERT_TRUE(step_until([&] { return visitor->state == Visitor::走向门口; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return visitor->state == Visitor::走向门口; }, 10));
   EXPECT_DOUBLE_EQ(now() - arrived, 5);
   EXPECT_EQ(visitor->object().position(), at_desk);
   step();
   EXPECT_EQ(animation_of(visitor->object()), "走");
 
-  ASSERT_TRUE(step_until([&] { return visitor->state == Visitor::离开了; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return visitor->state == Visitor::离开了; }, 10));
   EXPECT_FALSE(visitor->object().active_self());
   EXPECT_LT(glm::distance(visitor->object().position(), door->position()), 30);
   // Switched off, it stays where it vanished until the next wave.
@@ -99,14 +99,14 @@ TEST_F(FrontDesk, AVisitorStandsFiveSecondsAtTheDeskThenVanishesAtTheDoor) {
 }
 
 TEST_F(FrontDesk, AWaveDuringAVisitSendsItBackToTheDoorButKeepsItsLeaveTimer) {
-  ASSERT_TRUE(step_until([&] { return visitor->state == Visitor::在前台; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return visitor->state == Visitor::在前台; }, 10));
   const double arrived = now();
   run_for(2);
   control->创建客人();
   EXPECT_EQ(visitor->state, Visitor::走向前台);
   EXPECT_FLOAT_EQ(flat_distance(visitor->object(), *door), 0);
   // Still on its way in when the earlier leave comes due: it turns round.
-  ASSERT_TRUE(step_until([&] { return visitor->state == Visitor::走向门口; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return visitor->state == Visitor::走向门口; }, 10));
   EXPECT_DOUBLE_EQ(now() - arrived, 5);
 }
 
@@ -163,15 +163,15 @@ TEST_F(Office, TheClerkGoesToTheCabinetSearchesFiveSecondsAndSitsDownAgain) {
   EXPECT_TRUE(walker->object().active_self());
   EXPECT_EQ(walker->state, Walker::走向书架);
 
-  ASSERT_TRUE(step_until([&] { return walker->state == Walker::翻柜中; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return walker->state == Walker::翻柜中; }, 20));
   const double reached = now();
   EXPECT_LT(glm::distance(walker->object().position(), cabinet->position()), 20);
   EXPECT_EQ(animation_of(walker->object()), "翻柜子");
 
-  ASSERT_TRUE(step_until([&] { return walker->state == Walker::走回办公桌; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return walker->state == Walker::走回办公桌; }, 10));
   EXPECT_DOUBLE_EQ(now() - reached, 5);
 
-  ASSERT_TRUE(step_until([&] { return clerk->state == Clerk::坐着; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return clerk->state == Clerk::坐着; }, 20));
   EXPECT_EQ(walker->state, Walker::回到办公桌);
   EXPECT_LT(glm::distance(walker->object().position(), desk->position()), 20);
   EXPECT_TRUE(typing->active_self());
@@ -224,25 +224,25 @@ class Patrol : public test::SceneryTest {
 };
 
 TEST_F(Patrol, ThePatrollerStretches8SecondsAtTheLineAndTalks5InTheOffice) {
-  ASSERT_TRUE(step_until([&] { return patroller->state == Patroller::在生产线; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return patroller->state == Patroller::在生产线; }, 20));
   const double at_line = now();
   EXPECT_LT(glm::distance(patroller->object().position(), line->position()), 10);
   EXPECT_EQ(animation_of(patroller->object()), "伸懒腰");
   EXPECT_TRUE(same_rotation(patroller->object().rotation(), line->rotation()));
 
-  ASSERT_TRUE(step_until([&] { return patroller->state == Patroller::去办公室; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return patroller->state == Patroller::去办公室; }, 20));
   EXPECT_DOUBLE_EQ(now() - at_line, 8);
   step();
   EXPECT_EQ(animation_of(patroller->object()), "走");
 
-  ASSERT_TRUE(step_until([&] { return patroller->state == Patroller::在办公室; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return patroller->state == Patroller::在办公室; }, 20));
   const double in_office = now();
   EXPECT_EQ(animation_of(patroller->object()), "讲话");
   EXPECT_TRUE(same_rotation(patroller->object().rotation(), office->rotation()));
 
-  ASSERT_TRUE(step_until([&] { return patroller->state == Patroller::去生产线; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return patroller->state == Patroller::去生产线; }, 20));
   EXPECT_DOUBLE_EQ(now() - in_office, 5);
-  ASSERT_TRUE(step_until([&] { return patroller->state == Patroller::在生产线; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return patroller->state == Patroller::在生产线; }, 20));
 }
 
 }  // namespace
