@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -22,6 +20,7 @@
 #include "chain/raw/robot_arm.hpp"
 #include "platform/engine/engine.hpp"
 #include "tests/chain/raw_chain_fixture.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 
@@ -168,22 +167,17 @@ TEST_F(DryingYard, TheWorldResetDestroysTheRunsStillThere) {
 // A copy of the shipped assets without the template of line 2's conveyor run.
 class MissingRunTemplate : public DryingYard {
  protected:
-  MissingRunTemplate()
-      : assets_(std::filesystem::temp_directory_path() /
-                ("cocoa-chain-assets-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(assets_);
+  MissingRunTemplate() {
     std::filesystem::copy(COCOA_ASSETS, assets_, std::filesystem::copy_options::recursive);
     std::filesystem::remove(assets_ / "Prefab" / "生产线履带2.json");
     game_.reset();
     test::GameBoot boot;
-    boot.assets = assets_;
+    boot.assets = assets_.path();
     game_ = test::make_game_engine(boot);
   }
-  ~MissingRunTemplate() override {
-    game_.reset();
-    std::filesystem::remove_all(assets_);
-  }
-  std::filesystem::path assets_;
+  // The game is gone before its assets.
+  ~MissingRunTemplate() override { game_.reset(); }
+  test::TestFolder assets_{"cocoa-chain-assets", test::FolderStart::absent};
 };
 
 TEST_F(MissingRunTemplate, ARunThatCannotBeMadeIsLoggedAndTheCarrierGoesOn) {

@@ -25,12 +25,7 @@ namespace {
 
 class Files : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = test::fresh_test_folder("cocoa-files");
-    fs::create_directories(dir_);
-    std::ofstream(victim()) << "the player's own file";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { std::ofstream(victim()) << "the player's own file"; }
 
   fs::path victim() const { return dir_ / "victim.txt"; }
 
@@ -57,7 +52,7 @@ class Files : public ::testing::Test {
     EXPECT_FALSE(fs::exists(victim().string() + ".none")) << plant;
   }
 
-  fs::path dir_;
+  test::TestFolder dir_{"cocoa-files"};
 };
 
 TEST_F(Files, WholeFilesGoToANewNameOrOverARegularFileAndNothingElse) {
