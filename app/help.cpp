@@ -20,7 +20,8 @@ constexpr std::string_view kCommonOptions = R"(options of every command:
   --log-file FILE     the log (default: $XDG_STATE_HOME/cocoa-factory/cocoa-factory.log,
                       else ~/.local/state/cocoa-factory/cocoa-factory.log)
   --scene PATH        the scene to load, in the assets (default: Scenes/factory)
-  --dev               the development shortcuts (key A: the second planting plot's reveal)
+  --dev               the development shortcuts (key A or the HUD's "Dev: new plot": the
+                      second planting plot's reveal)
   --version           the game's version
   --help, -h          this help
 )";
@@ -96,15 +97,25 @@ save is never touched; the log keeps errors only unless --log-level says otherwi
 example:
   cocoa-factory simulate --hours 72 --report sim.json --plot curve.svg
 )"},
-    {"save", "export the saved game to a file, or import one",
+    {"save", "export the saved game to a file or a transfer code, or import one",
      R"(usage: cocoa-factory save export FILE [--data-dir DIR]
-       cocoa-factory save import FILE [--data-dir DIR]
+       cocoa-factory save code [--data-dir DIR]
+       cocoa-factory save import FILE|CODE [--data-dir DIR]
 
-export writes the saved game of the data folder to FILE, a checked file. import checks FILE
-and makes it the saved game (not while the game runs); the save it replaces is kept.
+<<<<<<< HEAD
+export writes the saved game of the data folder to FILE, with a checksum that tells a damaged
+copy. import checks FILE (its checksum and the game in it) and makes it the saved game (not
+while the game runs); the save it replaces is kept.
+=======
+export writes the saved game of the data folder to FILE, a checked file; code prints it as a
+transfer code, a line of text that the game on a phone takes in its settings (Transfer code).
+import checks FILE, or a transfer code (CF1..., or the link that carries one), and makes it
+the saved game (not while the game runs); the save it replaces is kept.
+>>>>>>> main
 
 example:
   cocoa-factory save export ~/factory-backup.json
+  cocoa-factory save import CF1.ePmPW2m...
 )"},
     {"help", "this overview, or a command's options",
      R"(usage: cocoa-factory help [COMMAND]

@@ -78,12 +78,15 @@ ParseResult parse_options(const std::vector<std::string>& args) {
   }
   if (result.help || result.version) return result;
   if (o.command == "save") {
-    if (i >= args.size() || (args[i] != "export" && args[i] != "import"))
-      return fail("save needs export FILE or import FILE");
+    if (i >= args.size() || (args[i] != "export" && args[i] != "import" && args[i] != "code"))
+      return fail("save needs export FILE, import FILE|CODE or code");
     o.save_action = args[i++];
-    if (i >= args.size() || args[i].empty() || args[i].starts_with("-"))
-      return fail("save " + o.save_action + " needs a FILE");
-    o.save_file = args[i++];
+    if (o.save_action != "code") {
+      if (i >= args.size() || args[i].empty() || args[i].starts_with("-"))
+        return fail("save " + o.save_action +
+                    (o.save_action == "import" ? " needs a FILE or a CODE" : " needs a FILE"));
+      o.save_file = args[i++];
+    }
   }
   bool seconds_given = false;
   bool data_dir_given = false;

@@ -12,8 +12,8 @@ namespace app {
 
 struct Options {
   std::string command = "play";  // play, run, check, simulate, save (help never runs)
-  std::string save_action;       // save: export or import
-  std::filesystem::path save_file;
+  std::string save_action;       // save: export, import or code
+  std::filesystem::path save_file;  // export's and import's FILE, or import's transfer code
   std::filesystem::path assets;  // empty: the binary's own (app/locations.hpp)
   std::filesystem::path data_dir;
   std::optional<std::filesystem::path> log_file;

@@ -9,7 +9,10 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/save.hpp"
 #include "app/session.hpp"
+#include "app/settings_rows.hpp"
+#include "app/transfer_code.hpp"
 #include "frontend/audio_device.hpp"
 #include "frontend/bridge/developer_overlay.hpp"
 #include "frontend/bridge/game_view.hpp"
@@ -118,6 +121,17 @@ int run_play(const Options& options) {
     overlay =
         std::make_unique<frontend::bridge::DeveloperOverlay>(session.engine(), renderer->window());
   frontend::bridge::SoundDirector sound(session.engine(), mixer);
+  // The settings tell that the game is kept in the data folder, and hand its transfer code to
+  // the clipboard, for the game on a phone.
+  show_kept_safe(view.stage(), true);
+  offer_setting_row(view.stage(), "转移码按钮", [&] {
+    const auto file = save_file_of(session.engine().preferences());
+    if (!file) return;
+    if (SDL_SetClipboardText(make_transfer_code(*file).c_str()) == 0)
+      float_message(view.stage(), "message.code_copied");
+    else
+      log.warning("cannot put the transfer code on the clipboard: {}", SDL_GetError());
+  });
 
   const long long screenshot_frame = fixed_frames(options.seconds, options.dt);
   long long frame = 0;

@@ -4,6 +4,7 @@
 
 #include "app/data_dir_lock.hpp"
 #include "app/save_file.hpp"
+#include "app/transfer_code.hpp"
 #include "data/config_parser.hpp"
 #include "platform/engine/files.hpp"
 #include "platform/engine/log.hpp"
@@ -35,9 +36,20 @@ fs::path preference_file(const Options& options) {
   return engine::preference_file_of(options.data_dir);
 }
 
+struct Exported {
+  std::optional<std::string> file;  // the save file's text
+  std::string note;                 // what the line adds: where it was read from
+  std::string error;
+};
+
 // Read as it is on disk, beside a game that may be running on the folder: nothing is written,
 // moved or locked.
-int export_save(const Options& options) {
+Exported exported_save(const Options& options) {
+  Exported out;
+  const auto fail = [&out](std::string message) {
+    out.error = std::move(message);
+    return out;
+  };
   const auto snapshot = engine::read_preference_snapshot(preference_file(options));
   if (snapshot.source.empty())
     return fail(snapshot.problems.empty()
@@ -77,21 +89,46 @@ int export_save(const Options& options) {
   BesideTexts beside;
   for (const auto& key : keys.subspan(1))
     if (auto choice = choose(key); choice.text) beside.emplace_back(key.key, *choice.text);
-  const std::string exported = *record.text;
+  out.file = make_save_file(*record.text, beside);
+  out.note = std::move(note);
+  return out;
+}
+
+int export_save(const Options& options) {
+  const auto exported = exported_save(options);
+  if (!exported.file) return fail(exported.error);
   std::string error;
-  if (!engine::write_whole_file(options.save_file, make_save_file(exported, beside), error))
-    return fail(error);
+  if (!engine::write_whole_file(options.save_file, *exported.file, error)) return fail(error);
   std::printf("exported the stored record to %s%s\n", options.save_file.string().c_str(),
-              note.c_str());
+              exported.note.c_str());
+  return 0;
+}
+
+// The code alone on stdout, so that it can be piped or copied whole; what the line of an
+// export says goes to stderr.
+int print_transfer_code(const Options& options) {
+  const auto exported = exported_save(options);
+  if (!exported.file) return fail(exported.error);
+  std::printf("%s\n", make_transfer_code(*exported.file).c_str());
+  if (!exported.note.empty())
+    std::fprintf(stderr, "cocoa-factory: the code%s\n", exported.note.c_str());
   return 0;
 }
 
 int import_save(const Options& options, engine::Log& log) {
-  const auto read = engine::read_whole_file(options.save_file, kMaxSaveFileBytes);
-  if (!read.text) return fail("cannot read " + read.error + "; nothing changed");
-  const auto save = read_save_file(*read.text);
-  if (!save.record)
-    return fail(options.save_file.string() + ": " + save.error + "; nothing changed");
+  // A code on the command line, unless a file of that name is there.
+  std::error_code exists_error;
+  const bool code_given = is_transfer_code(options.save_file.string()) &&
+                          !fs::exists(fs::symlink_status(options.save_file, exists_error));
+  const std::string source = code_given ? "the transfer code" : options.save_file.string();
+  std::string text = options.save_file.string();
+  if (!code_given) {
+    auto read = engine::read_whole_file(options.save_file, kMaxSaveFileBytes);
+    if (!read.text) return fail("cannot read " + read.error + "; nothing changed");
+    text = std::move(*read.text);
+  }
+  const auto save = read_save_file_or_code(text);
+  if (!save.record) return fail(source + ": " + save.error + "; nothing changed");
 
   std::error_code ec;
   fs::create_directories(options.data_dir, ec);
@@ -111,13 +148,23 @@ int import_save(const Options& options, engine::Log& log) {
     return fail("cannot save into " + preference_file(options).string() + "; nothing changed");
   std::string repairs;
   for (const auto& repair : save.repairs) repairs += "; put right: " + repair;
-  std::printf("imported %s%s%s\n", options.save_file.string().c_str(),
+  std::printf("imported %s%s%s\n", source.c_str(),
               kept.empty() ? "" : ("; the previous record is kept under " + kept).c_str(),
               repairs.c_str());
   return 0;
 }
 
 }  // namespace
+
+std::optional<std::string> save_file_of(const engine::PreferenceStore& preferences) {
+  const auto keys = player::protected_keys();
+  const auto record = preferences.get(keys.front().key);
+  if (!record) return std::nullopt;
+  BesideTexts beside;
+  for (const auto& key : keys.subspan(1))
+    if (auto text = preferences.get(key.key)) beside.emplace_back(key.key, *text);
+  return make_save_file(*record, beside);
+}
 
 std::string install_save(engine::PreferenceStore& preferences, const SaveFileRead& save,
                          std::span<const player::ProtectedKey> keys) {
@@ -158,6 +205,7 @@ int run_save(const Options& options) {
   // A record is checked against the game's tables (levels within their range, task ids known).
   ConfigParser::LoadAll(engine::ResourceStore(options.assets, log), log);
   log.clear_capture();
+  if (options.save_action == "code") return print_transfer_code(options);
   return options.save_action == "export" ? export_save(options) : import_save(options, log);
 }
 

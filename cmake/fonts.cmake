@@ -8,10 +8,10 @@ set(COCOA_MAIN_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 set(COCOA_CJK_SOURCE /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc)
 set(COCOA_CJK_FACE "Noto Sans CJK SC")
 set(COCOA_CJK_FONT ${CMAKE_BINARY_DIR}/fonts/NotoSansSC-Subset.ttf)
-# Debian's own Python, which python3-fonttools installs into.
-find_program(COCOA_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
-
 function(cocoa_cjk_font target)
+  # Debian's own Python, which python3-fonttools installs into; looked for only by the builds
+  # that make the font (the page's and the tests'), so that the game's alone needs no Python.
+  find_program(COCOA_FONT_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   file(GLOB_RECURSE texts CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/assets/Data/*.xml ${CMAKE_SOURCE_DIR}/assets/UI/*.json
        ${CMAKE_SOURCE_DIR}/assets/Scenes/*.json ${CMAKE_SOURCE_DIR}/assets/Prefab/*.json)

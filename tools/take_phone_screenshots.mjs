@@ -1,7 +1,7 @@
 // The page as phones show it (headless Chromium at 360 x 640, 360 x 800 and 412 x 915 points,
 // two pixels a point, unless --size names one): for each size the HUD over the factory of a
-// player some levels in, the planting area's technology panel, the tutorial and the offline
-// earnings panel; and at 360 x 800 (or the one size) the start screen, the phone turned
+// player some levels in, the planting area's technology panel, the tutorial, the offline
+// earnings panel, the settings (whether the game is kept safe) and the transfer code's dialog; and at 360 x 800 (or the one size) the start screen, the phone turned
 // sideways and upright again. Each picture is taken at a fixed 0.1 s a frame, so it is the
 // same on every run.
 //
@@ -97,6 +97,17 @@ try {
         await turn(game, viewport);
         await shot(game, 'phone-upright-again.png');
       }
+      await context.close();
+    }
+    {
+      const {context, game} = await open(viewport, playing(0));
+      await game.tap('点击进入游戏按钮');
+      await game.tap('设置按钮');
+      await game.page.waitForFunction(() => document.getElementById('keep-status').textContent);
+      await game.step(10);
+      await shot(game, `phone-${size}-settings.png`);
+      await game.tap('转移码按钮');
+      await shot(game, `phone-${size}-transfer.png`);
       await context.close();
     }
     {

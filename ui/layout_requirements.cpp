@@ -196,6 +196,8 @@ const std::vector<LayoutRequirement>& layout_requirements() {
       {"音效按钮", N::toggle, "设置列表"},
       {"导出存档按钮", N::button, "设置列表"},
       {"导入存档按钮", N::button, "设置列表"},
+      {"存档保管按钮", N::button, "设置列表"},
+      {"转移码按钮", N::button, "设置列表"},
       {"语言按钮", N::button, "设置列表"},
       {"接受解锁按钮", N::any, ""},
       {"视频激励按钮", N::any, ""},

@@ -190,7 +190,9 @@ void UI_Game::on_first_frame() {
   });
 
   invoke_repeating("显示离线收益", 1, 1);
-  view.child("GM弹出区域")->set_visible(false);
+  auto* developer = view.child("GM弹出区域");
+  developer->set_visible(engine().config().developer);
+  developer->on_click().set([this](ui::EventContext&) { show_second_plot_reveal(); });
   bind_presentation(view);
   bind_language(view);
 }

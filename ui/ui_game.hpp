@@ -269,6 +269,7 @@ class UI_Game : public platform::engine::Component {
   void 计时(bool running, float& remaining, TimerDisplay show, Button* entry,
             void (UI_Game::*end)());
   void 开发快捷键();
+  void show_second_plot_reveal();
   void reveal(std::int32_t area_level);
   void plot_opened(platform::engine::ObjectRef effect, platform::engine::ObjectRef trees,
                    const std::vector<platform::engine::Ref<Tree>>& tree_list);

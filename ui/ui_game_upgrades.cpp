@@ -288,10 +288,14 @@ void UI_Game::reveal(std::int32_t area_level) {
   }
 }
 
-// A developer's shortcut to watch the second plot's reveal, framed where the area upgrade
-// frames it; the plot's lock stays, as the plot is not bought. A player's build ignores the key.
+// A developer's shortcut to watch the second plot's reveal: key A, or the developer's button on
+// a phone. A player's build ignores the key and never shows the button.
 void UI_Game::开发快捷键() {
-  if (!engine().config().developer || !engine().input().key_went_down("a")) return;
+  if (engine().config().developer && engine().input().key_went_down("a")) show_second_plot_reveal();
+}
+
+// Framed where the area upgrade frames it; the plot's lock stays, as the plot is not bought.
+void UI_Game::show_second_plot_reveal() {
   const PlotReveal& second = kPlotReveals[0];
   if (GameInit::Ptr) {
     if (const auto* effect = (GameInit::Ptr->*second.effect).get())

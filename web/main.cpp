@@ -27,6 +27,8 @@
 #include "app/save.hpp"
 #include "app/save_file.hpp"
 #include "app/session.hpp"
+#include "app/settings_rows.hpp"
+#include "app/transfer_code.hpp"
 #include "frontend/audio_device.hpp"
 #include "frontend/bridge/game_view.hpp"
 #include "frontend/bridge/sound_director.hpp"
@@ -36,7 +38,6 @@
 #include "frontend/picking.hpp"
 #include "frontend/renderer.hpp"
 #include "frontend/web/page_input.hpp"
-#include "platform/ui/list.hpp"
 #include "platform/web/indexeddb_storage.hpp"
 #include "player/game_global.hpp"
 #include "ui/screen_setup.hpp"
@@ -161,6 +162,17 @@ class Page {
     view_.draw();
     tell_panel();
     tell_language();
+    tell_purchase();
+  }
+
+  // The page asks the browser to keep its storage after a purchase: the player has something
+  // to lose then, and the tap that bought it lets a browser ask them.
+  void tell_purchase() {
+    long long levels = 0;
+    for (const auto& [name, technology] : GameGlobal::当前角色.科技数据) levels += technology.等级;
+    if (levels_seen_ >= 0 && levels > levels_seen_)
+      EM_ASM({ if (Module['purchased']) Module['purchased'](); });
+    levels_seen_ = levels;
   }
 
   // The page writes its own texts (its messages) in the game's language.
@@ -199,20 +211,19 @@ class Page {
   }
 
  private:
-  // The settings' rows of the saved game: the page can pick a file and hand one out.
+  // The settings' rows of the saved game: the page can pick a file and hand one out, and it
+  // shows the game's transfer code and what keeps the game on this device (the safety row
+  // shows once the page knows).
   void offer_saved_game_rows() {
     auto* stage = view_.stage();
-    auto* rows = stage ? stage->main_view().child_as<platform::ui::List>("设置列表") : nullptr;
-    if (!rows) return;
-    auto offer = [rows](const char* name, void (*action)()) {
-      if (auto* row = rows->child(name)) {
-        row->set_visible(true);
-        row->on_click().add([action](platform::ui::EventContext&) { action(); });
-      }
-    };
-    offer("导出存档按钮", [] { EM_ASM({ if (Module['exportSave']) Module['exportSave'](); }); });
-    offer("导入存档按钮", [] { EM_ASM({ if (Module['importSave']) Module['importSave'](); }); });
-    rows->arrange();
+    app::offer_setting_row(stage, "导出存档按钮",
+                           [] { EM_ASM({ if (Module['exportSave']) Module['exportSave'](); }); });
+    app::offer_setting_row(stage, "导入存档按钮",
+                           [] { EM_ASM({ if (Module['importSave']) Module['importSave'](); }); });
+    app::offer_setting_row(stage, "转移码按钮",
+                           [] { EM_ASM({ if (Module['showTransfer']) Module['showTransfer'](); }); });
+    app::offer_setting_row(stage, "存档保管按钮",
+                           [] { EM_ASM({ if (Module['showTransfer']) Module['showTransfer'](); }); });
   }
 
   void write_screenshot() {
@@ -245,6 +256,7 @@ class Page {
   bool finished_ = false;
   bool screenshot_written_ = false;
   bool panel_open_ = false;
+  long long levels_seen_ = -1;
   std::string_view language_told_;
 };
 
@@ -300,6 +312,11 @@ EMSCRIPTEN_KEEPALIVE void cocoa_step_frames(int frames) {
   if (page) page->step_frames(frames);
 }
 
+// The game seconds played since the page started: the page counts them towards its reminder.
+EMSCRIPTEN_KEEPALIVE double cocoa_game_seconds() {
+  return page ? page->session().engine().time() : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
   return page && page->screenshot_written();
 }
@@ -308,8 +325,20 @@ EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
 // none yet. The caller frees it.
 EMSCRIPTEN_KEEPALIVE char* cocoa_export_save() {
   if (!page) return nullptr;
-  const auto record = page->session().engine().preferences().get(GameGlobal::kRecordKey);
-  return record ? copy_out(app::make_save_file(*record)) : nullptr;
+  const auto file = app::save_file_of(page->session().engine().preferences());
+  return file ? copy_out(*file) : nullptr;
+}
+
+// The same file as a transfer code, or null when there is no record yet. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_transfer_code() {
+  if (!page) return nullptr;
+  const auto file = app::save_file_of(page->session().engine().preferences());
+  return file ? copy_out(app::make_transfer_code(*file)) : nullptr;
+}
+
+// Whether the browser keeps the page's storage (or the game is installed): the settings say so.
+EMSCRIPTEN_KEEPALIVE void cocoa_kept_safe(int safe) {
+  if (page) app::show_kept_safe(page->view().stage(), safe != 0);
 }
 
 // The longest file that `save import` reads, so that the page refuses a longer one before it
@@ -318,24 +347,24 @@ EMSCRIPTEN_KEEPALIVE double cocoa_save_file_limit() {
   return double(app::kMaxSaveFileBytes);
 }
 
-// Why a save file would not be imported, or null when it would: the page asks the player only
-// about a file that goes in. The caller frees it.
+// Why a save file or a transfer code would not be imported, or null when it would: the page
+// asks the player only about one that goes in. The caller frees it.
 EMSCRIPTEN_KEEPALIVE char* cocoa_check_save(const char* text) {
   const std::string_view file(text);
   if (file.size() > app::kMaxSaveFileBytes) return copy_out("not a save file: too long");
-  const auto save = app::read_save_file(file);
+  const auto save = app::read_save_file_or_code(file);
   return save.record ? nullptr : copy_out(save.error);
 }
 
-// `save import` on the page: a save file checked and, when sound, installed as save import
-// installs it, after the running game's quit sequence, so that nothing saves over it; the
-// page then starts again. Null when installed, else why not (nothing changed). The caller
-// frees it.
+// `save import` on the page: a save file or a transfer code checked and, when sound, installed
+// as save import installs it, after the running game's quit sequence, so that nothing saves
+// over it; the page then starts again. Null when installed, else why not (nothing changed).
+// The caller frees it.
 EMSCRIPTEN_KEEPALIVE char* cocoa_import_save(const char* text) {
   if (!page) return copy_out("the game is not running");
   const std::string_view file(text);
   if (file.size() > app::kMaxSaveFileBytes) return copy_out("not a save file: too long");
-  const auto save = app::read_save_file(file);
+  const auto save = app::read_save_file_or_code(file);
   if (!save.record) return copy_out(save.error);
   page->finish();
   app::install_save(page->session().engine().preferences(), save);
@@ -350,6 +379,14 @@ EMSCRIPTEN_KEEPALIVE char* cocoa_report() {
   report.capture_scene(page->session().engine());
   report.capture_record(page->session().engine());
   return copy_out(report.json().dump());
+}
+
+// The text that the shown interface component of that name shows (a button's title as it
+// stands), or null when none is shown. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_text(const char* name) {
+  auto* stage = page ? page->view().stage() : nullptr;
+  auto* component = stage ? stage->shown(name) : nullptr;
+  return component ? copy_out(component->text()) : nullptr;
 }
 
 // Where the shown interface component, or else the active scene object, of that name is on

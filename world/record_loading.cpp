@@ -29,6 +29,8 @@ void make_current(PlayerData record, player::DateTime now) {
 
 }  // namespace
 
+// Whether a record was stored goes to the log as an error line, the form its readers know;
+// it asks nothing of the player, so the console keeps quiet about it.
 void GameInit::load_record() {
   auto& log = engine().log();
   auto& record = GameGlobal::当前角色;
@@ -41,13 +43,13 @@ void GameInit::load_record() {
   record_found_ = choice.found_any;
   stored_record_ = std::move(choice.text);
   if (!record_found_) {
-    log.error("不存在qiaokeli");
+    log.quiet_error("不存在qiaokeli");
     record.Init();
     log.info("GameGlobal.当前角色.Init()");
     GameGlobal::store_record();
     return;
   }
-  log.error("存在qiaokeli");
+  log.quiet_error("存在qiaokeli");
   record.Init();  // current until the stored one is settled
 }
 

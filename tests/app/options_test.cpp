@@ -70,6 +70,11 @@ TEST(Options, SaveTakesItsActionAndFileBeforeTheOptions) {
   EXPECT_EQ(r.options->save_action, "import");
   EXPECT_EQ(r.options->save_file, "my save.json");
   EXPECT_EQ(r.options->data_dir, "d");
+  // The transfer code takes no file: it is printed.
+  r = parse({"save", "code", "--data-dir", "d"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->save_action, "code");
+  EXPECT_EQ(r.options->data_dir, "d");
 }
 
 TEST(Options, PlayTakesTheWindowsOptions) {
@@ -149,9 +154,9 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"--log-level", "loud"}, "--log-level needs info, warning, error or off, got \"loud\""},
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--bogus"}, "unknown option \"--bogus\""},
-      {{"save"}, "save needs export FILE or import FILE"},
-      {{"save", "load", "a.json"}, "save needs export FILE or import FILE"},
-      {{"save", "import"}, "save import needs a FILE"},
+      {{"save"}, "save needs export FILE, import FILE|CODE or code"},
+      {{"save", "load", "a.json"}, "save needs export FILE, import FILE|CODE or code"},
+      {{"save", "import"}, "save import needs a FILE or a CODE"},
       {{"save", "export", "--data-dir", "d"}, "save export needs a FILE"},
       {{"run", "--headless", "--seconds", "1", "--screenshot", "a.png"},
        "--screenshot belongs to play"},

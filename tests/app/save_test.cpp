@@ -73,6 +73,43 @@ TEST_F(Save, ExportedRecordImportsIntoAnotherFolderAndEachImportKeepsTheOneItRep
   EXPECT_EQ(values.size(), 2u) << values.dump();
 }
 
+// A game moves from one device to another as a line of text: the code that `save code` prints
+// (or that the page hands out) goes in as the command's argument, as a file that holds it, or
+// as the page's link; a damaged one changes nothing.
+TEST_F(Save, ATransferCodeCarriesTheGameIntoAnotherFolderAndADamagedOneChangesNothing) {
+  const std::string record = test::record_with_money(4242);
+  store("from", {{"moppnlgd", record}});
+  auto r = run_binary("save code --data-dir " + data("from").string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  const std::string code = r.output.substr(0, r.output.find('\n'));
+  ASSERT_TRUE(code.starts_with("CF1.")) << r.output;
+  EXPECT_EQ(r.output, code + "\n") << "the code alone";
+
+  std::ofstream(dir_ / "code.txt") << "https://example.org/cocoa/#transfer=" << code << "\n";
+  for (const std::string& given : {code, (dir_ / "code.txt").string()}) {
+    store("to", {{"moppnlgd", test::record_with_money(1)}});
+    r = run_binary("save import " + given + " --data-dir " + data("to").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(stored("to")["moppnlgd"], record) << given;
+    EXPECT_EQ(stored("to")["moppnlgd.before_import.0"], test::record_with_money(1)) << given;
+  }
+
+  std::string damaged = code;
+  damaged[code.size() / 2] = damaged[code.size() / 2] == 'x' ? 'y' : 'x';
+  const std::pair<std::string, const char*> refused[] = {
+      {damaged, "the transfer code: a damaged transfer code"},
+      {"CF7." + code.substr(4), "a version this game does not read"},
+  };
+  for (const auto& [given, reason] : refused) {
+    const auto before = test::file_text(data("to") / "prefs.json");
+    r = run_binary("save import " + given + " --data-dir " + data("to").string());
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find(reason), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("nothing changed"), std::string::npos) << r.output;
+    EXPECT_EQ(test::file_text(data("to") / "prefs.json"), before);
+  }
+}
+
 TEST_F(Save, ExportRefusesAFolderWithoutAReadableRecord) {
   store("unreadable", {{"moppnlgd", "{\"金币\": "}});
   store("empty", {{"other", "x"}});

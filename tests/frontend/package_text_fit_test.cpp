@@ -228,9 +228,8 @@ TEST_P(PackageTexts, EveryTextStandsOutFromWhatIsBehindIt) {
         worst = std::min(worst, contrast(over(behind, own->text_colour), behind));
       }
       if (worst < kContrast)
-        faint.push_back(path_of(c) + (muted ? " (muted)" : "") + ": \"" +
-                        std::string(own->text) + "\" has a contrast of " +
-                        std::to_string(worst).substr(0, 4) + ":1");
+        faint.push_back(path_of(c) + (muted ? " (muted)" : "") + ": \"" + std::string(own->text) +
+                        "\" has a contrast of " + std::to_string(worst).substr(0, 4) + ":1");
     });
   };
   check(false);
@@ -248,9 +247,8 @@ TEST_P(PackageTexts, EveryButtonTakesAThumbOnThePhones) {
     const ui::Rect r = c.absolute_rect();
     if (std::min(r.w, r.h) * scale + 0.01f < kTargetPx)
       small.push_back(path_of(c) + ": " + std::to_string(int(r.w * scale)) + " x " +
-                      std::to_string(int(r.h * scale)) + " px at " + smallest_phone() +
-                      ", needs " + std::to_string(int(kTargetPx)) + " x " +
-                      std::to_string(int(kTargetPx)));
+                      std::to_string(int(r.h * scale)) + " px at " + smallest_phone() + ", needs " +
+                      std::to_string(int(kTargetPx)) + " x " + std::to_string(int(kTargetPx)));
   });
   EXPECT_TRUE(small.empty()) << joined(small);
 }
@@ -349,7 +347,8 @@ TEST_P(PackageTexts, TheTextsTheScreenWritesFitTheirFields) {
     check("科技下一级描述",
           fmt::format(fmt::runtime(*words.find("tech.next")), fmt::arg("next", shown(row.描述))));
   }
-  for (const char* id : {"message.staff_soon", "message.short_of_money", "message.boost"})
+  for (const char* id :
+       {"message.staff_soon", "message.short_of_money", "message.boost", "message.code_copied"})
     check("文字动效文本", *words.find(id));
   for (const world::Language& language : world::languages())
     check("语言按钮", fmt::format(fmt::runtime(*words.find("settings.language")),

@@ -260,7 +260,7 @@ TEST_F(Facilities, PanelTextFollowsWhatIsAlreadyBought) {
   EXPECT_EQ(find("解锁金币")->text(), "40K");
   record().晾晒场电池组等级 = 1;
   screen().显示解锁界面(4);
-  EXPECT_EQ(find("解锁界面")->child("解锁描述")->text(), "Can activated the bot-arm.");
+  EXPECT_EQ(find("解锁界面")->child("解锁描述")->text(), "Can activate the robot arm.");
   screen().显示解锁界面(7);
   EXPECT_EQ(find("解锁金币")->text(), "5M");
   screen().显示解锁界面(8);
@@ -309,7 +309,7 @@ TEST_F(Facilities, AcceptChargesThePriceThePanelShowsForTheSpotTapped) {
       {1, &PlayerData::奶厂解锁牛等级, 1, "You will unlock the Cows Group 2", GameGlobal::解锁牛2金币},
       {4, &PlayerData::晾晒场电池组等级, 0, "Can accelerate cocoa bean drying.",
        GameGlobal::解锁电池组1金币},
-      {3, &PlayerData::晾晒场电池组等级, 1, "Can activated the bot-arm.", GameGlobal::解锁电池组2金币},
+      {3, &PlayerData::晾晒场电池组等级, 1, "Can activate the robot arm.", GameGlobal::解锁电池组2金币},
   };
   start_with(1e6);
   for (const Case& c : cases) {

@@ -23,7 +23,7 @@ for (const [needed, how] of [[path.join(pageFolder || '', 'cocoa-factory.wasm'),
     process.exit(77);
   }
 }
-const {Game, launch, newPlayerRecord, seed, serve, storedCopy} = await import('./browser.mjs');
+const {Game, launch, newPlayerRecord, phone, seed, serve, storedCopy} = await import('./browser.mjs');
 
 const desktopGame = process.env.COCOA_BINARY;
 const fixed = '?dt=0.1';
@@ -123,7 +123,8 @@ test('the start screen is drawn as the desktop draws it', async () => {
 
 test('a new player finishes the tutorial by touch alone, and a reload keeps it', async () => {
   await withContext(async (context) => {
-    const game = await Game.open(context, server.url, fixed);
+    // Information lines on the console too: whether a record was stored is told only there.
+    const game = await Game.open(context, server.url, fixed + '&log-level=info');
     const steps = ['点击进入游戏按钮', '引导开始按钮', '第一步', '第二步', '第三步', '第四步',
                    '第五步', '第六步', '第七步', '第八步', '第九步', '第十步', '第十一步',
                    '第十二步', '第十三步', '第十四步', '结束按钮'];
@@ -472,6 +473,242 @@ test('the settings export the saved game and import it back with the same checks
     const copies = await storedCopies(page);
     assert.ok(Object.keys(JSON.parse(copies.newest)).some((key) => key.includes('before_import')),
               'the replaced record is kept');
+  });
+});
+
+// What the page keeps of its asking the browser to keep its storage, and of its reminder.
+const keepKey = 'cocoa-factory.keep';
+const keepState = (page) => page.evaluate(
+    (key) => JSON.parse(localStorage.getItem(key) || '{}'), keepKey);
+const keepChange = (page, change) => page.evaluate((key, change) => localStorage.setItem(
+    key, JSON.stringify(Object.assign(JSON.parse(localStorage.getItem(key) || '{}'), change))),
+    keepKey, change);
+// Counts the page's requests to keep its storage; the browser answers each as ever.
+function countPersistRequests() {
+  const persist = navigator.storage.persist.bind(navigator.storage);
+  globalThis.persistRequests = 0;
+  navigator.storage.persist = () => {
+    ++globalThis.persistRequests;
+    return persist();
+  };
+}
+
+// Chromium keeps a site's storage when the site has earned it (here, when the test grants it),
+// and says so when asked: the page asks after a purchase, keeps the browser's answer, and its
+// settings say it; a day later it asks again. Where the browser keeps it already, nothing is
+// asked and no reminder comes.
+for (const granted of [false, true]) {
+  test(`the page asks to keep its storage after a purchase and the settings tell the answer ` +
+       `(${granted ? 'kept' : 'not kept'})`, async () => {
+    await withContext(async (context) => {
+      if (granted)
+        await (await chromium.browser.target().createCDPSession()).send('Browser.grantPermissions', {
+          origin: new URL(server.url).origin, permissions: ['durableStorage'],
+          browserContextId: context.id});
+      // Rich, and the planting area at its top, so that its first technology can be bought again.
+      const rich = await newPlayerRecord(chromium.browser, server.url);
+      rich['新手引导已完成'] = true;
+      rich['金币'] = 1e8;
+      rich['科技数据']['种植区']['等级'] = 10;
+      await seed(context, server.url, {newest: storedCopy(rich)});
+      const game = await Game.open(context, server.url, fixed, {before: countPersistRequests});
+      const {page} = game;
+      const requests = () => page.evaluate(() => persistRequests);
+      const buy = async () => {
+        await game.tap('种植区按钮');
+        await game.tap('科技升级按钮');
+        await game.tap('科技面板关闭按钮');
+        await game.step(5);
+      };
+      const settingsSay = async () => {
+        await game.tap('设置按钮');
+        await game.step(2);
+        const said = await game.text('存档保管按钮');
+        await game.tap('设置关闭按钮');
+        return said;
+      };
+      await game.tap('点击进入游戏按钮');
+      await game.step(5);
+      assert.equal(await requests(), 0, 'nothing to keep yet');
+      await buy();
+      if (granted) {
+        assert.equal(await page.evaluate(() => navigator.storage.persisted()), true);
+        assert.match(await settingsSay(), /Kept safe on this device/);
+        assert.equal(await requests(), 0, 'kept already: nothing to ask');
+      } else {
+        await page.waitForFunction(
+            (key) => 'answer' in JSON.parse(localStorage.getItem(key) || '{}'), {}, keepKey);
+        assert.equal(await requests(), 1);
+        assert.equal((await keepState(page)).answer, false, 'the answer is kept');
+        assert.equal(await page.evaluate(() => navigator.storage.persisted()), false,
+                     "it is the browser's");
+        assert.match(await settingsSay(), /This browser may clear the game/);
+        // Asked again a day later, while the answer may change, not before.
+        await buy();
+        assert.equal(await requests(), 1, 'not twice in a day');
+        await keepChange(page, {asked: Date.now() - 25 * 3600 * 1000});
+        await buy();
+        await page.waitForFunction(() => persistRequests === 2);
+      }
+
+      // A player of half an hour is reminded where the game may be cleared, not where it is kept.
+      await keepChange(page, {played: 4000});
+      await page.evaluate(() => Module.checkReminder());
+      assert.equal(await page.$eval('#reminder', (r) => r.hidden), granted);
+    });
+  });
+}
+
+// The transfer code as two phones carry it: copied on one, in a browser of its own, and pasted
+// on the other, or opened there through its link (the QR code's), brings the same game.
+test('a transfer code carries the game from one browser to another, pasted or as its link',
+     async () => {
+  const other = await launch();
+  try {
+    let copied, record;
+    await withContext(async (context) => {
+      await (await chromium.browser.target().createCDPSession()).send('Browser.grantPermissions', {
+        origin: new URL(server.url).origin,
+        permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
+        browserContextId: context.id});
+      const played = await newPlayerRecord(chromium.browser, server.url);
+      played['新手引导已完成'] = true;
+      played['金币'] = 86420.5;
+      played['当前星级'] = 2;
+      played['科技数据']['采集速度']['等级'] = 7;
+      await seed(context, server.url, {newest: storedCopy(played)});
+      const game = await Game.open(context, server.url, fixed);
+      await game.tap('点击进入游戏按钮');
+      await game.tap('设置按钮');
+      await game.tap('转移码按钮');
+      assert.equal(await game.page.$eval('#keep', (k) => k.hidden), false, 'the dialog is open');
+      const code = await game.page.$eval('#keep-code', (field) => field.value);
+      assert.match(code, /^CF1\.[A-Za-z0-9_-]+$/);
+      await game.page.click('#keep-copy');
+      await game.page.waitForFunction(() => document.getElementById('keep-message').textContent);
+      copied = await game.page.evaluate(() => navigator.clipboard.readText());
+      assert.ok(copied.endsWith('#transfer=' + code), copied);
+      record = JSON.parse(JSON.parse((await storedCopies(game.page)).newest).moppnlgd);
+      // The back gesture closes the dialog, and the settings stay open.
+      await game.page.evaluate(() => history.back());
+      await game.page.waitForFunction(() => document.getElementById('keep').hidden);
+      await game.step(2);
+      assert.equal((await game.report()).controllers.c2, 4);
+    });
+
+    const carried = async (game) => {
+      const arrived = (await game.report()).record;
+      for (const key of ['科技数据', '金币', '当前星级', '新手引导已完成'])
+        assert.deepEqual(arrived[key], record[key], key);
+      const copies = await storedCopies(game.page);
+      assert.ok(Object.keys(JSON.parse(copies.newest)).some((k) => k.startsWith('moppnlgd.before_import')),
+                'the game it replaced is kept');
+    };
+    const accept = (page) => page.on('dialog', (dialog) => dialog.accept());
+    {
+      const context = await other.browser.createBrowserContext();
+      await seed(context, server.url, {newest: await returningPlayer(1)});
+      const game = await Game.open(context, server.url, fixed);
+      accept(game.page);
+      await game.tap('点击进入游戏按钮');
+      await game.tap('设置按钮');
+      await game.tap('转移码按钮');
+      await game.page.$eval('#keep-paste', (field, text) => { field.value = text; }, copied);
+      await Promise.all([game.page.waitForNavigation({waitUntil: 'load'}),
+                         game.page.click('#keep-bring')]);
+      await game.started();
+      await carried(game);
+      await context.close();
+    }
+    {
+      const context = await other.browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport(phone);
+      accept(page);
+      const game = new Game(page, server.url, true);
+      // Loaded with the link, then again on the game it brought.
+      const again = new Promise((resolve) => {
+        let loads = 0;
+        page.on('load', () => { if (++loads === 2) resolve(); });
+      });
+      await page.goto(server.url + fixed + copied.slice(copied.indexOf('#')));
+      await again;
+      await game.started();
+      await carried(game);
+      assert.equal(new URL(page.url()).hash, '', 'the address keeps no code');
+      await context.close();
+    }
+  } finally {
+    await other.close();
+  }
+});
+
+test('a damaged or foreign transfer code is refused with the reason and changes nothing',
+     async () => {
+  await withContext(async (context) => {
+    await seed(context, server.url, {newest: await returningPlayer(777)});
+    const game = await Game.open(context, server.url, fixed);
+    const {page} = game;
+    const asked = [];
+    page.on('dialog', (dialog) => {
+      asked.push(dialog.message());
+      dialog.dismiss();
+    });
+    await game.tap('点击进入游戏按钮');
+    await game.tap('设置按钮');
+    await game.tap('转移码按钮');
+    const code = await page.$eval('#keep-code', (field) => field.value);
+    const middle = Math.floor(code.length / 2);
+    const before = await storedCopies(page);
+    for (const [what, text, reason] of [
+      ['a letter changed', code.slice(0, middle) + (code[middle] === 'A' ? 'B' : 'A') +
+                           code.slice(middle + 1), /damaged transfer code/],
+      ['cut short', code.slice(0, code.length - 12), /damaged transfer code/],
+      ['of a newer game', 'CF9.' + code.slice(4), /version this game does not read/],
+      ['foreign text', 'https://example.org/some-other-game?id=12', /nor a transfer code/],
+      ['nothing', '   ', /Paste a transfer code first/],
+    ]) {
+      await page.$eval('#keep-message', (line) => { line.textContent = ''; });
+      await page.$eval('#keep-paste', (field, text) => { field.value = text; }, text);
+      await page.click('#keep-bring');
+      await page.waitForFunction(() => document.getElementById('keep-message').textContent);
+      assert.match(await page.$eval('#keep-message', (line) => line.textContent), reason, what);
+    }
+    assert.deepEqual(asked, [], 'the player was asked about none of them');
+    assert.deepEqual(await storedCopies(page), before, 'nothing was stored');
+    await game.step(2);
+    assert.equal((await game.report()).controllers.c2, 4, 'the game plays on');
+  });
+});
+
+// Once a week at most, a player of half an hour in a browser that may clear the game is told
+// how to keep it.
+test('the reminder comes after half an hour of play, and then not again for a week', async () => {
+  await withContext(async (context) => {
+    await seed(context, server.url, {newest: await returningPlayer(300)},
+               {[keepKey]: JSON.stringify({played: 1795})});
+    const game = await Game.open(context, server.url, fixed);
+    const {page} = game;
+    await game.tap('点击进入游戏按钮');
+    const check = () => page.evaluate(() => {
+      Module.checkReminder();
+      return !document.getElementById('reminder').hidden;
+    });
+    await check();
+    await game.step(20);  // two game seconds: not yet half an hour
+    assert.equal(await check(), false);
+    await game.step(50);
+    assert.equal(await check(), true, 'half an hour played, over two visits');
+    await page.click('#reminder-later');
+    await game.reload();
+    await game.step(50);
+    assert.equal(await check(), false, 'not again within the week');
+    await keepChange(page, {reminded: Date.now() - 8 * 24 * 3600 * 1000});
+    // Its button opens the remedies.
+    assert.equal(await check(), true, 'a week later');
+    await page.click('#reminder-keep');
+    assert.equal(await page.$eval('#keep', (k) => k.hidden), false);
+    assert.match(await page.$eval('#keep-status', (s) => s.textContent), /may clear your game/);
   });
 });
 

@@ -5,7 +5,7 @@
 'use strict';
 const version = '@PAGE_VERSION@';
 const cache = 'cocoa-factory-' + version;
-const files = ['./', 'index.html', 'manifest.json', 'cocoa-factory.js', 'cocoa-factory.wasm',
+const files = ['./', 'index.html', 'manifest.json', 'qrcode.js', 'cocoa-factory.js', 'cocoa-factory.wasm',
                'cocoa-factory.data', 'icon-32.png', 'icon-192.png', 'icon-256.png', 'icon-512.png',
                'icon-maskable-512.png'];
 
