@@ -65,8 +65,11 @@ void 采树工::on_frame() {
     case State::去休息点:
       移动("无货物行走", kRestStopDistance, State::空闲);
       break;
-    default:
-      break;
+    case State::空闲:
+    case State::采集中:
+    case State::采集完毕:
+    case State::交货中:
+      break;  // until a once-a-second call or a delayed one
   }
 }
 
