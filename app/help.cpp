@@ -28,13 +28,16 @@ constexpr std::string_view kCommonOptions = R"(options of every command:
 
 constexpr std::array<CommandHelp, 6> kCommands{{
     {"play", "the game in a window (the default command)",
-     R"(usage: cocoa-factory play [--battery] [--dev] [--script FILE] [--seconds N]
-       cocoa-factory play --screenshot FILE [--seconds N] [--dt S] [--script FILE]
+     R"(usage: cocoa-factory play [--battery] [--quality Q] [--dev] [--script FILE] [--seconds N]
+       cocoa-factory play --screenshot FILE [--seconds N] [--dt S] [--quality Q]
+                          [--script FILE]
 
 The game in a window. Closing the window saves the game and pays the offline earnings due.
 It needs a display; a screenshot run needs none.
 
-  --battery           cap the frame rate at 30 instead of 60
+  --battery           cap the frame rate at 30 instead of 60 (--quality battery)
+  --quality Q         draw at auto, high, low or battery quality, whatever the
+                      settings panel keeps (a screenshot run draws Auto's first look)
   --dev               also the developer's overlay: frame times, the chain's counters
   --language LANG     en or zh-Hans for this run, whatever the settings say (default: the
                       one chosen in the settings, else the system's, else English)

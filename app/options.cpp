@@ -6,6 +6,7 @@
 
 #include "app/help.hpp"
 #include "app/locations.hpp"
+#include "frontend/quality.hpp"
 #include "platform/text/number_text.hpp"
 #include "scenery/area_hot_spot.hpp"
 #include "world/languages.hpp"
@@ -138,7 +139,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--dt" && n > 1) return fail("--dt must be at most 1 second, got \"" + v + "\"");
     } else if (a == "--assets" || a == "--data-dir" || a == "--log-file" || a == "--script" ||
                a == "--report" || a == "--scene" || a == "--screenshot" || a == "--from" ||
-               a == "--plot") {
+               a == "--plot" || a == "--quality") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
       if (a == "--assets") o.assets = v;
       if (a == "--data-dir") {
@@ -152,6 +153,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--screenshot") o.screenshot = fs::path(v);
       if (a == "--from") o.from = fs::path(v);
       if (a == "--plot") o.plot = fs::path(v);
+      if (a == "--quality" && !frontend::parse_quality_setting(v))
+        return fail("--quality needs auto, high, low or battery, got \"" + v + "\"");
+      if (a == "--quality") o.quality = v;
       if (a == "--from" || a == "--plot") simulate_only.push_back(a);
     } else if (a == "--language") {
       if (!value(v) || !world::find_language(v))
@@ -173,6 +177,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     if (!seconds_given) return fail("run needs --seconds N");
   }
   if (o.screenshot && o.command != "play") return fail("--screenshot belongs to play");
+  if (o.quality && o.command != "play") return fail("--quality belongs to play");
   if (o.language && o.command != "play" && o.command != "run")
     return fail("--language belongs to play and run");
   if (o.command != "simulate" && !simulate_only.empty())

@@ -27,8 +27,11 @@ struct Options {
   bool dev = false;
   // play and run: the language of this run ("en", "zh-Hans"), over the one the settings keep.
   std::optional<std::string> language;
-  // play: cap the frame rate at 30 to spare a battery.
+  // play: cap the frame rate at 30 to spare a battery (the quality setting "battery").
   bool battery = false;
+  // play: the drawing's quality ("auto", "high", "low" or "battery") in place of the one the
+  // settings panel keeps, which it leaves as it is.
+  std::optional<std::string> quality;
   // play: run --seconds of game time at the fixed --dt, write the last frame here, then quit.
   std::optional<std::filesystem::path> screenshot;
   // simulate: game hours to play, how the automatic player plays, the record to start from,

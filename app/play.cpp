@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/save.hpp"
@@ -91,6 +92,12 @@ int run_play(const Options& options) {
         stderr);
     return 1;
   }
+  // The command line's quality, which parse_options checked.
+  std::optional<frontend::QualitySetting> quality;
+  if (options.quality)
+    quality = frontend::parse_quality_setting(*options.quality);
+  else if (options.battery)
+    quality = frontend::QualitySetting::battery;
   Session session(options);
   auto& log = session.engine().log();
   if (options.script && !session.load_script(*options.script)) return 2;
@@ -109,13 +116,13 @@ int run_play(const Options& options) {
     return 1;
   }
   log.info("drawing with {}", renderer->window().renderer_name());
-  renderer->window().pacer().set_battery_mode(options.battery);
 
   if (!session.start()) return 1;
   frontend::Mixer mixer;
   frontend::AudioDevice audio(mixer);
   if (!audio.is_open()) log.warning("{}; the game plays silent", audio.error());
   frontend::bridge::GameView view(session.engine(), *renderer);
+  view.force_quality(quality);
   std::unique_ptr<frontend::bridge::DeveloperOverlay> overlay;
   if (options.dev)
     overlay =
@@ -213,6 +220,7 @@ int run_play(const Options& options) {
     times.build_ms = milliseconds(built - stepped);
     times.draw_ms = milliseconds(drawn - built);
     times.frame_ms = interval * 1000.0f;
+    if (!fixed) renderer->frame_took(interval);
     if (interval > 0) times.frames_per_second += 0.1f * (1.0f / interval - times.frames_per_second);
     if (overlay) overlay->set_frame_times(times);
     if (!fixed && options.seconds > 0 && session.engine().time() >= options.seconds - 1e-9) break;

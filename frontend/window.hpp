@@ -1,5 +1,7 @@
 #pragma once
-// The window the game draws in and its OpenGL context. On the desktop (frontend/desktop) an
+// The window the game draws in and its OpenGL context: colour only, single-sampled, since the
+// scene is drawn in buffers of its own (with its depth and samples) and the interface needs
+// none. On the desktop (frontend/desktop) an
 // SDL window: portrait, resizable, high-DPI aware, with a 3.3 core context or an ES 3.0 one,
 // on any SDL video driver, the offscreen one included (EGL with Mesa's software renderer, no
 // display at all). In a browser (frontend/web) the page's canvas with a WebGL2 context.
@@ -24,8 +26,6 @@ struct WindowOptions {
   int height = 975;
   bool hidden = false;
   bool vsync = true;
-  // 0 turns multisampling off; dropped when the driver lacks it or draws on the CPU.
-  int msaa_samples = 4;
   bool opengl_es = false;  // what phones have; the desktop's drivers offer it too; a browser's
                            // WebGL2 is always it
 };

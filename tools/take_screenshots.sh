@@ -3,7 +3,8 @@
 # start screen of a new player, the HUD over the factory of a player who has played a while
 # (with the income of its sales), the planting area's technology panel opened the way a player
 # opens it (the task on the HUD, then "go to the task"), the same panel with money to spare and
-# with too little, and a new plot's reveal with the pop-up that follows it.
+# with too little, a new plot's reveal with the pop-up that follows it, and a grown factory in
+# each quality setting.
 #
 #   tools/take_screenshots.sh [path/to/cocoa-factory]    # writes docs/images/*.png
 set -euo pipefail
@@ -75,5 +76,22 @@ for t in ("采集速度", "人工数量", "叉车容量", "叉车数量", "生�
     "0.5 click 点击进入游戏按钮" "1 click 种植区按钮" "1.5 click 区域升级按钮"
 done
 
+# The factory of six hours' play in each quality setting (docs/frontend.md): Auto's first look
+# (the medium tier), High, Low and Battery, all from the same record.
+"$game" simulate --hours 6 --report "$work/six.json" > /dev/null
+python3 - "$work/six.json" "$work/six-hours.json" <<'EOF'
+import datetime, json, sys
+record = json.load(open(sys.argv[1]))["record"]
+record["离线时间"] = datetime.datetime.now(datetime.timezone.utc).isoformat()  # no time away
+json.dump(record, open(sys.argv[2], "w"), ensure_ascii=False)
+EOF
+printf '0.5 click 点击进入游戏按钮\n' > "$work/enter.txt"
+for quality in auto high low battery; do
+  store_record "$work/$quality" "$work/six-hours.json"
+  "$game" play --data-dir "$work/$quality" --screenshot "$out/quality-$quality.png" --seconds 12 \
+    --quality "$quality" --script "$work/enter.txt" --log-level error
+done
+
 echo "take_screenshots: wrote $out/start-screen.png, hud-over-factory.png, technology-panel.png," \
-  "panel-affordable.png, panel-unaffordable.png, reveal-new-plot.png, reveal-reward.png"
+  "panel-affordable.png, panel-unaffordable.png, reveal-new-plot.png, reveal-reward.png," \
+  "quality-auto.png, quality-high.png, quality-low.png, quality-battery.png"

@@ -199,6 +199,7 @@ const std::vector<LayoutRequirement>& layout_requirements() {
       {"存档保管按钮", N::button, "设置列表"},
       {"转移码按钮", N::button, "设置列表"},
       {"语言按钮", N::button, "设置列表"},
+      {"画质按钮", N::button, "设置列表"},
       {"接受解锁按钮", N::any, ""},
       {"视频激励按钮", N::any, ""},
       {"投资按钮", N::any, ""},

@@ -1,6 +1,8 @@
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
+#include <algorithm>
+
 #include "chain/factory/screen_hooks.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/ui_panel.hpp"
@@ -177,6 +179,7 @@ void UI_Game::on_first_frame() {
   UiComponent& settings = *view.child("设置列表");
   settings.child_as<Button>("音乐按钮")->on_changed().set<&UI_Game::音乐开关>(this);
   settings.child_as<Button>("音效按钮")->on_changed().set<&UI_Game::音效开关>(this);
+  settings.child("画质按钮")->on_click().set<&UI_Game::画质切换>(this);
   view.child("接受解锁按钮")->on_click().set<&UI_Game::接受解锁>(this);
   view.child("视频激励按钮")->on_click().set<&UI_Game::开始双倍收益>(this);
   view.child("投资按钮")->on_click().set<&UI_Game::收取投资>(this);
@@ -259,6 +262,17 @@ void UI_Game::音效开关(ui::EventContext& context) {
   const bool on = context.sender->as<Button>()->selected();
   stage().set_sound_enabled(on);
   remember_setting(kSoundKey, on);
+}
+
+// The next choice; after one this version does not know (a newer version's), Auto.
+void UI_Game::画质切换() {
+  const std::string stored =
+      engine().preferences().get(kQualityKey).value_or(std::string(kQualityChoices[0]));
+  const auto at = std::find(kQualityChoices.begin(), kQualityChoices.end(), stored);
+  const std::string_view next =
+      at == kQualityChoices.end() || at + 1 == kQualityChoices.end() ? kQualityChoices[0] : at[1];
+  engine().preferences().set(kQualityKey, next);
+  show_quality(next);
 }
 
 void UI_Game::set_active(platform::engine::ObjectRef object, bool active) {

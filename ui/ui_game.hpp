@@ -71,6 +71,12 @@ class UI_Game : public platform::engine::Component {
   // own key ("on" or "off"), so the record's stored form stays as it is.
   static constexpr std::string_view kMusicKey = "settings.music";
   static constexpr std::string_view kSoundKey = "settings.sound";
+  // How richly the window draws the factory, which it follows from the next frame: one of these
+  // (Auto first, the default), stepped through by the settings panel's quality button and
+  // titled by the strings "settings.quality.<choice>".
+  static constexpr std::string_view kQualityKey = "settings.quality";
+  static constexpr std::array<std::string_view, 4> kQualityChoices = {"auto", "high", "low",
+                                                                       "battery"};
 
   ~UI_Game() override;
   void on_created() override;
@@ -245,6 +251,7 @@ class UI_Game : public platform::engine::Component {
   void 进入游戏();
   void 音乐开关(platform::ui::EventContext& context);
   void 音效开关(platform::ui::EventContext& context);
+  void 画质切换();
   void 接受解锁();
   void 填写任务界面(bool 已完成);
   void 领取任务奖励();
@@ -290,6 +297,8 @@ class UI_Game : public platform::engine::Component {
   void bind_language(UiComponent& view);
   void next_language();
   void show_language();
+  // The quality button titled after the choice stored.
+  void show_quality(std::string_view choice);
   void remember_setting(std::string_view key, bool on);
   void next_reward();
   std::string time_away_text(double minutes) const;
@@ -310,6 +319,7 @@ class UI_Game : public platform::engine::Component {
   std::vector<std::pair<platform::engine::Ref<platform::engine::Label>, std::string>> sign_sources_;
   mutable std::set<std::string, std::less<>> untranslated_;  // told once each
   Button* sound_toggle_ = nullptr;
+  Button* quality_button_ = nullptr;
   mutable platform::ui::Stage* stage_ = nullptr;
   // A coin flying from a sale to the money counter.
   struct CoinFlight {

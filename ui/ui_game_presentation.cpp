@@ -1,7 +1,8 @@
 // What the main screen shows around the rules: what can be bought and what the next level
-// gives, the income, the coins of a sale flying to the counter, the sound switches that last
-// across runs, the HUD's columns closing up, and the pop-ups of reward moments.
+// gives, the income, the coins of a sale flying to the counter, the sound and quality settings
+// that last across runs, the HUD's columns closing up, and the pop-ups of reward moments.
 
+#include <algorithm>
 #include <cmath>
 
 #include "chain/factory/screen_hooks.hpp"
@@ -14,6 +15,8 @@
 #include "ui/camera_framing.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
+
+#include <algorithm>
 #include "world/game_init.hpp"
 
 namespace ui = platform::ui;
@@ -234,6 +237,18 @@ void UI_Game::load_settings() {
   if (music_toggle_) music_toggle_->set_selected(on(kMusicKey));
   if (sound_toggle_) sound_toggle_->set_selected(on(kSoundKey));
   stage().set_sound_enabled(!sound_toggle_ || sound_toggle_->selected());
+  quality_button_ = settings ? settings->child_as<Button>("画质按钮") : nullptr;
+  show_quality(preferences.get(kQualityKey).value_or(std::string(kQualityChoices[0])));
+}
+
+void UI_Game::show_quality(std::string_view choice) {
+  if (!quality_button_) return;
+  const bool known =
+      std::find(kQualityChoices.begin(), kQualityChoices.end(), choice) != kQualityChoices.end();
+  const std::string id =
+      "settings.quality." + std::string(known ? choice : kQualityChoices[0]);
+  quality_button_->set_title_id(id);
+  if (const std::string* words = stage().strings().find(id)) quality_button_->set_title(*words);
 }
 
 void UI_Game::remember_setting(std::string_view key, bool on) {

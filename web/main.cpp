@@ -8,6 +8,7 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
@@ -58,6 +59,9 @@ constexpr std::string_view felt_sounds[] = {"purchase", "unlock", "reward"};
 frontend::RendererOptions renderer_options() {
   frontend::RendererOptions o;
   o.window.opengl_es = true;
+  // A phone's first frames are the cheapest look; the governor raises it while frames keep the
+  // rate.
+  o.auto_start = frontend::QualityTier::low;
   o.fonts = {std::string(fonts_folder) + "/DejaVuSans.ttf",
              std::string(fonts_folder) + "/DejaVuSans-Bold.ttf",
              {std::filesystem::path(fonts_folder) / "NotoSansSC-Subset.ttf"}};
@@ -80,6 +84,7 @@ class Page {
     auto& log = session_.engine().log();
     log.info("drawing with {}", renderer_.window().renderer_name());
     if (!audio_.is_open()) log.warning("{}; the game plays silent", audio_.error());
+    if (options.quality) view_.force_quality(frontend::parse_quality_setting(*options.quality));
     if (!session_.start()) throw std::runtime_error("no scene could be loaded");
     offer_saved_game_rows();
     // A short buzz, as the sound setting allows it (the stage queues sounds only while it is on).
@@ -94,6 +99,10 @@ class Page {
   frontend::bridge::GameView& view() { return view_; }
   frontend::Renderer& renderer() { return renderer_; }
   bool finished() const { return finished_; }
+  long long frames() const { return frames_; }
+  // The page's own work in its frames so far (the game's step, the frame's values, the GL calls),
+  // in milliseconds.
+  double work_ms() const { return work_ms_; }
   bool screenshot_written() const { return screenshot_written_; }
   // When the first frame was drawn, in milliseconds since the page began to load; -1 before.
   double first_frame_ms() const { return first_frame_ms_; }
@@ -103,9 +112,19 @@ class Page {
     if (finished_) return false;
     if (hidden_ || held_) return true;
     if (screenshot() && frames_ >= fixed_frames_) return false;
+    const double now = emscripten_get_now();
+    if (!fixed_dt_) {
+      // The browser calls at the display's rate; a lower frame rate (the battery's) skips calls,
+      // allowing a few milliseconds for the calls' own jitter.
+      const double period = 1000.0 / renderer_.quality().look().frame_rate;
+      if (last_frame_ms_ >= 0 && now - last_frame_ms_ < period - 4.0) return true;
+      if (last_frame_ms_ >= 0) renderer_.frame_took(float((now - last_frame_ms_) / 1000.0));
+      last_frame_ms_ = now;
+    }
     session_.step(fixed_dt_ ? float(options_.dt) : clock_.tick(frontend::FrameClock::Clock::now()));
     ++frames_;
     draw();
+    work_ms_ += emscripten_get_now() - now;
     if (first_frame_ms_ < 0) first_frame_ms_ = emscripten_get_now();
     if (screenshot() && frames_ == fixed_frames_) write_screenshot();
     return true;
@@ -136,6 +155,7 @@ class Page {
     if (!hidden_) return;
     hidden_ = false;
     clock_.restart();
+    last_frame_ms_ = -1;
     audio_.set_paused(false);
   }
   // A newer tab of the game took over: this one stops at once, and without the quit
@@ -251,6 +271,8 @@ class Page {
   long long fixed_frames_ = 0;
   long long frames_ = 0;
   double first_frame_ms_ = -1;
+  double last_frame_ms_ = -1;
+  double work_ms_ = 0;  // when the last frame began, on the page's clock
   bool hidden_ = false;
   bool held_ = false;
   bool finished_ = false;
@@ -319,6 +341,21 @@ EMSCRIPTEN_KEEPALIVE double cocoa_game_seconds() {
 
 EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
   return page && page->screenshot_written();
+}
+
+// How the page draws, for its measurements: the quality setting and tier, the scene's size and
+// the drawing buffer's, what the scene's drawing holds on the GPU, the frames drawn and the
+// milliseconds of its own work in them, as JSON text; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_drawing() {
+  if (!page) return nullptr;
+  frontend::Renderer& renderer = page->renderer();
+  const glm::ivec2 scene = renderer.scene().size();
+  const glm::ivec2 drawable = renderer.window().drawable_size();
+  return copy_out(fmt::format(
+      R"({{"setting":"{}","tier":"{}","scene":[{},{}],"drawable":[{},{}],"gpu_bytes":{},"frames":{},"work_ms":{:.1f}}})",
+      frontend::quality_setting_name(renderer.quality().setting()),
+      frontend::quality_tier_name(renderer.quality().tier()), scene.x, scene.y, drawable.x,
+      drawable.y, renderer.scene().gpu_bytes(), page->frames(), page->work_ms()));
 }
 
 // `save export` on the page: the stored record as a checked save file, or null when there is

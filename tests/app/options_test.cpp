@@ -84,9 +84,11 @@ TEST(Options, PlayTakesTheWindowsOptions) {
   EXPECT_EQ(r.options->screenshot, std::filesystem::path("shot.png"));
   EXPECT_DOUBLE_EQ(r.options->seconds, 3) << "a screenshot after three seconds unless told";
   EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
-  auto later = parse({"play", "--screenshot", "shot.png", "--seconds", "10"});
+  EXPECT_FALSE(r.options->quality);
+  auto later = parse({"play", "--screenshot", "shot.png", "--seconds", "10", "--quality", "low"});
   ASSERT_TRUE(later.options);
   EXPECT_DOUBLE_EQ(later.options->seconds, 10);
+  EXPECT_EQ(later.options->quality, "low");
   EXPECT_FALSE(parse({}).options->battery);
 }
 
@@ -161,6 +163,8 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"run", "--headless", "--seconds", "1", "--screenshot", "a.png"},
        "--screenshot belongs to play"},
       {{"play", "--screenshot"}, "--screenshot needs a value"},
+      {{"play", "--quality", "ultra"}, "--quality needs auto, high, low or battery, got \"ultra\""},
+      {{"run", "--headless", "--seconds", "1", "--quality", "low"}, "--quality belongs to play"},
       {{"simulate"}, "simulate needs --hours H"},
       {{"simulate", "--hours", "0"}, "--hours needs a positive number, got \"0\""},
       {{"simulate", "--hours", "1", "--strategy"}, "--strategy needs greedy or idle"},

@@ -301,5 +301,41 @@ TEST_F(Presentation, SoundSwitchesAreKeptAcrossARestartBesideTheRecord) {
   EXPECT_EQ(engine().preferences().get(UI_Game::kMusicKey), "on");
 }
 
+// The quality button steps through the choices, each kept under its own key (the record's form
+// untouched) and shown in the button's title, the next run starting with the one kept.
+TEST_F(Presentation, TheQualityButtonStepsThroughTheChoicesAndTheChoiceIsKept) {
+  start_with(0);
+  auto& preferences = engine().preferences();
+  const auto title = [&] { return find("设置列表")->child("画质按钮")->as<ui::Button>()->text(); };
+  EXPECT_FALSE(preferences.get(UI_Game::kQualityKey)) << "Auto until the player chooses";
+  EXPECT_EQ(title(), "Graphics: Auto");
+  ASSERT_TRUE(click("设置按钮"));
+  const std::pair<const char*, const char*> steps[] = {{"high", "Graphics: High"},
+                                                       {"low", "Graphics: Low"},
+                                                       {"battery", "Graphics: Battery Saver"},
+                                                       {"auto", "Graphics: Auto"},
+                                                       {"high", "Graphics: High"}};
+  for (const auto& [stored, shown] : steps) {
+    ASSERT_TRUE(click("画质按钮"));
+    EXPECT_EQ(preferences.get(UI_Game::kQualityKey), stored);
+    EXPECT_EQ(title(), shown);
+  }
+  EXPECT_EQ(preferences.get(GameGlobal::kRecordKey)->find("settings"), std::string::npos);
+  for (const char* key : {UI_Game::kQualityKey.data(), GameGlobal::kRecordKey.data()})
+    kept_preferences_[key] = *preferences.get(key);
+  engine_->shutdown();
+
+  reset_statics();
+  start();
+  EXPECT_EQ(title(), "Graphics: High");
+  // A choice this version does not know shows Auto, and the button goes on from there.
+  engine().preferences().set(UI_Game::kQualityKey, "ultra");
+  ASSERT_TRUE(click("点击进入游戏按钮"));
+  ASSERT_TRUE(click("设置按钮"));
+  ASSERT_TRUE(click("画质按钮"));
+  EXPECT_EQ(engine().preferences().get(UI_Game::kQualityKey), "auto");
+  EXPECT_EQ(title(), "Graphics: Auto");
+}
+
 }  // namespace
 }  // namespace screen_test

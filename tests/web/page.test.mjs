@@ -100,13 +100,15 @@ test('the start screen is drawn as the desktop draws it', async () => {
   // The desktop window's size in points, at one pixel a point.
   const size = {width: 450, height: 975};
   const shot = path.join(work, 'desktop-start.png');
+  // The same quality on both: Auto starts the page on a cheaper look than the desktop.
   execFileSync(desktopGame, ['play', '--screenshot', shot, '--seconds', '1', '--dt', '0.1',
-                             '--data-dir', path.join(work, 'desktop-data')],
+                             '--quality', 'low', '--data-dir', path.join(work, 'desktop-data')],
                // The GL driver's own allocations outlive the sanitizers' leak check.
                {env: {...process.env, SDL_VIDEODRIVER: 'offscreen', SDL_AUDIODRIVER: 'dummy',
                       ASAN_OPTIONS: 'detect_leaks=0'}});
   await withContext(async (context) => {
-    const game = await Game.open(context, server.url, '?screenshot=/start.png&seconds=1&dt=0.1', {
+    const game = await Game.open(context, server.url,
+                                 '?screenshot=/start.png&seconds=1&dt=0.1&quality=low', {
       viewport: {...size, deviceScaleFactor: 1, isMobile: true, hasTouch: true},
       hold: false,
     });
