@@ -6,6 +6,7 @@
 #include "data/vocabulary.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/ui/stage.hpp"
+#include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/technology_offers.hpp"
@@ -72,6 +73,12 @@ bool shown(engine::Engine& engine, std::string_view name) {
   return stage && shown(stage->main_view(), name);
 }
 
+bool doubling_ready(engine::Engine& engine) {
+  auto* stage = engine.service<ui::Stage>();
+  const ui::Component* button = stage ? stage->main_view().child("离线收益按钮") : nullptr;
+  return button && !button->muted();
+}
+
 std::int32_t level_of(std::string_view name) {
   const Technological* state = GameGlobal::当前角色.科技数据.find(name);
   return state ? state->等级 : 0;
@@ -107,26 +114,42 @@ std::vector<Offer> current_offers(engine::Engine& engine) {
       if (!offer) continue;
       const bool level = offer->kind == player::TechnologyOffer::Kind::level;
       offers.push_back({level ? Offer::Kind::level : Offer::Kind::unlock, area,
-                        std::string(data::name(tech)), offer->price});
+                        std::string(data::name(tech)), offer->price,
+                        player::next_level_gain(record, tech).value_or(0)});
     }
     if (player::area_can_rise(record, area_tech))
       offers.push_back({Offer::Kind::area, area, area, 0});
   }
   for (const FacilitySpot& f : kFacilitySpots) {
     const engine::SceneObject* spot = engine.find(f.spot);
-    if (record.*f.level == f.sells_at && spot && spot->active())
-      offers.push_back({Offer::Kind::facility, "", f.spot, static_cast<double>(f.price)});
+    if (record.*f.level != f.sells_at || !spot || !spot->active()) continue;
+    PlayerData bought = record;
+    bought.*f.level += 1;
+    offers.push_back({Offer::Kind::facility, "", f.spot, static_cast<double>(f.price),
+                      player::purchase_gain(record, bought)});
   }
   return offers;
 }
 
-std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money) {
-  std::optional<Offer> best;
+std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money,
+                                   double income_per_minute) {
+  // What a level that adds nothing now is worth: a share of the income, for its part in the
+  // area level.
+  constexpr double kNothingNowShare = 0.01;
+  const double income = std::max(income_per_minute, 1.0);
+  const Offer* best = nullptr;
+  double best_minutes = 0;
   for (const Offer& o : offers) {
     if (o.kind == Offer::Kind::area) return o;
-    if (o.price <= money && (!best || o.price < best->price)) best = o;
+    const double gain = std::max(o.gain, income * kNothingNowShare);
+    const double minutes = std::max(0.0, o.price - money) / income + o.price / gain;
+    if (!best || minutes < best_minutes) {
+      best = &o;
+      best_minutes = minutes;
+    }
   }
-  return best;
+  if (!best || best->price > money) return std::nullopt;
+  return *best;
 }
 
 void AutoPlayer::restart() {
@@ -157,8 +180,10 @@ void AutoPlayer::decide(engine::Engine& engine) {
   // A reward's pop-up is read and closed.
   if (shown(engine, "奖励确定按钮")) return click("奖励确定按钮");
   // The offline earnings: the greedy player takes the doubled ones the panel offers.
+  // The offline earnings: the greedy player doubles them while the doubling is there to use.
   if (shown(engine, "离线收益按钮"))
-    return click(strategy_ == Strategy::greedy ? "离线收益按钮" : "离线收益关闭按钮");
+    return click(strategy_ == Strategy::greedy && doubling_ready(engine) ? "离线收益按钮"
+                                                                        : "离线收益提升按钮");
   if (strategy_ == Strategy::idle) return;
 
   if (shown(engine, "任务完成")) {
@@ -174,7 +199,9 @@ void AutoPlayer::decide(engine::Engine& engine) {
     click(boost.entry);
     return click(boost.start);
   }
-  if (auto offer = greedy_choice(current_offers(engine), record.金币())) plan_purchase(*offer);
+  const double income = player::chain_pace(record).sales_per_minute;
+  if (auto offer = greedy_choice(current_offers(engine), record.金币(), income))
+    plan_purchase(*offer);
 }
 
 void AutoPlayer::plan_tap(const std::string& object) {

@@ -26,14 +26,19 @@ struct Offer {
   std::string area;  // the area whose hot spot opens its panel; empty for a facility
   std::string name;  // the technology, the area, or the facility's unlock spot
   double price = 0;
+  double gain = 0;  // what it adds to the sales a minute now, as the screen tells it
 };
 
 // What the record and the tables offer now: each technology's next level below its cap, each
 // unlock the area allows, each area level that is due, and the next facility of each kind whose
-// spot is on the map.
+// spot is on the map; each with what it would add to the sales.
 std::vector<Offer> current_offers(platform::engine::Engine& engine);
-// The greedy choice: a due area level, else the cheapest offer within the money.
-std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money);
+// The greedy choice, by value: a due area level first (it is free); else the offer that pays
+// for itself soonest, counting the wait for the money at the income a minute; none while that
+// one is not yet affordable. An offer that adds nothing now is judged as if it added a small
+// share of the income: it still counts toward the area level.
+std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money,
+                                   double income_per_minute);
 
 struct Purchase {
   double seconds = 0;  // of play

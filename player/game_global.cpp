@@ -9,6 +9,7 @@
 
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
+#include "player/chain_model.hpp"
 #include "player/record_json.hpp"
 #include "player/record_review.hpp"
 
@@ -91,7 +92,7 @@ double GameGlobal::获取离线收益() {
   const double per_minute = 当前角色.离线1分钟收益();
   const double away = 当前角色.离线时长;
   if (!(away > 0)) return 0;  // a clock set back (or nothing stored) earns nothing
-  return std::min<double>(away, 离线最大时长) * per_minute;
+  return std::min<double>(away, 离线最大时长) * per_minute * player::star_multiplier(当前角色.当前星级);
 }
 
 void GameGlobal::Save() {

@@ -114,6 +114,8 @@ class UI_Game : public platform::engine::Component {
   // Stars and offline earnings.
   void 星级初始化();
   void 升星();
+  // The star count caught up with the star rules after a purchase, redrawn when it rose.
+  bool award_stars();
   void 显示离线收益();
   void 收取离线收益(std::int32_t rate);
 
@@ -280,6 +282,11 @@ class UI_Game : public platform::engine::Component {
   void remember_setting(std::string_view key, bool on);
   void next_reward();
   std::string time_away_text(double minutes) const;
+  void show_star_bonus();
+  // The offline panel's doubled collection: a charge that comes back a while after its use.
+  bool doubler_ready() const;
+  void collect_doubled();
+  void show_doubler();
 
   AffordabilityCues cues_;
   MoneyRate income_;
@@ -287,6 +294,9 @@ class UI_Game : public platform::engine::Component {
   TextField* 收入文本 = nullptr;
   UiComponent* 离线收益说明 = nullptr;
   UiComponent* 投资说明 = nullptr;
+  UiComponent* 星级加成文本 = nullptr;
+  UiComponent* 下一颗星文本 = nullptr;
+  Button* 离线双倍按钮 = nullptr;
   platform::ui::Transition* 金币跳动 = nullptr;
   UiComponent* 科技下一级描述 = nullptr;
   UiComponent* 满级文字 = nullptr;

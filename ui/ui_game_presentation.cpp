@@ -84,6 +84,10 @@ void UI_Game::bind_presentation(UiComponent& view) {
     ok->on_click().set([this](ui::EventContext&) { next_reward(); });
   离线收益说明 = view.child("离线收益说明");
   投资说明 = view.child("投资说明");
+  星级加成文本 = view.child("星级加成文本");
+  下一颗星文本 = view.child("下一颗星文本");
+  离线双倍按钮 = view.child_as<Button>("离线收益按钮");
+  show_star_bonus();
   load_settings();
   if (auto* camera = engine().main_camera(); camera && camera->object().parent()) {
     start_rig_ = camera->object().parent()->position();

@@ -65,14 +65,6 @@ std::optional<Facility> facility(std::int32_t index, const PlayerData& record) {
   }
 }
 
-// The fifth star comes with the purchase that brings the whole factory to its top, once.
-void award_full_factory_star(UI_Game& screen, bool was_full) {
-  PlayerData& record = GameGlobal::当前角色;
-  if (was_full || !record.工厂全部满级()) return;
-  record.当前星级 += 1;
-  screen.升星();
-}
-
 // A planting plot that an area level opens: the effect shown while it opens (the camera frames
 // it), the lock it takes away, and the operation that ends the reveal.
 struct PlotReveal {
@@ -211,11 +203,10 @@ UI_Game::Purchase UI_Game::buy_next_level() {
   const 生产定义* at_area = 生产配置表::通过区域等级查找(_区域名称, _科技名, level_of(_区域名称));
   if (state->等级 >= (at_area ? at_area->等级上限 : 0)) return Purchase::at_cap;
   if (record.金币() < price) return Purchase::short_of_money;
-  const bool was_full = record.工厂全部满级();
   state->等级 += 1;
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
-  award_full_factory_star(*this, was_full);
+  award_stars();
   if (GameInit::Ptr) GameInit::Ptr->刷新任务进度(_区域名称, _科技名);
   主页任务显示();
   GameGlobal::Save();
@@ -230,12 +221,11 @@ void UI_Game::科技解锁() {
   const double price = 当前科技数据->消耗金币();
   Technological* state = record.科技数据.find(_科技名);
   if (!can_afford(price) || !state) return;
-  const bool was_full = record.工厂全部满级();
   state->解锁状态 = true;
   state->等级 += 1;
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
-  award_full_factory_star(*this, was_full);
+  award_stars();
   GameGlobal::Save();
   technology_bought("unlock");
 }
@@ -248,19 +238,13 @@ void UI_Game::区域升级() {
   }
   Technological* area = record.科技数据.find(_区域名称);
   if (!area) return;
-  const bool was_full = record.工厂全部满级();
   area->等级 += 1;
   GameGlobal::Save();
   if (当前科技组件) 当前科技组件->on_click().call(当前科技组件);
 
   if (GameInit::Ptr) reveal(area->等级);
 
-  if (area->等级 == GameGlobal::区域最大等级) {
-    record.当前星级 += 1;
-    升星();
-    award_full_factory_star(*this, was_full);
-    GameGlobal::Save();
-  }
+  if (award_stars()) GameGlobal::Save();
 }
 
 // The part of the map that the new area level opens, if any, framed where the interface
@@ -368,7 +352,6 @@ std::optional<double> UI_Game::facility_price(std::int32_t index, const PlayerDa
 void UI_Game::接受解锁() {
   返回主界面();
   PlayerData& record = GameGlobal::当前角色;
-  const bool all_before = record.其他设施全部解锁();
   if (const auto bought = facility(unlockIndex, record)) {
     std::int32_t& level = record.*bought->level;
     if (level >= bought->top) {
@@ -382,10 +365,7 @@ void UI_Game::接受解锁() {
       stage().play_sound("unlock");
     }
   }
-  if (!all_before && record.其他设施全部解锁()) {
-    record.当前星级 += 1;
-    升星();
-  }
+  award_stars();
   刷新数据();
   if (GameInit::Ptr) GameInit::Ptr->刷新游戏数据();
   GameGlobal::Save();

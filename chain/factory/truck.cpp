@@ -3,6 +3,7 @@
 #include "chain/factory/screen_hooks.hpp"
 #include "chain/raw/walking.hpp"
 #include "platform/engine/engine.hpp"
+#include "player/chain_model.hpp"
 #include "player/money_ledger.hpp"
 #include "world/game_init.hpp"
 
@@ -150,8 +151,10 @@ void 货车::开始交付() {
   static const platform::engine::OpName k交付完成("交付完成");
   PlayerData& record = GameGlobal::当前角色;
   const float price = record.商品售价() + record.牛奶巧克力价格();
+  // Each star adds a lasting share to every sale.
   const float value = 当前货物量 * price;
-  std::int64_t money = static_cast<std::int64_t>(value);  // toward zero
+  const double with_stars = value * player::star_multiplier(record.当前星级);
+  std::int64_t money = static_cast<std::int64_t>(with_stars);  // toward zero
   if (GameGlobal::双倍收益) money *= 2;
   record.金币(record.金币() + static_cast<double>(money));
   MoneyLedger::current().sales += static_cast<double>(money);
