@@ -2,7 +2,7 @@
 """Writes assets/Data/生产配置表.txt and assets/Data/任务配置.txt from the balance below and
 prints how a greedy player progresses through it.
 
-    tools/balance_tables.py assets/Data
+    tools/balance_tables.py assets/Data [--report sim.json]
 
 The curve of the real game comes from `cocoa-factory simulate` (docs/balance.md), which plays
 the shipped tables: write them here, then measure them there. The progression model printed
@@ -16,6 +16,8 @@ load x (商品售价 + 牛奶巧克力). The player buys the cheapest step it ca
 is cheaper), and raises an area as soon as every technology there is at its cap.
 """
 
+import argparse
+import json
 import math
 import os
 import pathlib
@@ -51,7 +53,7 @@ STEEPNESS = 1.5
 # The levels that open from area level LATE_FROM on cost LATE times more for each area level
 # beyond it: the last area levels are the days of play, the first ones the hours.
 LATE_FROM = 7
-LATE = 2.4
+LATE = 1.6
 # ... up to this area level: the last one's levels, bought for the fifth star, cost no more.
 LATE_UNTIL = 9
 # What a level of the sale price or of milk chocolate adds to the price of a chocolate.
@@ -65,7 +67,40 @@ LOADER_BOXES = 8.5
 # time, and the investment whenever it is offered.
 BOOSTED = 2.2
 
+# The sale price and milk chocolate go on past the other technologies at area level 10: the
+# days after the first are bought from them. From its `from` level on each level costs
+# TAIL_GROWTH times the one before, about what the pair of them adds to the price, so the
+# waits stay level instead of growing into walls (prices are 32-bit in the table).
+PRICE_TOP = {"商品售价": 205, "牛奶巧克力": 202}
+TAIL_GROWTH = 1.028
+# In the tail a level adds this much to the price; smaller steps than before it, so that the
+# tail has many levels within the table's 32-bit prices. Its first level costs TAIL_SCALE times
+# what the curve before it would ask.
+TAIL_PRICE_STEP = 1.027
+TAIL_SCALE = 0.8
+
 TECH = {}
+
+
+def tail(cost, start, scale=1.0):
+    """`cost` up to level `start`, then TAIL_GROWTH a level from there; the first level past
+    `start` costs `scale` times TAIL_SCALE what the curve would ask."""
+    def f(level):
+        if level <= start:
+            return cost(level)
+        return cost(start) * scale * TAIL_SCALE * TAIL_GROWTH ** (level - start - 1)
+    f.tail_from = start
+    return f
+
+
+def price_value(first, level, start):
+    """PRICE_GROWTH a level up to the tail's start, TAIL_PRICE_STEP after it."""
+    v = first * PRICE_GROWTH ** (min(level, start) - 1) * TAIL_PRICE_STEP ** max(0, level - start)
+    return round(v, 1) if v < 1000 else float(round(v))
+
+
+def coins(v):
+    return "%g" % v if v < 1000 else "{:,}".format(int(v))
 
 
 def tech(name, caps, value, cost, desc, unlock=None, unlock_cost=None, locked_desc=None):
@@ -124,34 +159,89 @@ tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 130 
 tech("搅拌机", [0] * 3 + [1] * 7, lambda L: L,
      geo(1, 1), lambda L, v: "The mixer turns beside the milk line",
      unlock=4, unlock_cost=20000, locked_desc="Build the mixer beside the milk line")
-tech("商品售价", [3 * a for a in range(1, 11)], lambda L: round(5 * PRICE_GROWTH ** (L - 1), 1),
-     geo(80, 1.33), lambda L, v: "Each chocolate sells for %g" % v)
+tech("商品售价", [3 * a for a in range(1, 10)] + [PRICE_TOP["商品售价"]],
+     lambda L: price_value(5, L, 27),
+     tail(geo(80, 1.33), 27), lambda L, v: "Each chocolate sells for %s" % coins(v))
 tech("工人移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(6, 8.5, 20)(L), 2),
      geo(60, 1.55), lambda L, v: "Harvesters walk at speed %g" % v)
 tech("叉车移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(10, 14, 20)(L), 2),
      geo(90, 1.55), lambda L, v: "Forklifts drive at speed %g" % v)
 tech("卡车移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(8, 13, 20)(L), 2),
      geo(90, 1.55), lambda L, v: "Trucks drive at speed %g" % v)
-tech("牛奶巧克力", [0] + [3 * (a - 1) for a in range(2, 11)],
-     lambda L: round(3 * PRICE_GROWTH ** (L - 1), 1),
-     geo(2500, 1.28), lambda L, v: "Milk chocolate adds %g to the price of each chocolate" % v,
+tech("牛奶巧克力", [0] + [3 * (a - 1) for a in range(2, 10)] + [PRICE_TOP["牛奶巧克力"]],
+     lambda L: price_value(3, L, 24),
+     tail(geo(2500, 1.28), 18, 4.2),
+     lambda L, v: "Milk chocolate adds %s to the price of each chocolate" % coins(v),
      unlock=2, unlock_cost=2000,
      locked_desc="Open the milk-chocolate line: every chocolate sells for more")
 
-# Tasks: a technology level each; they are offered in the order the model reaches them.
-MILESTONES = [
-    ("采集速度", 2), ("生产线1", 2), ("叉车容量", 2), ("商品售价", 2), ("卡车移动速度", 2),
-    ("叉车移动速度", 2), ("货车容量", 3), ("人工数量", 2), ("工人移动速度", 3), ("生产线1", 5),
-    ("叉车数量", 2), ("采集速度", 5), ("商品售价", 5), ("叉车容量", 6), ("货车数量", 2),
-    ("叉车数量", 3), ("人工数量", 4), ("生长时间", 3), ("牛奶巧克力", 2), ("商品售价", 8),
-    ("卡车移动速度", 6), ("生产线2", 2), ("生产线1", 12), ("货车数量", 3), ("人工数量", 5),
-    ("采集速度", 12), ("叉车数量", 4), ("牛奶巧克力", 8), ("商品售价", 15), ("生产线2", 9),
-    ("货车数量", 4), ("叉车容量", 15), ("叉车移动速度", 12), ("人工数量", 7), ("生产线3", 2),
-    ("叉车数量", 5), ("牛奶巧克力", 15), ("商品售价", 24), ("货车数量", 5), ("生产线3", 8),
-    ("人工数量", 9), ("采集速度", 24), ("货车数量", 6), ("生产线1", 30), ("商品售价", 30),
-    ("叉车数量", 6), ("牛奶巧克力", 27), ("人工数量", 10),
+# Tasks: a technology level each, offered in the order a player reaches them. A task keeps
+# its id for good: records keep the ids of the tasks reached and claimed, so a new task takes
+# the next free id and a shipped one is never renumbered nor given another meaning.
+TASKS = [
+    (1, "采集速度", 2),
+    (2, "生产线1", 2),
+    (3, "叉车容量", 2),
+    (4, "商品售价", 2),
+    (5, "卡车移动速度", 2),
+    (6, "叉车移动速度", 2),
+    (7, "货车容量", 3),
+    (8, "人工数量", 2),
+    (9, "工人移动速度", 3),
+    (10, "采集速度", 5),
+    (11, "叉车数量", 2),
+    (12, "生产线1", 5),
+    (13, "商品售价", 5),
+    (14, "叉车容量", 6),
+    (15, "生长时间", 3),
+    (16, "货车数量", 2),
+    (17, "叉车数量", 3),
+    (18, "人工数量", 4),
+    (19, "采集速度", 12),
+    (20, "牛奶巧克力", 2),
+    (21, "商品售价", 8),
+    (22, "卡车移动速度", 6),
+    (23, "生产线2", 2),
+    (24, "生产线1", 12),
+    (25, "货车数量", 3),
+    (26, "叉车数量", 4),
+    (27, "人工数量", 5),
+    (28, "叉车容量", 15),
+    (29, "货车数量", 4),
+    (30, "牛奶巧克力", 8),
+    (31, "商品售价", 15),
+    (32, "叉车数量", 5),
+    (33, "生产线2", 9),
+    (34, "叉车移动速度", 12),
+    (35, "人工数量", 7),
+    (36, "生产线3", 2),
+    (37, "货车数量", 5),
+    (38, "牛奶巧克力", 15),
+    (39, "采集速度", 24),
+    (40, "叉车数量", 6),
+    (41, "生产线3", 8),
+    (42, "商品售价", 24),
+    (43, "人工数量", 9),
+    (44, "货车数量", 6),
+    (45, "生产线1", 30),
+    (46, "人工数量", 10),
+    (47, "商品售价", 30),
+    (48, "牛奶巧克力", 27),
 ]
-REWARD_SECONDS = 90
+# The days after the first: every level of the sale price and milk chocolate in their tail is a
+# goal of its own.
+TASKS += [(49 + i, "商品售价", level)
+          for i, level in enumerate(range(32, PRICE_TOP["商品售价"] + 1))]
+TASKS += [(len(TASKS) + 1 + i, "牛奶巧克力", level)
+          for i, level in enumerate(range(29, PRICE_TOP["牛奶巧克力"] + 1))]
+TASKS += [(len(TASKS) + 1 + i, name, level) for i, (name, level) in enumerate([
+    ("卡车移动速度", 12), ("工人移动速度", 12), ("生产线2", 16), ("生产线1", 20), ("叉车容量", 24),
+    ("卡车移动速度", 20), ("叉车移动速度", 20), ("工人移动速度", 20), ("生产线2", 24),
+    ("生产线3", 15), ("生长时间", 7), ("生长时间", 10), ("货车容量", 10), ("货车容量", 20),
+])]
+# A reward is worth this many minutes of the income a player has when reaching the task (the
+# HUD's rate): claiming is always worth the tap.
+REWARD_MINUTES = 4.5
 
 
 def round_money(x):
@@ -160,6 +250,11 @@ def round_money(x):
         return int(round(x / 5.0) * 5) or 5
     unit = 10 ** (int(math.log10(x)) - 1)
     return int(round(x / unit) * unit)
+
+
+def tail_area(t, level):
+    """The area level whose cap first reaches `level`."""
+    return next(a for a, cap in enumerate(t["caps"], 1) if cap >= level)
 
 
 def rows():
@@ -183,7 +278,12 @@ def rows():
                         continue
                     v = t["value"](L)
                     late = LATE ** max(0, min(area_level, LATE_UNTIL) - LATE_FROM)
+                    tail_from = getattr(t["cost"], "tail_from", None)
+                    if tail_from is not None and L > tail_from:
+                        late = LATE ** max(0, min(tail_area(t, tail_from), LATE_UNTIL) - LATE_FROM)
                     cost = 0 if L >= top else round_money(t["cost"](L) * late)
+                    assert cost < 2 ** 31, "%s level %d costs %d: past the table's 32 bits" % (
+                        name, L, cost)
                     out.append((area, name, t["desc"](L, v), L, v, cost, cap, area, area_level))
     return out
 
@@ -282,31 +382,72 @@ def write_production(path, table):
                                area_name, str(area_level)]) + "\n")
 
 
-def write_tasks(path, reached):
+def reach_from_report(path):
+    """(technology, level) -> (second reached, income a minute then) from a `simulate` report:
+    the income is the mean of the five minutes before, what the HUD shows."""
+    with open(path, encoding="utf-8") as f:
+        report = json.load(f)
+    samples = report["samples"]
+    reached = {}
+    for p in report["purchases"]:
+        if p["kind"] not in ("level", "unlock") or (p["name"], p["level"]) in reached:
+            continue
+        minute = p["seconds"] / 60
+        recent = [s["income_per_minute"] for s in samples if minute - 5 <= s["minute"] <= minute]
+        reached[(p["name"], p["level"])] = (p["seconds"], sum(recent) / max(1, len(recent)))
+    last = sum(s["income_per_minute"] for s in samples[-30:]) / max(1, len(samples[-30:]))
+    return reached, report["seconds"], last
+
+
+def write_tasks(path, model, report=None):
+    """Tasks in the order they are reached; rewards from the income then. With a report of the
+    real game, its times and incomes; the model's for what it does not reach."""
+    reached = {}
+    for task in TASKS:
+        key = (task[1], task[2])
+        t, per_second = model[key]
+        reached[key] = (t, per_second * 60 * BOOSTED)
+    if report:
+        seen, end, last = reach_from_report(report)
+        for key in reached:
+            reached[key] = seen.get(key, (end + reached[key][0], last))
     with open(path, "w") as f:
         f.write("//id\tarea\tareaTitle\tareaIndex\tname\tdescription\ttarget\ttargetIndex\t"
                 "targetParams\trewardType\treward\n")
         f.write("//Tasks in the order they are offered. targetIndex is the technology's place in "
-                "its area's list on the main screen.\n")
+                "its area's list on the main screen. An id keeps its task for good.\n")
         f.write("//Written by tools/balance_tables.py.\n")
         reward = 50
-        for task_id, (name, level) in enumerate(sorted(MILESTONES, key=lambda m: reached[m][0]), 1):
+        for task_id, name, level in sorted(TASKS, key=lambda t: reached[(t[1], t[2])][0]):
             area = AREA_OF[name]
             area_index, title = TITLES[area]
             # A later task never pays less than the one before it.
-            reward = max(reward, round_money(reached[(name, level)][1] * REWARD_SECONDS))
+            reward = max(reward, round_up_money(reached[(name, level)][1] * REWARD_MINUTES))
             f.write("\t".join(map(str, [
                 task_id, area, title, area_index, "%s Lv.%d" % (DISPLAY[name], level),
                 "Raise %s in the %s to level %d" % (DISPLAY[name], title, level), name,
                 ORDER[area].index(name), level, "coin", reward])) + "\n")
 
 
+def round_up_money(x):
+    """Two significant figures, never below x."""
+    if x < 100:
+        return int(math.ceil(x / 5.0) * 5) or 5
+    unit = 10 ** (int(math.log10(x)) - 1)
+    return int(math.ceil(x / unit) * unit)
+
+
 def main():
-    folder = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "assets/Data")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folder", nargs="?", default="assets/Data")
+    parser.add_argument("--report", help="a `simulate --report` of these tables: the tasks' "
+                        "order and rewards follow the real game's times and income")
+    args = parser.parse_args()
+    folder = pathlib.Path(args.folder)
     table = rows()
     hours, upgrades, reached = simulate(table)
     write_production(folder / "生产配置表.txt", table)
-    write_tasks(folder / "任务配置.txt", reached)
+    write_tasks(folder / "任务配置.txt", reached, args.report)
     for hour, text in upgrades:
         print("%6.1fh  %s" % (hour, text))
     print("top of every area after %.1f hours of play" % hours)
