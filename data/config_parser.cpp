@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/config_parser_manager.hpp"
+#include "data/price_history.hpp"
 #include "data/production_table.hpp"
 #include "data/task_table.hpp"
 #include "platform/engine/log.hpp"
@@ -26,6 +27,7 @@ void ConfigParser::LoadAll(const platform::engine::ResourceStore& resources,
   };
   push(std::make_unique<生产配置表>(log), "Data/生产配置表", "Data/生产配置表.txt");
   push(std::make_unique<任务配置表>(), "Data/任务配置", "Data/任务配置.txt");
+  push(std::make_unique<价格记录表>(), "Data/价格记录", "Data/价格记录.txt");
 
   ConfigParserManager::LoadAllFiles();
   ConfigParserManager::ErrorStr.insert(0, unreadable);
@@ -41,4 +43,5 @@ void ConfigParser::reset() {
   Common::ConfigParserManager::reset();
   生产配置表::reset();
   任务配置表::reset();
+  价格记录表::reset();
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/builtin_components.hpp"
 #include "platform/ui/list.hpp"
 #include "platform/ui/ui_panel.hpp"
+#include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/technology_offers.hpp"
 #include "scenery/area_hot_spot.hpp"
@@ -135,7 +136,11 @@ void AffordabilityCues::read_offers(const PlayerData& record) {
   for (Row& row : rows_) {
     const auto offer = player::technology_offer(record, row.tech);
     row.price = offer ? std::optional(offer->price) : std::nullopt;
-    if (row.value)
+    row.adds = offer && player::next_level_gain(record, row.tech).value_or(0) >= 0.5;
+    if (!row.value) continue;
+    if (offer && !row.adds && !no_gain_text_.empty())
+      row.value->set_text(no_gain_text_);
+    else
       row.value->set_text(tech_values::current_and_next(row.tech, record.科技数据.level(row.tech),
                                                         offer.has_value()));
   }
@@ -148,7 +153,7 @@ void AffordabilityCues::show(double money) {
   money_shown_ = money;
   for (Area& a : areas_) a.affordable = a.can_rise;
   for (const Row& row : rows_) {
-    const bool affordable = row.price && *row.price <= money;
+    const bool affordable = row.price && *row.price <= money && row.adds;
     set_shown(row.badge, affordable);
     if (affordable) areas_[data::index(data::area_of(row.tech))].affordable = true;
   }

@@ -283,13 +283,16 @@ class UI_Game : public platform::engine::Component {
   void next_reward();
   std::string time_away_text(double minutes) const;
   void show_star_bonus();
+  std::string gain_text(data::Tech tech) const;
+  void tell_gain(std::optional<double> gain);
   // The offline panel's doubled collection: a charge that comes back a while after its use.
   bool doubler_ready() const;
   void collect_doubled();
   void show_doubler();
 
   AffordabilityCues cues_;
-  MoneyRate income_;
+  // The HUD's income: five minutes of sales, so that it does not jump with each truck.
+  MoneyRate income_{300, 120};
   double income_shown_ = -1;
   TextField* 收入文本 = nullptr;
   UiComponent* 离线收益说明 = nullptr;
@@ -299,6 +302,7 @@ class UI_Game : public platform::engine::Component {
   Button* 离线双倍按钮 = nullptr;
   platform::ui::Transition* 金币跳动 = nullptr;
   UiComponent* 科技下一级描述 = nullptr;
+  UiComponent* 科技收益文本 = nullptr;
   UiComponent* 满级文字 = nullptr;
   std::array<Button*, 3> area_tabs_{};
   Button* music_toggle_ = nullptr;

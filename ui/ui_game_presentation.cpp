@@ -9,6 +9,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/ui/transition.hpp"
 #include "player/game_global.hpp"
+#include "player/chain_model.hpp"
 #include "player/money_ledger.hpp"
 #include "player/technology_offers.hpp"
 #include "ui/camera_framing.hpp"
@@ -53,6 +54,7 @@ std::string UI_Game::words(std::string_view id) const {
 void UI_Game::bind_presentation(UiComponent& view) {
   收入文本 = view.child_as<TextField>("收入文本");
   科技下一级描述 = view.child("科技下一级描述");
+  科技收益文本 = view.child("科技收益文本");
   满级文字 = 科技满级图 ? 科技满级图->child("满级文字") : nullptr;
   for (std::size_t i = 0; i < kAreaNames.size(); ++i) {
     const std::string area = kAreaNames[i];
@@ -61,6 +63,7 @@ void UI_Game::bind_presentation(UiComponent& view) {
     if (area_tabs_[i]) area_tabs_[i]->on_click().set(open);
     if (Button* hud = view.child_as<Button>(area + "按钮")) hud->on_click().set(open);
   }
+  cues_.set_no_gain_text(words("tech.row.no_gain"));
   cues_.bind(view);
   cues_.bind_map(
       engine().scene(), &UI_Game::facility_price,
@@ -171,7 +174,20 @@ void UI_Game::describe_selection(std::int32_t area_level, std::int32_t level, bo
     }
   }
   if (科技下一级描述) 科技下一级描述->set_text(next);
+  if (科技收益文本) 科技收益文本->set_text(price ? gain_text(*tech) : std::string());
   cues_.set_panel_price(price);
+}
+
+// What the selected level would add now, as the chain's slowest station allows; a level that
+// adds nothing says which station holds the chain back.
+std::string UI_Game::gain_text(data::Tech tech) const {
+  const PlayerData& record = GameGlobal::当前角色;
+  const double gain = player::next_level_gain(record, tech).value_or(0);
+  if (gain >= 0.5)
+    return words("tech.gain", fmt::arg("amount", GameGlobal::金币文本(std::round(gain))));
+  if (tech == data::Tech::货车容量) return words("tech.gain.away");
+  const auto station = player::chain_pace(record).bottleneck;
+  return words("tech.gain.none", fmt::arg("station", words(player::station_id(station))));
 }
 
 void UI_Game::show_area_tab(std::string_view area) {

@@ -3,10 +3,12 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 
 #include "data/production_table.hpp"
 #include "platform/engine/engine.hpp"
+#include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "ui/ui_game.hpp"
@@ -203,6 +205,8 @@ UI_Game::Purchase UI_Game::buy_next_level() {
   const 生产定义* at_area = 生产配置表::通过区域等级查找(_区域名称, _科技名, level_of(_区域名称));
   if (state->等级 >= (at_area ? at_area->等级上限 : 0)) return Purchase::at_cap;
   if (record.金币() < price) return Purchase::short_of_money;
+  const auto tech = data::tech_named(_科技名);
+  const auto gain = tech ? player::next_level_gain(record, *tech) : std::nullopt;
   state->等级 += 1;
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
@@ -212,6 +216,7 @@ UI_Game::Purchase UI_Game::buy_next_level() {
   GameGlobal::Save();
   engine().log().info("{} 升级到 {} 级", _科技名, state->等级);
   technology_bought("purchase");
+  tell_gain(gain);
   return Purchase::bought;
 }
 
@@ -221,6 +226,8 @@ void UI_Game::科技解锁() {
   const double price = 当前科技数据->消耗金币();
   Technological* state = record.科技数据.find(_科技名);
   if (!can_afford(price) || !state) return;
+  const auto tech = data::tech_named(_科技名);
+  const auto gain = tech ? player::next_level_gain(record, *tech) : std::nullopt;
   state->解锁状态 = true;
   state->等级 += 1;
   record.金币(record.金币() - price);
@@ -228,6 +235,13 @@ void UI_Game::科技解锁() {
   award_stars();
   GameGlobal::Save();
   technology_bought("unlock");
+  tell_gain(gain);
+}
+
+// A purchase that raised the sales says by how much, so the player sees it pay.
+void UI_Game::tell_gain(std::optional<double> gain) {
+  if (gain && *gain >= 0.5)
+    飘字提示(words("purchase.added", fmt::arg("amount", GameGlobal::金币文本(std::round(*gain)))));
 }
 
 void UI_Game::区域升级() {

@@ -177,6 +177,8 @@ class GameInit : public platform::engine::Component {
   void load_record();
   // Once the tables are loaded: the stored record checked and made current, or set aside.
   void settle_record();
+  std::int32_t stored_tables_version();
+  void note_tables_version();
   void shut_down();
 
   std::optional<std::string> stored_record_;

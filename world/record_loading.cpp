@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "data/price_history.hpp"
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
 #include "player/record_review.hpp"
+#include "player/tables_migration.hpp"
 #include "world/game_init.hpp"
 
 namespace {
@@ -34,10 +36,22 @@ void GameInit::load_record() {
     record.Init();
     log.info("GameGlobal.当前角色.Init()");
     GameGlobal::store_record();
+    note_tables_version();
     return;
   }
   log.error("存在qiaokeli");
   record.Init();  // current until the stored one is settled
+}
+
+// The tables a stored record was last brought up to, kept beside it.
+std::int32_t GameInit::stored_tables_version() {
+  const auto text = engine().preferences().get(player::kTablesVersionKey);
+  return player::stored_tables_version(text ? &*text : nullptr);
+}
+
+void GameInit::note_tables_version() {
+  engine().preferences().set(player::kTablesVersionKey,
+                             std::to_string(价格记录表::kCurrentVersion));
 }
 
 void GameInit::settle_record() {
@@ -48,9 +62,10 @@ void GameInit::settle_record() {
   auto& preferences = engine().preferences();
   const auto now = player::DateTime::from(engine().utc_now());
 
-  auto read = player::read_stored_record(stored);
+  auto read = player::read_stored_record(stored, stored_tables_version());
   if (read.record) {
     make_current(std::move(*read.record), now);
+    note_tables_version();
     if (read.repairs.empty()) return;  // kept as it is stored, byte for byte
     for (const auto& repair : read.repairs)
       log.warning("{}: the stored record is put right: {}", GameGlobal::kRecordKey, repair);
@@ -65,7 +80,7 @@ void GameInit::settle_record() {
   std::optional<PlayerData> last_good;
   const auto copy = preferences.get(GameGlobal::kLastGoodRecordKey);
   if (copy) {
-    auto copy_read = player::read_stored_record(*copy);
+    auto copy_read = player::read_stored_record(*copy, stored_tables_version());
     if (copy_read.record) {
       last_good = std::move(copy_read.record);
     } else if (*copy != stored) {
@@ -80,5 +95,6 @@ void GameInit::settle_record() {
             GameGlobal::kRecordKey, read.error, aside,
             last_good ? "going on with the last good copy" : "going on with a new record");
   if (last_good) make_current(std::move(*last_good), now);
+  note_tables_version();
   GameGlobal::store_record();
 }
