@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -126,6 +127,7 @@ class Simulation {
  private:
   Json accounting() const;
   Json waits() const;
+  std::pair<double, double> longest_without_news() const;
 
   Options options_;
   Options game_;
@@ -210,10 +212,38 @@ Json Simulation::waits() const {
     last = p.seconds;
   }
   const auto& purchases = player_.purchases();
+  const auto [without_news, without_news_ends] = longest_without_news();
   return {{"first_purchase_seconds", purchases.empty() ? -1 : purchases.front().seconds},
           {"longest_seconds", longest},
           {"longest_ends_seconds", longest_ends},
-          {"longest_in_first_day_seconds", longest_in_first_day}};
+          {"longest_in_first_day_seconds", longest_in_first_day},
+          {"longest_without_news_seconds", without_news},
+          {"longest_without_news_ends_seconds", without_news_ends}};
+}
+
+// The longest stretch of play without anything new: an area level (a plot, the milk farm or
+// higher caps), a star, a facility or a task reached; up to the end of the run.
+std::pair<double, double> Simulation::longest_without_news() const {
+  std::vector<double> news;
+  const Json milestones = timeline_.milestones();
+  for (const auto& [area, levels] : milestones["areas"].items())
+    for (const auto& level : levels) news.push_back(level["seconds"].get<double>());
+  for (const auto& star : milestones["stars"]) news.push_back(star["seconds"].get<double>());
+  for (const auto& task : milestones["tasks"])
+    if (task.contains("reached_seconds")) news.push_back(task["reached_seconds"].get<double>());
+  for (const Purchase& p : player_.purchases())
+    if (p.kind == "facility") news.push_back(p.seconds);
+  news.push_back(played_);
+  std::sort(news.begin(), news.end());
+  double last = 0, longest = 0, ends = 0;
+  for (double t : news) {
+    if (t - last > longest) {
+      longest = t - last;
+      ends = t;
+    }
+    last = t;
+  }
+  return {longest, ends};
 }
 
 int Simulation::finish_report() {

@@ -71,13 +71,13 @@ BOOSTED = 2.2
 # days after the first are bought from them. From its `from` level on each level costs
 # TAIL_GROWTH times the one before, about what the pair of them adds to the price, so the
 # waits stay level instead of growing into walls (prices are 32-bit in the table).
-PRICE_TOP = {"商品售价": 205, "牛奶巧克力": 202}
-TAIL_GROWTH = 1.028
+PRICE_TOP = {"商品售价": 215, "牛奶巧克力": 212}
+TAIL_GROWTH = 1.027
 # In the tail a level adds this much to the price; smaller steps than before it, so that the
 # tail has many levels within the table's 32-bit prices. Its first level costs TAIL_SCALE times
 # what the curve before it would ask.
 TAIL_PRICE_STEP = 1.027
-TAIL_SCALE = 0.8
+TAIL_SCALE = 0.9
 
 TECH = {}
 
@@ -97,6 +97,13 @@ def price_value(first, level, start):
     """PRICE_GROWTH a level up to the tail's start, TAIL_PRICE_STEP after it."""
     v = first * PRICE_GROWTH ** (min(level, start) - 1) * TAIL_PRICE_STEP ** max(0, level - start)
     return round(v, 1) if v < 1000 else float(round(v))
+
+
+def short(v):
+    """As the game writes amounts: 5800 reads 5.8k."""
+    if v < 1000:
+        return "%d" % v
+    return ("%.2f" % (v / 1000)).rstrip("0").rstrip(".") + "k"
 
 
 def coins(v):
@@ -144,7 +151,7 @@ tech("生长时间", list(range(1, 11)), lambda L: round(between(300, 140, 10)(L
 # capacities (a tenth of a third of their sum, at the sale price): these values make a minute
 # away pay about half a minute of sales at every stage (docs/balance.md).
 tech("货车容量", [2 * a for a in range(1, 11)], lambda L: round_money(125 * L ** 1.28),
-     geo(60, 1.45), lambda L, v: "While you are away, each truck counts for %d chocolates" % v)
+     geo(60, 1.45), lambda L, v: "While you are away, each truck counts for %s chocolates" % short(v))
 tech("货车数量", [1, 2, 2, 3, 4, 4, 5, 5, 6, 6], lambda L: L,
      geo(400, 3.8), lambda L, v: plural(v, "truck") + " on the road")
 tech("生产线1", [3 * a for a in range(1, 11)], lambda L: 14 + 9 * (L - 1),
@@ -239,6 +246,15 @@ TASKS += [(len(TASKS) + 1 + i, name, level) for i, (name, level) in enumerate([
     ("卡车移动速度", 20), ("叉车移动速度", 20), ("工人移动速度", 20), ("生产线2", 24),
     ("生产线3", 15), ("生长时间", 7), ("生长时间", 10), ("货车容量", 10), ("货车容量", 20),
 ])]
+# The hours after the first area tops: every level of the technologies bought then, so that
+# something new comes every few purchases.
+LATER_LEVELS = [("采集速度", range(25, 31)), ("叉车容量", range(25, 31)), ("生产线2", range(17, 24)),
+                ("生产线3", range(7, 15)), ("工人移动速度", range(16, 20)),
+                ("叉车移动速度", range(16, 20)), ("卡车移动速度", range(16, 20)),
+                ("牛奶巧克力", range(20, 29)), ("商品售价", range(25, 32)), ("生长时间", range(8, 10))]
+TASKS += [(len(TASKS) + 1 + i, name, level) for i, (name, level) in enumerate(
+    [(n, lv) for n, levels in LATER_LEVELS for lv in levels
+     if (n, lv) not in {(t[1], t[2]) for t in TASKS}])]
 # A reward is worth this many minutes of the income a player has when reaching the task (the
 # HUD's rate): claiming is always worth the tap.
 REWARD_MINUTES = 4.5
@@ -399,9 +415,17 @@ def reach_from_report(path):
     return reached, report["seconds"], last
 
 
+def check_tasks():
+    ids = [t[0] for t in TASKS]
+    goals = [(t[1], t[2]) for t in TASKS]
+    assert len(set(ids)) == len(ids), "a task id is used twice"
+    assert len(set(goals)) == len(goals), "two tasks ask for the same level"
+
+
 def write_tasks(path, model, report=None):
     """Tasks in the order they are reached; rewards from the income then. With a report of the
     real game, its times and incomes; the model's for what it does not reach."""
+    check_tasks()
     reached = {}
     for task in TASKS:
         key = (task[1], task[2])

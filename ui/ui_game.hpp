@@ -283,6 +283,7 @@ class UI_Game : public platform::engine::Component {
   void next_reward();
   std::string time_away_text(double minutes) const;
   void show_star_bonus();
+  void show_first_time_hints();
   std::string gain_text(data::Tech tech) const;
   void tell_gain(std::optional<double> gain);
   // The offline panel's doubled collection: a charge that comes back a while after its use.

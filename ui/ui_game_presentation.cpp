@@ -103,7 +103,10 @@ void UI_Game::update_presentation() {
   const double now = engine().time();
   const bool new_second = static_cast<long long>(now) != static_cast<long long>(now - frame_time());
   income_.add(now, MoneyLedger::current().sales);
-  if (new_second) show_income();
+  if (new_second) {
+    show_income();
+    show_first_time_hints();
+  }
   move_coins();
   close_up_side_buttons();
 }

@@ -38,7 +38,6 @@ struct Facility {
   std::int32_t spot = 1;
 };
 
-constexpr std::string_view kStarRating = "Unlock to increase your star rating.";
 
 std::optional<Facility> facility(std::int32_t index, const PlayerData& record) {
   switch (index) {
@@ -57,11 +56,11 @@ std::optional<Facility> facility(std::int32_t index, const PlayerData& record) {
       return Facility{"Can activated the bot-arm.", GameGlobal::解锁电池组2金币,
                       &PlayerData::晾晒场电池组等级, 2, index - 2};
     case 5:
-      return Facility{kStarRating, GameGlobal::办公室装修, &PlayerData::办公室装饰等级, 1};
+      return Facility{"unlock.office", GameGlobal::办公室装修, &PlayerData::办公室装饰等级, 1};
     case 6:
-      return Facility{kStarRating, GameGlobal::前台装修, &PlayerData::前台装饰等级, 1};
+      return Facility{"unlock.front_desk", GameGlobal::前台装修, &PlayerData::前台装饰等级, 1};
     case 7:
-      return Facility{kStarRating, GameGlobal::巧克力店装修, &PlayerData::巧克力店装饰等级, 1};
+      return Facility{"unlock.shop", GameGlobal::巧克力店装修, &PlayerData::巧克力店装饰等级, 1};
     default:
       return std::nullopt;
   }
@@ -348,7 +347,10 @@ void UI_Game::显示解锁界面(std::int32_t index) {
     显示解锁界面("", "", "");
     return;
   }
-  显示解锁界面("Unlock", offer->describe, GameGlobal::金币文本(static_cast<double>(offer->price)));
+  // The decorations' texts are by id: the star comes with every facility, not with each one.
+  const std::string describe =
+      offer->describe.starts_with("unlock.") ? words(offer->describe) : std::string(offer->describe);
+  显示解锁界面("Unlock", describe, GameGlobal::金币文本(static_cast<double>(offer->price)));
   cues_.set_unlock_price(facility_price(index, record));
 }
 
