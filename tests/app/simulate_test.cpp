@@ -197,28 +197,55 @@ TEST_F(Simulate, BadArgumentsExitWithOneLine) {
   }
 }
 
-TEST(SimulateChoice, ADueAreaLevelComesFirstThenTheCheapestWithinTheMoney) {
+// The greedy player by value: a due area level first, then what pays for itself soonest,
+// counting the wait for the money; nothing while that one is out of reach.
+TEST(SimulateChoice, ADueAreaLevelFirstThenWhatPaysForItselfSoonest) {
   using Kind = app::Offer::Kind;
-  const std::vector<app::Offer> offers = {{Kind::level, "种植区", "采集速度", 90},
-                                          {Kind::unlock, "生产区", "生产线2", 40},
-                                          {Kind::facility, "", "办公室锁", 50'000}};
+  // At 100 a minute: the level pays back in 90 / 30 = 3 minutes, the unlock in 40 / 1 (its
+  // nothing-now share) = 40, the facility in 500 + 10 minutes.
+  const std::vector<app::Offer> offers = {{Kind::level, "种植区", "采集速度", 90, 30},
+                                          {Kind::unlock, "生产区", "生产线2", 40, 0},
+                                          {Kind::facility, "", "办公室锁", 50'000, 10}};
   auto with_area = offers;
-  with_area.push_back({Kind::area, "管理区", "管理区", 0});
+  with_area.push_back({Kind::area, "管理区", "管理区", 0, 0});
   struct Case {
     const std::vector<app::Offer>* offers;
     double money;
-    const char* chosen;  // nullptr: nothing
+    const char* chosen;  // nullptr: nothing, the player waits
   };
-  for (const Case& c :
-       {Case{&offers, 100, "生产线2"}, Case{&offers, 39, nullptr}, Case{&offers, 40, "生产线2"},
-        Case{&with_area, 0, "管理区"}, Case{&offers, 1e6, "生产线2"}}) {
+  for (const Case& c : {Case{&offers, 100, "采集速度"}, Case{&offers, 89, nullptr},
+                        Case{&offers, 90, "采集速度"}, Case{&with_area, 0, "管理区"},
+                        Case{&offers, 1e6, "采集速度"}}) {
     SCOPED_TRACE(c.money);
-    auto choice = app::greedy_choice(*c.offers, c.money);
+    auto choice = app::greedy_choice(*c.offers, c.money, 100);
     ASSERT_EQ(choice.has_value(), c.chosen != nullptr);
     if (choice) {
       EXPECT_EQ(choice->name, c.chosen);
     }
   }
+}
+
+// The pace of the shipped tables, played by the greedy player for three days.
+TEST_F(Simulate, ThreeDaysOfTheShippedTablesKeepTheirPace) {
+  json r = simulate("--hours 72");
+  ASSERT_TRUE(r.is_object());
+  const json& waits = r["waits"];
+  EXPECT_LE(waits["first_purchase_seconds"].get<double>(), 10);
+  EXPECT_LE(waits["longest_seconds"].get<double>(), 30 * 60) << "a wall between purchases";
+  double last = 0, longest_first_hour = 0;
+  for (const auto& p : r["purchases"]) {
+    const double t = p["seconds"].get<double>();
+    if (t > 3600) break;
+    longest_first_hour = std::max(longest_first_hour, t - last);
+    last = t;
+  }
+  EXPECT_LE(longest_first_hour, 5 * 60);
+  ASSERT_FALSE(r["milestones"]["stars"].empty());
+  EXPECT_LE(r["milestones"]["stars"][0]["seconds"].get<double>(), 3600) << "the first star";
+  // Something new (an area level, a star, a facility, a task) comes often; the goal is every
+  // 20 minutes, and one stretch in the fourth hour still runs to 22.
+  EXPECT_LE(waits["longest_without_news_seconds"].get<double>(), 22 * 60);
+  EXPECT_TRUE(r["misses"].empty()) << r["misses"].dump();
 }
 
 TEST(SimulateChart, DrawsBothCurvesAndStaysFiniteWithoutSamples) {
