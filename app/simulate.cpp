@@ -10,6 +10,7 @@
 
 #include "app/save_file.hpp"
 #include "app/session.hpp"
+#include "app/simulate_casual.hpp"
 #include "app/simulate_chart.hpp"
 #include "app/simulate_player.hpp"
 #include "app/simulate_stations.hpp"
@@ -29,9 +30,10 @@ using UtcTime = engine::Clock::UtcTime;
 
 namespace {
 
-// Every simulation of a new player starts on the same morning, so that runs agree.
-const UtcTime kFirstMorning =
-    std::chrono::sys_days{std::chrono::year{2026} / 1 / 5} + std::chrono::hours{8};
+// Every simulation of a new player starts on the same day, in the morning unless its sessions
+// say otherwise, so that runs agree.
+const UtcTime kFirstDay = std::chrono::sys_days{std::chrono::year{2026} / 1 / 5};
+const UtcTime kFirstMorning = kFirstDay + std::chrono::hours{8};
 // After a restart the player has this long to collect the offline earnings.
 constexpr double kCollectSeconds = 120;
 // How often the watcher looks for agents the map has shown since.
@@ -54,6 +56,17 @@ void add(MoneyLedger& to, const MoneyLedger& from) {
   to.purchases += from.purchases;
   to.sale_count += from.sale_count;
   to.goods_sold += from.goods_sold;
+}
+
+Strategy strategy_named(const std::string& name) {
+  if (name == "idle") return Strategy::idle;
+  if (name == "casual") return Strategy::casual;
+  return Strategy::greedy;
+}
+
+UtcTime plus_minutes(UtcTime t, double minutes) {
+  return t + std::chrono::duration_cast<UtcTime::duration>(
+                 std::chrono::duration<double>(minutes * 60));
 }
 
 bool write_file(const std::filesystem::path& file, const std::string& text, engine::Log& log) {
@@ -97,25 +110,32 @@ class ProgressLine {
 // The whole of one simulation: the runs of the game, the player and what was seen.
 class Simulation {
  public:
-  explicit Simulation(const Options& options)
-      : options_(options),
-        player_(options.strategy == "idle" ? Strategy::idle : Strategy::greedy),
-        progress_(options.hours * 3600) {
+  // `seconds`: the seconds of play expected, for the progress line.
+  Simulation(const Options& options, double seconds)
+      : options_(options), player_(strategy_named(options.strategy)), progress_(seconds) {
     game_ = options;
     game_.data_dir.clear();  // preferences in memory only
   }
 
-  // Runs the game from `record` (none: a new player) with the UTC clock at `utc` until `stop`;
-  // the quit sequence then stores the record. False when the scene did not load.
-  bool run(const std::optional<std::string>& record, UtcTime utc,
+  // Runs the game on a device that holds `preferences` (none: a new player) with the UTC clock
+  // at `utc`, calling `stop` before each frame until it says so; the quit sequence then stores
+  // what the device keeps. False when the scene did not load.
+  bool run(const engine::PreferenceValues& preferences, UtcTime utc,
            const std::function<bool(engine::Engine&)>& stop);
 
-  int finish_report();
+  // `more`: keys of the report for one strategy alone; `clock`, when given, places a moment of
+  // play on the game's clock (seconds from the first start) for purchases and milestones.
+  int finish_report(Json more = Json::object(), const std::function<double(double)>& clock = {});
 
   double played() const { return played_; }
-  const std::optional<std::string>& stored() const { return stored_; }
+  // What the device kept when the game last quit, and the player's record among it.
+  const engine::PreferenceValues& kept() const { return kept_; }
+  std::optional<std::string> stored() const;
   UtcTime quit_at() const { return quit_at_; }
   const MoneyLedger& ledger() const { return ledger_; }
+  // What the last run of the game earned and spent.
+  const MoneyLedger& last_run() const { return last_run_; }
+  AutoPlayer& player() { return player_; }
   void note_away(double minutes, double per_minute, double paid) {
     away_ = Json{{"minutes", minutes},
                  {"offline_per_minute", per_minute},
@@ -136,20 +156,27 @@ class Simulation {
   StationWatch stations_;
   ProgressLine progress_;
   MoneyLedger ledger_;
+  MoneyLedger last_run_;
   double played_ = 0;
   std::optional<double> start_money_;
-  std::optional<std::string> stored_;
+  engine::PreferenceValues kept_;
   UtcTime quit_at_;
   Json away_;
 };
 
-bool Simulation::run(const std::optional<std::string>& record, UtcTime utc,
+std::optional<std::string> Simulation::stored() const {
+  auto it = kept_.find(GameGlobal::kRecordKey);
+  if (it == kept_.end()) return std::nullopt;
+  return it->second;
+}
+
+bool Simulation::run(const engine::PreferenceValues& preferences, UtcTime utc,
                      const std::function<bool(engine::Engine&)>& stop) {
   // A start of the program: nothing of an earlier run of the game is left in the statics.
   world::reset_game_statics();
   Session session(game_);
   engine::Engine& engine = session.engine();
-  if (record) engine.preferences().set(GameGlobal::kRecordKey, *record);
+  for (const auto& [key, value] : preferences) engine.preferences().set(key, value);
   engine.clock().fix_utc(utc);
   if (!session.start()) return false;
   if (!start_money_) start_money_ = GameGlobal::当前角色.金币();
@@ -170,15 +197,19 @@ bool Simulation::run(const std::optional<std::string>& record, UtcTime utc,
     progress_.update(played_, GameGlobal::当前角色.金币());
   }
   session.finish();
-  add(ledger_, MoneyLedger::current());
+  stations_.forget_agents();
+  last_run_ = MoneyLedger::current();
+  add(ledger_, last_run_);
   MoneyLedger::reset();
-  stored_ = engine.preferences().get(GameGlobal::kRecordKey);
+  kept_ = engine.preferences().values();
   quit_at_ = engine.utc_now();
   return true;
 }
 
 Json Simulation::accounting() const {
-  const auto final_record = stored_ ? player::decode_record(*stored_, nullptr) : std::nullopt;
+  const auto stored_record = stored();
+  const auto final_record =
+      stored_record ? player::decode_record(*stored_record, nullptr) : std::nullopt;
   const double start = start_money_.value_or(0);
   const double end = final_record ? final_record->金币() : 0;
   const double gifts = ledger_.investment + ledger_.offline;
@@ -246,7 +277,7 @@ std::pair<double, double> Simulation::longest_without_news() const {
   return {longest, ends};
 }
 
-int Simulation::finish_report() {
+int Simulation::finish_report(Json more, const std::function<double(double)>& clock) {
   engine::Log log;
   log.set_stderr_level(engine::LogLevel::error);
   bool ok = true;
@@ -268,24 +299,81 @@ int Simulation::finish_report() {
                        {"income_per_minute", s.income_per_minute},
                        {"offline_per_minute", s.offline_per_minute}});
   report["samples"] = std::move(samples);
-  report["milestones"] = timeline_.milestones();
+  Json milestones = timeline_.milestones();
+  if (clock) {
+    for (auto& [area, levels] : milestones["areas"].items())
+      for (auto& level : levels) level["clock_seconds"] = clock(level["seconds"].get<double>());
+    for (auto& star : milestones["stars"])
+      star["clock_seconds"] = clock(star["seconds"].get<double>());
+  }
+  report["milestones"] = std::move(milestones);
   Json purchases = Json::array();
-  for (const Purchase& p : player_.purchases())
+  for (const Purchase& p : player_.purchases()) {
     purchases.push_back({{"seconds", p.seconds},
                          {"kind", p.kind},
                          {"area", p.area},
                          {"name", p.name},
                          {"level", p.level},
                          {"price", p.price}});
+    if (clock) purchases.back()["clock_seconds"] = clock(p.seconds);
+  }
   report["purchases"] = std::move(purchases);
   report["waits"] = waits();
   report["chain"] = std::move(chain);
   report["accounting"] = accounting();
   if (!away_.is_null()) report["away"] = away_;
   report["misses"] = player_.misses();
-  Json record = stored_ ? Json::parse(*stored_, nullptr, false) : Json();
-  report["record"] = record.is_discarded() ? Json(*stored_) : std::move(record);
+  for (auto& [key, value] : more.items()) report[key] = std::move(value);
+  const auto stored_record = stored();
+  Json record = stored_record ? Json::parse(*stored_record, nullptr, false) : Json();
+  report["record"] = record.is_discarded() ? Json(*stored_record) : std::move(record);
   return write_file(*options_.report, report.dump(2) + "\n", log) && ok ? 0 : 1;
+}
+
+// The casual player's days: each session a run of the game, started on the clock at its time
+// and quit at its end; the device keeps what the game stored in between. A new player starts
+// on the first day at the first session's time, a stored record at the moment it was stored.
+int play_casual(const Options& options, engine::PreferenceValues device,
+                std::optional<UtcTime> stored_at) {
+  const CasualPlan& plan = options.casual;
+  const UtcTime midnight =
+      stored_at ? std::chrono::floor<std::chrono::days>(*stored_at) : kFirstDay;
+  const double first_minute =
+      stored_at ? std::chrono::duration<double>(*stored_at - midnight).count() / 60
+                : casual_first_minute(plan);
+  const std::vector<SessionSlot> slots = casual_schedule(plan, first_minute, options.hours);
+  Simulation simulation(options, static_cast<double>(slots.size()) * plan.minutes * 60);
+  CasualDiary diary;
+  for (const SessionSlot& slot : slots) {
+    diary.open(slot, simulation.played(), simulation.player().purchases().size());
+    simulation.player().leave_at(slot.seconds);
+    if (!simulation.run(device, plus_minutes(midnight, first_minute + slot.start / 60),
+                        [&](engine::Engine& engine) {
+                          diary.watch(engine);
+                          return engine.time() >= slot.seconds - 1e-9;
+                        }))
+      return 1;
+    device = simulation.kept();
+    const auto stored = simulation.stored();
+    const auto record = stored ? player::decode_record(*stored, nullptr) : std::nullopt;
+    diary.close(record.value_or(PlayerData{}), simulation.last_run(),
+                simulation.player().purchases());
+  }
+  // Purchases and milestones are counted in seconds of play; the sessions place them on the
+  // clock too.
+  Json times = Json::array();
+  for (double minute : plan.times_of_day()) times.push_back(time_of_day_text(minute));
+  Json more = {{"plan",
+                {{"sessions_a_day", plan.sessions},
+                 {"times_of_day", std::move(times)},
+                 {"session_minutes", plan.minutes},
+                 {"spread_minutes", plan.spread_minutes},
+                 {"seed", plan.seed}}},
+               {"sessions", diary.sessions()},
+               {"days", diary.days()}};
+  return simulation.finish_report(std::move(more), [&](double played) {
+    return diary.clock_of(played);
+  });
 }
 
 }  // namespace
@@ -316,13 +404,15 @@ std::optional<std::string> record_from_file_text(std::string_view text, std::str
 }
 
 int run_simulate(const Options& options) {
-  std::optional<std::string> record;
-  UtcTime utc = kFirstMorning;
+  // What the device holds at the first start: nothing for a new player.
+  engine::PreferenceValues device;
+  std::optional<UtcTime> stored_at;
   if (options.from) {
     // A save file, a preference file or a bare record.
     const auto read =
         engine::read_whole_file(*options.from, engine::PreferenceFile::kMaxFileBytes);
     std::string error = "cannot read it (" + read.reason + ")";
+    std::optional<std::string> record;
     if (read.text) record = record_from_file_text(*read.text, error);
     if (!record) {
       std::fprintf(stderr, "cocoa-factory: --from %s: %s\n", options.from->string().c_str(),
@@ -330,24 +420,25 @@ int run_simulate(const Options& options) {
       return 2;
     }
     // The game goes on from the moment the record was last stored: no time away at the start.
-    utc = utc_of(player::decode_record(*record, nullptr)->离线时间);
+    stored_at = utc_of(player::decode_record(*record, nullptr)->离线时间);
+    device[std::string(GameGlobal::kRecordKey)] = std::move(*record);
   }
+  if (options.strategy == "casual") return play_casual(options, std::move(device), stored_at);
 
-  Simulation simulation(options);
   const double seconds = options.hours * 3600;
+  Simulation simulation(options, seconds);
   const double start = simulation.played();
-  if (!simulation.run(record, utc, [&](engine::Engine&) {
+  if (!simulation.run(device, stored_at.value_or(kFirstMorning), [&](engine::Engine&) {
         return simulation.played() - start >= seconds - 1e-9;
       }))
     return 1;
 
   if (options.away_minutes) {
     const double minutes = *options.away_minutes;
-    const UtcTime back = simulation.quit_at() + std::chrono::duration_cast<UtcTime::duration>(
-                                                    std::chrono::duration<double>(minutes * 60));
+    const UtcTime back = plus_minutes(simulation.quit_at(), minutes);
     double per_minute = 0;
     const double offline_before = simulation.ledger().offline;
-    if (!simulation.run(simulation.stored(), back, [&](engine::Engine& engine) {
+    if (!simulation.run(simulation.kept(), back, [&](engine::Engine& engine) {
           if (engine.time() == 0) per_minute = GameGlobal::当前角色.离线1分钟收益();
           return engine.time() >= kCollectSeconds ||
                  (MoneyLedger::current().offline > 0 && engine.time() >= 1);

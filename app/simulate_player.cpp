@@ -132,7 +132,7 @@ std::vector<Offer> current_offers(engine::Engine& engine) {
 }
 
 std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money,
-                                   double income_per_minute) {
+                                   double income_per_minute, double reach_minutes) {
   // What a level that adds nothing now is worth: a share of the income, for its part in the
   // area level.
   constexpr double kNothingNowShare = 0.01;
@@ -141,8 +141,10 @@ std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double mone
   double best_minutes = 0;
   for (const Offer& o : offers) {
     if (o.kind == Offer::Kind::area) return o;
+    const double wait = std::max(0.0, o.price - money) / income;
+    if (wait > reach_minutes) continue;
     const double gain = std::max(o.gain, income * kNothingNowShare);
-    const double minutes = std::max(0.0, o.price - money) / income + o.price / gain;
+    const double minutes = wait + o.price / gain;
     if (!best || minutes < best_minutes) {
       best = &o;
       best_minutes = minutes;
@@ -172,18 +174,18 @@ void AutoPlayer::decide(engine::Engine& engine) {
   auto click = [&](const char* name) { plan_.push_back({Press::How::click, name, std::nullopt}); };
 
   if (!record.新手引导已完成 || shown(engine, "点击进入游戏按钮")) {
-    next_decision_ = engine.time() + kTutorialSeconds;
+    // A returning player looks at the screen once it has settled: the offline earnings first.
+    next_decision_ = engine.time() + (record.新手引导已完成 ? kDecisionSeconds : kTutorialSeconds);
     for (const char* button : kTutorialButtons)
       if (shown(engine, button)) return click(button);
     return;
   }
   // A reward's pop-up is read and closed.
   if (shown(engine, "奖励确定按钮")) return click("奖励确定按钮");
-  // The offline earnings: the greedy player takes the doubled ones the panel offers.
-  // The offline earnings: the greedy player doubles them while the doubling is there to use.
+  // The offline earnings: the players who spend double them while the doubling is there to use.
   if (shown(engine, "离线收益按钮"))
-    return click(strategy_ == Strategy::greedy && doubling_ready(engine) ? "离线收益按钮"
-                                                                        : "离线收益提升按钮");
+    return click(strategy_ != Strategy::idle && doubling_ready(engine) ? "离线收益按钮"
+                                                                       : "离线收益提升按钮");
   if (strategy_ == Strategy::idle) return;
 
   if (shown(engine, "任务完成")) {
@@ -200,7 +202,9 @@ void AutoPlayer::decide(engine::Engine& engine) {
     return click(boost.start);
   }
   const double income = player::chain_pace(record).sales_per_minute;
-  if (auto offer = greedy_choice(current_offers(engine), record.金币(), income))
+  const double reach = leave_at_ ? std::max(0.0, *leave_at_ - engine.time()) / 60
+                                 : std::numeric_limits<double>::infinity();
+  if (auto offer = greedy_choice(current_offers(engine), record.金币(), income, reach))
     plan_purchase(*offer);
 }
 

@@ -3,11 +3,13 @@
 // of the interface that are shown and taps the map's hot spots and unlock spots, one press a
 // frame. It enters, follows the tutorial, collects the offline earnings, and then, every few
 // game seconds, the greedy player claims a reached task, takes the investment and any boost
-// on offer, and buys the cheapest thing it can afford (an area level that is due comes first:
-// it costs nothing). The idle player only collects.
+// on offer, and buys by value (an area level that is due comes first: it costs nothing). The
+// casual player does the same while its short sessions last (simulate_casual.hpp keeps their
+// times); the idle player only collects.
 
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,7 +19,7 @@
 
 namespace app {
 
-enum class Strategy { greedy, idle };
+enum class Strategy { greedy, idle, casual };
 
 // Something to buy, read from the record and the tables.
 struct Offer {
@@ -36,9 +38,11 @@ std::vector<Offer> current_offers(platform::engine::Engine& engine);
 // The greedy choice, by value: a due area level first (it is free); else the offer that pays
 // for itself soonest, counting the wait for the money at the income a minute; none while that
 // one is not yet affordable. An offer that adds nothing now is judged as if it added a small
-// share of the income: it still counts toward the area level.
+// share of the income: it still counts toward the area level. An offer whose money would take
+// longer than `reach_minutes` to come is not waited for (the player will have left by then).
 std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money,
-                                   double income_per_minute);
+                                   double income_per_minute,
+                                   double reach_minutes = std::numeric_limits<double>::infinity());
 
 struct Purchase {
   double seconds = 0;  // of play
@@ -57,6 +61,9 @@ class AutoPlayer {
   void act(platform::engine::Engine& engine, double played);
   // A new run of the game (after a restart): plans made for the old one are dropped.
   void restart();
+  // The game seconds of a run after which the player closes the game (none: it stays); it waits
+  // for no money that would come later.
+  void leave_at(std::optional<double> seconds) { leave_at_ = seconds; }
 
   const std::vector<Purchase>& purchases() const { return purchases_; }
   // Presses that found nothing shown to press, by name: a sign that the screen changed.
@@ -82,6 +89,7 @@ class AutoPlayer {
   Strategy strategy_;
   std::deque<Press> plan_;
   double next_decision_ = 0;
+  std::optional<double> leave_at_;
   std::vector<Purchase> purchases_;
   std::map<std::string, int> misses_;
 };

@@ -59,6 +59,8 @@ class PreferenceStore {
   // The keys "<prefix><n>", lowest n first.
   std::vector<std::string> numbered_keys(std::string_view prefix) const;
   std::optional<std::string> get(std::string_view key) const;
+  // Every value held: what a device keeps between two runs of the game.
+  PreferenceValues values() const;
   // Written over the value held, in its buffer: a value of the same size or smaller allocates
   // nothing.
   void set(std::string_view key, std::string_view value);
