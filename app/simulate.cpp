@@ -281,8 +281,21 @@ int Simulation::finish_report(Json more, const std::function<double(double)>& cl
   engine::Log log;
   log.set_stderr_level(engine::LogLevel::error);
   bool ok = true;
-  if (options_.plot)
+  if (options_.plot && clock) {
+    // On the clock, the last minute of each session: what the player leaves the game with.
+    const std::vector<Sample>& samples = timeline_.samples();
+    std::vector<Sample> on_clock;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      const double at = clock(samples[i].minute * 60);
+      if (i + 1 < samples.size() && clock(samples[i + 1].minute * 60) - at < 61) continue;
+      on_clock.push_back(samples[i]);
+      on_clock.back().minute = at / 60;
+    }
+    ok = write_file(*options_.plot, money_chart_svg(on_clock, "hours since the first start"), log) &&
+         ok;
+  } else if (options_.plot) {
     ok = write_file(*options_.plot, money_chart_svg(timeline_.samples()), log) && ok;
+  }
   Json chain = stations_.report(played_);
   std::fputs(station_table(chain).c_str(), stdout);
   if (!options_.report) return ok ? 0 : 1;

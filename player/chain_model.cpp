@@ -63,6 +63,10 @@ double star_multiplier(std::int32_t stars) {
   return 1.0 + kStarBonus * std::max(stars, 0);
 }
 
+double offline_star_multiplier(std::int32_t stars) {
+  return 1.0 + kStarOfflineBonus * std::max(stars, 0);
+}
+
 ChainPace chain_pace(const PlayerData& record) {
   ChainPace pace;
   const int lines = record.生产线条数();

@@ -23,6 +23,14 @@ double utc_seconds(platform::engine::Clock::UtcTime t) {
   return std::chrono::duration<double>(t.time_since_epoch()).count();
 }
 
+// What `stars` add to every sale and to the pay for time away, in per cent.
+long sales_percent(std::int32_t stars) {
+  return std::lround(player::kStarBonus * 100 * stars);
+}
+long away_percent(std::int32_t stars) {
+  return std::lround(player::kStarOfflineBonus * 100 * stars);
+}
+
 std::string rule_text_id(const player::StarRule& rule) {
   switch (rule.kind) {
     case player::StarRule::Kind::every_area_at:
@@ -56,7 +64,8 @@ void UI_Game::升星() {
   if (stars_shown_ >= 0 && stars > stars_shown_)
     show_reward("star", words("reward.star.title"),
                 words("reward.star.text", fmt::arg("stars", stars),
-                      fmt::arg("most", GameGlobal::最大星级)));
+                      fmt::arg("most", GameGlobal::最大星级), fmt::arg("percent", sales_percent(1)),
+                      fmt::arg("away", away_percent(1))));
   stars_shown_ = stars;
   show_star_bonus();
 }
@@ -80,8 +89,9 @@ void UI_Game::show_star_bonus() {
   下一颗星文本->set_text(
       next ? words("star.next", fmt::arg("rule", words(rule_text_id(*next),
                                                          fmt::arg("level", next->area_level))),
-                   fmt::arg("percent", std::lround(player::kStarBonus * 100)))
-           : words("star.all"));
+                   fmt::arg("percent", sales_percent(1)), fmt::arg("away", away_percent(1)))
+           : words("star.all", fmt::arg("percent", sales_percent(GameGlobal::最大星级)),
+                   fmt::arg("away", away_percent(GameGlobal::最大星级))));
 }
 
 void UI_Game::显示离线收益() {

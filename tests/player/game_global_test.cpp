@@ -5,6 +5,7 @@
 #include "data/config_parser.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
+#include "player/chain_model.hpp"
 #include "player/record_json.hpp"
 #include "tests/data/table_fixture.hpp"
 #include "tests/player/fixture_table.hpp"
@@ -45,6 +46,18 @@ TEST_F(GameGlobalTest, OfflineEarningsAreCappedAndNeverNegative) {
   for (const auto& [away, minutes] : cases) {
     GameGlobal::当前角色.离线时长 = away;
     EXPECT_DOUBLE_EQ(GameGlobal::获取离线收益(), minutes * per_minute) << away;
+  }
+}
+
+// Each star adds more to the pay for time away (30 %) than to a sale (10 %).
+TEST_F(GameGlobalTest, StarsAddToTheOfflineEarningsMoreThanToSales) {
+  const double per_minute = GameGlobal::当前角色.离线1分钟收益();
+  GameGlobal::当前角色.离线时长 = 30;
+  const std::pair<std::int32_t, double> cases[] = {{0, 1.0}, {2, 1.6}, {5, 2.5}, {-1, 1.0}};
+  for (const auto& [stars, times] : cases) {
+    GameGlobal::当前角色.当前星级 = stars;
+    EXPECT_DOUBLE_EQ(GameGlobal::获取离线收益(), 30 * per_minute * times) << stars;
+    EXPECT_DOUBLE_EQ(player::star_multiplier(stars), stars > 0 ? 1 + 0.1 * stars : 1) << stars;
   }
 }
 
