@@ -38,6 +38,11 @@ std::optional<double> next_level_gain(const PlayerData& record, data::Tech tech)
 // What a purchase (the record before and after it) adds to the sales a minute, stars included.
 double purchase_gain(const PlayerData& before, const PlayerData& after);
 
+// Whether a gain is one a player would notice, or within what the model cannot tell apart from
+// nothing: below half a per cent of the sales a minute.
+inline constexpr double kNoticeableShare = 0.005;
+bool noticeable(double gain, double sales_per_minute);
+
 // The technologies that act on a station: the ones whose row a player is sent to.
 bool acts_on(data::Tech tech, Station station);
 
