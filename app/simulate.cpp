@@ -17,6 +17,7 @@
 #include "app/simulate_timeline.hpp"
 #include "platform/engine/files.hpp"
 #include "platform/engine/preferences.hpp"
+#include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/record_json.hpp"
@@ -46,6 +47,28 @@ UtcTime utc_of(player::DateTime t) {
   const auto since = t - player::DateTime::from(kFirstMorning);
   if (std::chrono::abs(since) > Years(200)) return kFirstMorning;
   return kFirstMorning + std::chrono::duration_cast<std::chrono::system_clock::duration>(since);
+}
+
+// What the screen tells of the record: the chain's steady pace by the model, its slowest station
+// and what each technology's next level would add (none at the top), boosts left out.
+Json chain_model(const PlayerData& record) {
+  const player::ChainPace pace = player::chain_pace(record);
+  Json stations = Json::object();
+  for (std::size_t i = 0; i < player::kStationCount; ++i) {
+    const auto station = static_cast<player::Station>(i);
+    stations[std::string(player::station_id(station))] = pace.goods_per_minute[i];
+  }
+  Json next_levels = Json::object();
+  for (std::size_t i = 0; i < data::kTechCount; ++i) {
+    const auto tech = static_cast<data::Tech>(i);
+    if (data::is_area(tech)) continue;
+    const auto gain = player::next_level_gain(record, tech);
+    next_levels[std::string(data::name(tech))] = gain ? Json(*gain) : Json();
+  }
+  return {{"sales_per_minute", pace.sales_per_minute},
+          {"goods_per_minute", std::move(stations)},
+          {"bottleneck", std::string(player::station_id(pace.bottleneck))},
+          {"next_levels", std::move(next_levels)}};
 }
 
 void add(MoneyLedger& to, const MoneyLedger& from) {
@@ -162,6 +185,7 @@ class Simulation {
   engine::PreferenceValues kept_;
   UtcTime quit_at_;
   Json away_;
+  Json model_;
 };
 
 std::optional<std::string> Simulation::stored() const {
@@ -196,6 +220,7 @@ bool Simulation::run(const engine::PreferenceValues& preferences, UtcTime utc,
     }
     progress_.update(played_, GameGlobal::当前角色.金币());
   }
+  model_ = chain_model(GameGlobal::当前角色);
   session.finish();
   stations_.forget_agents();
   last_run_ = MoneyLedger::current();
@@ -333,6 +358,7 @@ int Simulation::finish_report(Json more, const std::function<double(double)>& cl
   report["purchases"] = std::move(purchases);
   report["waits"] = waits();
   report["chain"] = std::move(chain);
+  report["chain_model"] = model_;
   report["accounting"] = accounting();
   if (!away_.is_null()) report["away"] = away_;
   report["misses"] = player_.misses();

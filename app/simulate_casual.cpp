@@ -95,7 +95,7 @@ void CasualDiary::watch(platform::engine::Engine& engine) {
     seen.away_minutes = record.离线时长已计算 ? record.离线时长 : 0;
     // As the game pays it: the stars add to it.
     seen.offline_per_minute =
-        record.离线1分钟收益() * player::offline_star_multiplier(record.当前星级);
+        record.离线1分钟收益() * player::star_multiplier(record.当前星级);
   }
   seen.played_seconds = now;
   if (now + 1e-9 < seen.next_look) return;

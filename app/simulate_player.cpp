@@ -135,23 +135,29 @@ std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double mone
                                    double income_per_minute, double reach_minutes) {
   // What a level that adds nothing now is worth: a share of the income, for its part in the
   // area level.
-  constexpr double kNothingNowShare = 0.01;
+  constexpr double kNothingNowShare = 0.03;
   const double income = std::max(income_per_minute, 1.0);
+  const auto payback = [&](const Offer& o) {
+    return o.price / std::max(o.gain, income * kNothingNowShare);
+  };
+  const auto wait = [&](const Offer& o) { return std::max(0.0, o.price - money) / income; };
   const Offer* best = nullptr;
-  double best_minutes = 0;
   for (const Offer& o : offers) {
     if (o.kind == Offer::Kind::area) return o;
-    const double wait = std::max(0.0, o.price - money) / income;
-    if (wait > reach_minutes) continue;
-    const double gain = std::max(o.gain, income * kNothingNowShare);
-    const double minutes = wait + o.price / gain;
-    if (!best || minutes < best_minutes) {
-      best = &o;
-      best_minutes = minutes;
-    }
+    if (wait(o) > reach_minutes) continue;
+    if (!best || wait(o) + payback(o) < wait(*best) + payback(*best)) best = &o;
   }
-  if (!best || best->price > money) return std::nullopt;
-  return *best;
+  if (!best) return std::nullopt;
+  if (best->price <= money) return *best;
+  // While the money is saved for it, what pays for itself before the saving is done costs it
+  // nothing: the quickest of those.
+  const Offer* meanwhile = nullptr;
+  for (const Offer& o : offers)
+    if (o.price <= money && payback(o) <= wait(*best) &&
+        (!meanwhile || payback(o) < payback(*meanwhile)))
+      meanwhile = &o;
+  if (meanwhile) return *meanwhile;
+  return std::nullopt;
 }
 
 void AutoPlayer::restart() {

@@ -3,9 +3,9 @@
 // of the interface that are shown and taps the map's hot spots and unlock spots, one press a
 // frame. It enters, follows the tutorial, collects the offline earnings, and then, every few
 // game seconds, the greedy player claims a reached task, takes the investment and any boost
-// on offer, and buys by value (an area level that is due comes first: it costs nothing). The
-// casual player does the same while its short sessions last (simulate_casual.hpp keeps their
-// times); the idle player only collects.
+// on offer, and buys by value (greedy_choice; an area level that is due comes first: it costs
+// nothing). The casual player does the same while its short sessions last (simulate_casual.hpp
+// keeps their times); the idle player only collects.
 
 #include <cstdint>
 #include <deque>
@@ -36,10 +36,11 @@ struct Offer {
 // spot is on the map; each with what it would add to the sales.
 std::vector<Offer> current_offers(platform::engine::Engine& engine);
 // The greedy choice, by value: a due area level first (it is free); else the offer that pays
-// for itself soonest, counting the wait for the money at the income a minute; none while that
-// one is not yet affordable. An offer that adds nothing now is judged as if it added a small
-// share of the income: it still counts toward the area level. An offer whose money would take
-// longer than `reach_minutes` to come is not waited for (the player will have left by then).
+// for itself soonest, counting the wait for the money at the income a minute. While that one is
+// not yet affordable, an affordable offer that pays for itself before the money for it is saved
+// (the quickest such), else nothing. An offer that adds nothing now is judged as if it added a
+// small share of the income: it still counts toward the area level. An offer whose money would
+// take longer than `reach_minutes` to come is not waited for (the player will have left by then).
 std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money,
                                    double income_per_minute,
                                    double reach_minutes = std::numeric_limits<double>::infinity());

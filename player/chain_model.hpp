@@ -38,16 +38,17 @@ std::optional<double> next_level_gain(const PlayerData& record, data::Tech tech)
 // What a purchase (the record before and after it) adds to the sales a minute, stars included.
 double purchase_gain(const PlayerData& before, const PlayerData& after);
 
+// Whether a gain is one a player would notice, or within what the model cannot tell apart from
+// nothing: below half a per cent of the sales a minute.
+inline constexpr double kNoticeableShare = 0.005;
+bool noticeable(double gain, double sales_per_minute);
+
 // The technologies that act on a station: the ones whose row a player is sent to.
 bool acts_on(data::Tech tech, Station station);
 
-// The stars' lasting bonus: each star adds kStarBonus to every sale and kStarOfflineBonus to
-// the pay for time away. The second is larger: a player who comes back a few times a day
-// earns most of the day away, and a star should show in what it finds on coming back.
+// The stars' lasting bonus: each star adds this share to every sale and to the offline pay.
 inline constexpr double kStarBonus = 0.10;
-inline constexpr double kStarOfflineBonus = 0.30;
 double star_multiplier(std::int32_t stars);
-double offline_star_multiplier(std::int32_t stars);
 
 std::string_view station_id(Station station);  // a key of the strings table, "station.trucks"
 

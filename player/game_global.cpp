@@ -92,8 +92,7 @@ double GameGlobal::获取离线收益() {
   const double per_minute = 当前角色.离线1分钟收益();
   const double away = 当前角色.离线时长;
   if (!(away > 0)) return 0;  // a clock set back (or nothing stored) earns nothing
-  return std::min<double>(away, 离线最大时长) * per_minute *
-         player::offline_star_multiplier(当前角色.当前星级);
+  return std::min<double>(away, 离线最大时长) * per_minute * player::star_multiplier(当前角色.当前星级);
 }
 
 void GameGlobal::Save() {

@@ -6,14 +6,14 @@ prints how a greedy player progresses through it.
 
 The curve of the real game comes from `cocoa-factory simulate` (docs/balance.md), which plays
 the shipped tables: write them here, then measure them there. The progression model printed
-here is rough, not the game: each station's pace is fitted to what `simulate` measured on the
-map (a harvester's round is its harvest, its walk and 3 s; the far plots' harvesters walk five
-times as far; a plot's trees give 16 harvests per regrowth; a forklift trip is 13 s and 3680
-units, a truck circuit 8 s and 4580; an agent covers 10 x 数值 units per second; the pile
-loader fills 8.5 boxes a minute at most); a box makes 叉车容量 goods split over the open lines,
-and a truck sells one warehouse pile (at most the line's capacity) for
-load x (商品售价 + 牛奶巧克力). The player buys the cheapest step it can (a facility when that
-is cheaper), and raises an area as soon as every technology there is at its cap.
+here is rough, not the game: each station's pace is the one of player/chain_model.cpp, fitted to
+what the factory on the map does (a harvester's round is its harvest, a walk and a moment; the
+far plots' harvesters walk four times as far; a plot's trees give 922 harvests a minute over
+their regrowth; a forklift trip is 13.2 s and 3680 units, a truck circuit 6.1 s and 4846; an
+agent covers 10 x 数值 units per second; the pile loader fills 8.53 boxes a minute at most); a
+box makes 叉车容量 goods split over the open lines, and the trucks sell what the lines make, a
+little less near the balance of the two. The player buys the cheapest step it can (a facility
+when that is cheaper), and raises an area as soon as every technology there is at its cap.
 """
 
 import argparse
@@ -53,50 +53,93 @@ STEEPNESS = 1.5
 # The levels that open from area level LATE_FROM on cost LATE times more for each area level
 # beyond it: the last area levels are the days of play, the first ones the hours.
 LATE_FROM = 7
-LATE = 1.6
+LATE = 1.5
 # ... up to this area level: the last one's levels, bought for the fifth star, cost no more.
 LATE_UNTIL = 9
-# What a level of the sale price or of milk chocolate adds to the price of a chocolate.
-PRICE_GROWTH = 1.12
+# What a level of the sale price or of milk chocolate adds to its part of the price of a
+# chocolate before their tails; milk chocolate grows faster, so that the two parts are about
+# equal where the tails begin.
+PRICE_GROWTH = {"商品售价": 1.12, "牛奶巧克力": 1.155}
 
-# What a plot's eight trees give in a minute is this over the seconds they take to regrow
-# (two harvests a tree); the pile loader fills about this many boxes a minute at most.
-TREE_HARVESTS = 960
-LOADER_BOXES = 8.5
-# The greedy player earns about this many times what the chain sells: double income most of the
-# time, and the investment whenever it is offered.
-BOOSTED = 2.2
+# The stations' paces (player/chain_model.cpp holds the same figures): a near harvester's round
+# is HARVEST_SHARE x its harvest + (NEAR_WALK + NEAR_WALK_PER x near ones) / speed + NEAR_REST;
+# a far one's HARVEST_SHARE x harvest + FAR_WALK / speed + FAR_REST; a plot's trees give
+# PLOT_HARVESTS over their regrowth + REGROWTH_EXTRA seconds a minute; the pile loader fills
+# LOADER_BOXES boxes a minute at most; near the balance of what the lines make and what the
+# trucks carry, the sales are the power mean of the two with BALANCE_LOSS's exponent (by lines).
+HARVEST_SHARE = 1.037
+NEAR_WALK, NEAR_WALK_PER, NEAR_REST = 56.3, 7.04, 0.68
+FAR_WALK, FAR_REST = 222, 11.1
+PLOT_HARVESTS, REGROWTH_EXTRA = 922, 20.9
+FORKLIFT_TRIP, FORKLIFT_STOP = 3680, 13.2
+TRUCK_CIRCUIT, TRUCK_STOP = 4846, 6.1
+LOADER_BOXES = 8.53
+BALANCE_LOSS = {1: 2.5, 2: 3, 3: 4.5}
+# The greedy player earns about this many times what the chain sells: the investment whenever it
+# is offered, double income when it is back from its rest.
+BOOSTED = 1.55
 
 # The sale price and milk chocolate go on past the other technologies at area level 10: the
-# days after the first are bought from them. From its `from` level on each level costs
-# TAIL_GROWTH times the one before, about what the pair of them adds to the price, so the
-# waits stay level instead of growing into walls (prices are 32-bit in the table).
-PRICE_TOP = {"商品售价": 215, "牛奶巧克力": 212}
-TAIL_GROWTH = 1.027
-# In the tail a level adds this much to the price; smaller steps than before it, so that the
-# tail has many levels within the table's 32-bit prices. Its first level costs TAIL_SCALE times
-# what the curve before it would ask.
-TAIL_PRICE_STEP = 1.027
-TAIL_SCALE = 0.9
+# days after the first are bought from them. From the tail's first level on each level adds
+# TAIL_GROWTH to the price and costs TAIL_GROWTH times the one before, so the waits stay level
+# instead of growing into walls; the tail ends where a price would pass the table's 32 bits.
+TAIL_FROM = {"商品售价": 27, "牛奶巧克力": 24}
+TAIL_GROWTH = 1.025
+# ... and its price grows a little slower than that, so that the waits do not creep up.
+TAIL_COST_GROWTH = 1.0245
+# The tail's first level costs this many times what the curve before it asks of its last.
+TAIL_SCALE = 1.25
+LARGEST_PRICE = 2 ** 31 - 1
 
 TECH = {}
 
 
-def tail(cost, start, scale=1.0):
-    """`cost` up to level `start`, then TAIL_GROWTH a level from there; the first level past
-    `start` costs `scale` times TAIL_SCALE what the curve would ask."""
+def tail(cost, start):
+    """`cost` up to level `start`, then from TAIL_SCALE times its last TAIL_GROWTH a level."""
     def f(level):
         if level <= start:
             return cost(level)
-        return cost(start) * scale * TAIL_SCALE * TAIL_GROWTH ** (level - start - 1)
+        return cost(start) * TAIL_SCALE * TAIL_COST_GROWTH ** (level - start)
     f.tail_from = start
     return f
 
 
-def price_value(first, level, start):
-    """PRICE_GROWTH a level up to the tail's start, TAIL_PRICE_STEP after it."""
-    v = first * PRICE_GROWTH ** (min(level, start) - 1) * TAIL_PRICE_STEP ** max(0, level - start)
+def price_value(name, first, level):
+    """PRICE_GROWTH a level up to the tail's start, TAIL_GROWTH after it."""
+    start = TAIL_FROM[name]
+    v = first * PRICE_GROWTH[name] ** (min(level, start) - 1) * TAIL_GROWTH ** max(0, level - start)
     return round(v, 1) if v < 1000 else float(round(v))
+
+
+def money_unit(x):
+    """The step prices are rounded to: two significant figures, three from 10,000 on (the small
+    steps of the tail would round to equal prices); below 100 a multiple of 5."""
+    if x < 100:
+        return 5
+    return 10 ** (int(math.log10(x)) - (1 if x < 10000 else 2))
+
+
+def round_money(x):
+    unit = money_unit(x)
+    return int(round(x / unit) * unit) or unit
+
+
+def round_up_money(x):
+    """As round_money, never below x."""
+    unit = money_unit(x)
+    return int(math.ceil(x / unit) * unit)
+
+
+def late_factor(area_level):
+    return LATE ** max(0, min(area_level, LATE_UNTIL) - LATE_FROM)
+
+
+def tail_top(cost, start):
+    """The first level whose price would not fit the table: the tail's top."""
+    level = start
+    while round_money(cost(level) * late_factor(10)) <= LARGEST_PRICE:
+        level += 1
+    return level
 
 
 def short(v):
@@ -166,9 +209,13 @@ tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 130 
 tech("搅拌机", [0] * 3 + [1] * 7, lambda L: L,
      geo(1, 1), lambda L, v: "The mixer turns beside the milk line",
      unlock=4, unlock_cost=20000, locked_desc="Build the mixer beside the milk line")
+SALE_COST = tail(geo(80, 1.31), TAIL_FROM["商品售价"])
+MILK_COST = tail(geo(1200, 1.27), TAIL_FROM["牛奶巧克力"])
+PRICE_TOP = {"商品售价": tail_top(SALE_COST, TAIL_FROM["商品售价"]),
+             "牛奶巧克力": tail_top(MILK_COST, TAIL_FROM["牛奶巧克力"])}
 tech("商品售价", [3 * a for a in range(1, 10)] + [PRICE_TOP["商品售价"]],
-     lambda L: price_value(5, L, 27),
-     tail(geo(80, 1.33), 27), lambda L, v: "Each chocolate sells for %s" % coins(v))
+     lambda L: price_value("商品售价", 5, L),
+     SALE_COST, lambda L, v: "Each chocolate sells for %s" % coins(v))
 tech("工人移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(6, 8.5, 20)(L), 2),
      geo(60, 1.55), lambda L, v: "Harvesters walk at speed %g" % v)
 tech("叉车移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(10, 14, 20)(L), 2),
@@ -176,8 +223,8 @@ tech("叉车移动速度", [2 * a for a in range(1, 11)], lambda L: round(betwee
 tech("卡车移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(8, 13, 20)(L), 2),
      geo(90, 1.55), lambda L, v: "Trucks drive at speed %g" % v)
 tech("牛奶巧克力", [0] + [3 * (a - 1) for a in range(2, 10)] + [PRICE_TOP["牛奶巧克力"]],
-     lambda L: price_value(3, L, 24),
-     tail(geo(2500, 1.28), 18, 4.2),
+     lambda L: price_value("牛奶巧克力", 3, L),
+     MILK_COST,
      lambda L, v: "Milk chocolate adds %s to the price of each chocolate" % coins(v),
      unlock=2, unlock_cost=2000,
      locked_desc="Open the milk-chocolate line: every chocolate sells for more")
@@ -235,54 +282,48 @@ TASKS = [
     (47, "商品售价", 30),
     (48, "牛奶巧克力", 27),
 ]
-# The days after the first: every level of the sale price and milk chocolate in their tail is a
-# goal of its own.
-TASKS += [(49 + i, "商品售价", level)
-          for i, level in enumerate(range(32, PRICE_TOP["商品售价"] + 1))]
-TASKS += [(len(TASKS) + 1 + i, "牛奶巧克力", level)
-          for i, level in enumerate(range(29, PRICE_TOP["牛奶巧克力"] + 1))]
-TASKS += [(len(TASKS) + 1 + i, name, level) for i, (name, level) in enumerate([
-    ("卡车移动速度", 12), ("工人移动速度", 12), ("生产线2", 16), ("生产线1", 20), ("叉车容量", 24),
-    ("卡车移动速度", 20), ("叉车移动速度", 20), ("工人移动速度", 20), ("生产线2", 24),
-    ("生产线3", 15), ("生长时间", 7), ("生长时间", 10), ("货车容量", 10), ("货车容量", 20),
-])]
-# The hours after the first area tops: every level of the technologies bought then, so that
-# something new comes every few purchases.
-LATER_LEVELS = [("采集速度", range(25, 31)), ("叉车容量", range(25, 31)), ("生产线2", range(17, 24)),
-                ("生产线3", range(7, 15)), ("工人移动速度", range(16, 20)),
-                ("叉车移动速度", range(16, 20)), ("卡车移动速度", range(16, 20)),
-                ("牛奶巧克力", range(20, 29)), ("商品售价", range(25, 32)), ("生长时间", range(8, 10))]
-TASKS += [(len(TASKS) + 1 + i, name, level) for i, (name, level) in enumerate(
-    [(n, lv) for n, levels in LATER_LEVELS for lv in levels
-     if (n, lv) not in {(t[1], t[2]) for t in TASKS}])]
+# Past the first hour every level is a goal of its own, so that something new comes with each
+# purchase. These tasks take ids made of the technology and the level (1000 x its place in
+# TASK_TECHS + the level), so that no id ever means another task when the tables change: a new
+# level gets a new id, and the ids above keep theirs.
+TASK_TECHS = ["商品售价", "牛奶巧克力", "采集速度", "人工数量", "叉车容量", "叉车数量", "生长时间",
+              "货车容量", "货车数量", "生产线1", "生产线2", "生产线3", "工人移动速度", "叉车移动速度",
+              "卡车移动速度"]
+# The first level of each that is a task: the levels that open from area level 5 on.
+TASKS_FROM_AREA_LEVEL = 5
+
+
+def level_tasks():
+    shipped = {(t[1], t[2]) for t in TASKS}
+    out = []
+    for place, name in enumerate(TASK_TECHS, 1):
+        caps = TECH[name]["caps"]
+        first = caps[TASKS_FROM_AREA_LEVEL - 2] + 1
+        out += [(1000 * place + level, name, level) for level in range(first, caps[-1] + 1)
+                if (name, level) not in shipped]
+    return out
+
+
+TASKS += level_tasks()
 # A reward is worth this many minutes of the income a player has when reaching the task (the
 # HUD's rate): claiming is always worth the tap.
 REWARD_MINUTES = 4.5
 
 
-def round_money(x):
-    """Two significant figures; below 100 to a multiple of 5."""
-    if x < 100:
-        return int(round(x / 5.0) * 5) or 5
-    unit = 10 ** (int(math.log10(x)) - 1)
-    return int(round(x / unit) * unit)
-
-
-def tail_area(t, level):
-    """The area level whose cap first reaches `level`."""
-    return next(a for a, cap in enumerate(t["caps"], 1) if cap >= level)
 
 
 def rows():
     """(area, tech, description, level, value, cost, cap, area, area level) in file order:
     per technology and area level, the levels that open there (the first one carries the cap
-    the game reads for that area level); an area level that opens none repeats the top row."""
+    the game reads for that area level); an area level that opens none repeats the top row.
+    A level never costs less than the one before it."""
     out = []
     for area in AREAS:
         for name in ORDER[area]:
             t = TECH[name]
             top = t["caps"][-1]
             level = 0 if t["unlock"] else 1
+            costs = {}
             for area_level in range(t["unlock"] or 1, 11):
                 cap = t["caps"][area_level - 1]
                 levels = list(range(level, cap + 1)) or [level - 1]
@@ -293,14 +334,15 @@ def rows():
                                     area, area_level))
                         continue
                     v = t["value"](L)
-                    late = LATE ** max(0, min(area_level, LATE_UNTIL) - LATE_FROM)
-                    tail_from = getattr(t["cost"], "tail_from", None)
-                    if tail_from is not None and L > tail_from:
-                        late = LATE ** max(0, min(tail_area(t, tail_from), LATE_UNTIL) - LATE_FROM)
-                    cost = 0 if L >= top else round_money(t["cost"](L) * late)
-                    assert cost < 2 ** 31, "%s level %d costs %d: past the table's 32 bits" % (
-                        name, L, cost)
-                    out.append((area, name, t["desc"](L, v), L, v, cost, cap, area, area_level))
+                    if L not in costs:
+                        cost = 0 if L >= top else round_money(t["cost"](L) * late_factor(area_level))
+                        below = costs.get(L - 1, 0)
+                        if 0 < cost <= below:
+                            cost = below + money_unit(below)
+                        assert cost <= LARGEST_PRICE, "%s level %d costs %d: past the table's 32 bits" % (
+                            name, L, cost)
+                        costs[L] = cost
+                    out.append((area, name, t["desc"](L, v), L, v, costs[L], cap, area, area_level))
     return out
 
 
@@ -322,23 +364,27 @@ def simulate(table):
         return value[n][level[n]][0]
 
     def income():
-        """Coins a second, from the stations' paces measured on the map with `simulate`."""
-        h, w, R = val("采集速度") * 7, val("工人移动速度"), val("生长时间")
+        """Coins a second, from the stations' paces of player/chain_model.cpp."""
+        h, w, R = val("采集速度") * 7 * HARVEST_SHARE, val("工人移动速度"), val("生长时间")
         plots = min(area["种植区"], 4)
         hired = HIRING_ORDER[:int(val("人工数量"))]
         near = sum(1 for n in hired if n <= 8)
         far = len(hired) - near if plots >= 3 else 0
-        harvests = min(near * 60 / (h + (19 + 6 * near) / w + 3.1),
-                       min(plots, 2) * TREE_HARVESTS / (R + 10))
+        regrowth = R + REGROWTH_EXTRA
+        harvests = min(near * 60 / (h + (NEAR_WALK + NEAR_WALK_PER * near) / w + NEAR_REST),
+                       min(plots, 2) * PLOT_HARVESTS / regrowth)
         if far:
-            harvests += min(far * 60 / (h + 264 / w + 3), (plots - 2) * TREE_HARVESTS / (R + 10))
-        forklifts = val("叉车数量") * 60 / (3680 / (10 * val("叉车移动速度")) + 13.2)
+            harvests += min(far * 60 / (h + FAR_WALK / w + FAR_REST),
+                            (plots - 2) * PLOT_HARVESTS / regrowth)
+        forklifts = val("叉车数量") * 60 / (FORKLIFT_TRIP / (10 * val("叉车移动速度")) +
+                                          FORKLIFT_STOP)
         boxes = min(harvests / 2, forklifts, LOADER_BOXES)
-        lines = [n for n in ("生产线1", "生产线2", "生产线3") if level[n] > 0]
-        goods = boxes * (val("叉车容量") // len(lines)) * len(lines)
-        trucks = min(LOADER_BOXES, val("货车数量") * 60 / (4580 / (10 * val("卡车移动速度")) + 7.8))
-        room = sum(val(n) for n in lines) / len(lines)
-        sold = trucks * min(goods / trucks, room)
+        lines = 3 if level["生产线3"] else 2 if level["生产线2"] else 1
+        made = boxes * (val("叉车容量") // lines) * lines
+        trucks = val("货车数量") * 60 / (TRUCK_CIRCUIT / (10 * val("卡车移动速度")) + TRUCK_STOP)
+        room = sum(val(n) for n in ("生产线1", "生产线2", "生产线3") if level[n] > 0) / lines
+        k = BALANCE_LOSS[lines]
+        sold = (made ** -k + (trucks * room) ** -k) ** (-1 / k) if made and trucks else 0
         return sold * (val("商品售价") + val("牛奶巧克力")) / 60
 
     while True:
@@ -420,6 +466,7 @@ def check_tasks():
     goals = [(t[1], t[2]) for t in TASKS]
     assert len(set(ids)) == len(ids), "a task id is used twice"
     assert len(set(goals)) == len(goals), "two tasks ask for the same level"
+    assert all(level < 1000 for _, _, level in TASKS), "a level past what a task id can hold"
 
 
 def write_tasks(path, model, report=None):
@@ -451,14 +498,6 @@ def write_tasks(path, model, report=None):
                 task_id, area, title, area_index, "%s Lv.%d" % (DISPLAY[name], level),
                 "Raise %s in the %s to level %d" % (DISPLAY[name], title, level), name,
                 ORDER[area].index(name), level, "coin", reward])) + "\n")
-
-
-def round_up_money(x):
-    """Two significant figures, never below x."""
-    if x < 100:
-        return int(math.ceil(x / 5.0) * 5) or 5
-    unit = 10 ** (int(math.log10(x)) - 1)
-    return int(math.ceil(x / unit) * unit)
 
 
 def main():

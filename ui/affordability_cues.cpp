@@ -133,16 +133,18 @@ void AffordabilityCues::update(const PlayerData& record) {
 void AffordabilityCues::read_offers(const PlayerData& record) {
   changed_ = false;
   tutorial_done_ = record.新手引导已完成;
+  const double sales = player::chain_pace(record).sales_per_minute;
   for (Row& row : rows_) {
     const auto offer = player::technology_offer(record, row.tech);
     row.price = offer ? std::optional(offer->price) : std::nullopt;
-    row.adds = offer && player::next_level_gain(record, row.tech).value_or(0) >= 0.5;
+    row.adds =
+        offer && player::noticeable(player::next_level_gain(record, row.tech).value_or(0), sales);
     if (!row.value) continue;
-    if (offer && !row.adds && !no_gain_text_.empty())
-      row.value->set_text(no_gain_text_);
-    else
-      row.value->set_text(tech_values::current_and_next(row.tech, record.科技数据.level(row.tech),
-                                                        offer.has_value()));
+    const bool no_gain = offer && !row.adds && !no_gain_text_.empty();
+    row.value->set_muted(no_gain);
+    row.value->set_text(no_gain ? no_gain_text_
+                                : tech_values::current_and_next(
+                                      row.tech, record.科技数据.level(row.tech), offer.has_value()));
   }
   for (Area& a : areas_) a.can_rise = player::area_can_rise(record, a.area);
   for (Spot& s : spots_)

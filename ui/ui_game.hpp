@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -57,10 +58,12 @@ class UI_Game : public platform::engine::Component {
   // Ptr back to none; tests start from here.
   static void reset() { Ptr = nullptr; }
 
-  // How long each boost lasts, and how long its entry button stays away after it ends.
+  // How long each boost lasts, and how long its entry button stays away after it ends. Double
+  // income rests half an hour, kept beside the record so that a restart does not cut it short:
+  // it is worth starting when the player will be watching, not whenever it shows.
   static constexpr float kDoubleIncomeSeconds = 300;
   static constexpr float kSpeedBoostSeconds = 100;
-  static constexpr double kDoubleIncomeCoolDown = 60;
+  static constexpr double kDoubleIncomeCoolDown = 30 * 60;
   static constexpr double kSpeedBoostCoolDown = 200;
   static constexpr double kInvestmentCoolDown = 360;
   // The investment pays this many minutes of the offline earnings.
@@ -134,6 +137,9 @@ class UI_Game : public platform::engine::Component {
   // Buys the selected technology's next level as the upgrade button does, saying nothing: no
   // level above the cap of the area level, nothing without the money.
   Purchase buy_next_level();
+  // What the selected technology's next level would add to the sales a minute now; none when
+  // a player would not notice it.
+  std::optional<double> selected_gain() const;
 
   // The strings file's words for an id, the id itself when the file lacks it; with fields,
   // each "{name}" of the words filled in.
@@ -158,6 +164,8 @@ class UI_Game : public platform::engine::Component {
   void show_start_view();
   // A short pop-up of a reward moment; one at a time, the next when it is closed.
   void show_reward(std::string icon, std::string title, std::string text);
+  // The preference keys under which the first-time hints note that they were seen.
+  static std::vector<std::string_view> first_time_hint_keys();
   // The price a map badge over an unlock spot answers to: what accept charges there; none once
   // it is all bought, or when the other spot of its pair stands for the group on sale.
   static std::optional<double> facility_price(std::int32_t index, const PlayerData& record);
@@ -284,10 +292,10 @@ class UI_Game : public platform::engine::Component {
   std::string time_away_text(double minutes) const;
   void show_star_bonus();
   void show_first_time_hints();
-  std::string gain_text(data::Tech tech) const;
+  std::pair<std::string, bool> gain_text(data::Tech tech) const;
   void tell_gain(std::optional<double> gain);
   // The offline panel's doubled collection: a charge that comes back a while after its use.
-  bool doubler_ready() const;
+  double doubler_wait() const;
   void collect_doubled();
   void show_doubler();
 
@@ -333,6 +341,7 @@ class UI_Game : public platform::engine::Component {
   Controller* 奖励控制器 = nullptr;
   UiComponent* 奖励面板 = nullptr;
   std::int32_t stars_shown_ = -1;  // the rating shown so far; -1 before the first
+  double hints_wait_until_ = 0;    // game time: no hint covers a reveal the camera shows
   glm::vec3 start_rig_{0.0f};
   float start_size_ = 0;
 };

@@ -2,14 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "player/ready_time.hpp"
 #include "ui/ui_game.hpp"
 
 namespace {
+
+constexpr player::ReadyTime kDoubleIncomeReady("boost.double_income_ready_at");
+constexpr double kDoubleIncomeRest = UI_Game::kDoubleIncomeSeconds + UI_Game::kDoubleIncomeCoolDown;
 
 // What each boost does for how long, in the words of its dialog.
 std::string speed_boost_started() {
@@ -61,6 +66,14 @@ void UI_Game::BUFF初始化() {
   采集加速显示按钮->set_visible(true);
   叉车加速显示按钮->set_visible(true);
   货车加速显示按钮->set_visible(true);
+  // Double income still resting from an earlier run comes back when its rest is over (a clock
+  // set back makes it wait no longer than one rest).
+  const double wait = std::min(
+      kDoubleIncomeReady.wait(engine().preferences(), engine().utc_now()), kDoubleIncomeRest);
+  if (wait > 0) {
+    视频激励显示按钮->set_visible(false);
+    invoke("视频激励显示按钮显示", wait);
+  }
 }
 
 // A boost's activation: its timer from its own remaining time, and the message.
@@ -71,6 +84,8 @@ void UI_Game::boost_started(void (UI_Game::*show)(bool, std::string), float rema
 }
 
 void UI_Game::开始双倍收益() {
+  if (!GameGlobal::双倍收益)
+    kDoubleIncomeReady.rest(engine().preferences(), engine().utc_now(), kDoubleIncomeRest);
   GameGlobal::双倍收益 = true;
   boost_started(&UI_Game::视频激励BUFF显示, 视频激励BUFF持续时间, double_income_started());
 }

@@ -1,10 +1,13 @@
 // First-time hints for what the tutorial leaves out: the tasks, the side buttons, the area
 // upgrade and the unlock spots on the map. Each shows once, in the reward pop-up, the first
-// time its thing is on the main HUD after the tutorial; that it was seen is kept beside the
-// record, under a preference key of its own.
+// time its thing is on the main HUD after the tutorial, but not while the camera shows a new
+// part of the map; that it was seen is kept beside the record, under a preference key of its
+// own.
 
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/engine/engine.hpp"
 #include "platform/engine/preferences.hpp"
@@ -31,10 +34,16 @@ constexpr std::array kHints = {
 
 }  // namespace
 
+std::vector<std::string_view> UI_Game::first_time_hint_keys() {
+  std::vector<std::string_view> keys;
+  for (const Hint& hint : kHints) keys.push_back(hint.key);
+  return keys;
+}
+
 void UI_Game::show_first_time_hints() {
   const PlayerData& record = GameGlobal::当前角色;
   if (!_mainView || !record.新手引导已完成 || !rewards_.empty() ||
-      (奖励控制器 && 奖励控制器->selected() != 0))
+      (奖励控制器 && 奖励控制器->selected() != 0) || engine().time() < hints_wait_until_)
     return;
   auto& preferences = engine().preferences();
   for (const Hint& hint : kHints) {

@@ -111,7 +111,7 @@ void UI_Game::update_presentation() {
   close_up_side_buttons();
 }
 
-// Income from the sales of the last minute; nothing before the first sale. Whole coins below
+// Income from the sales of the last five minutes; nothing before the first sale. Whole coins below
 // a thousand, then "0.##" with k, m, m+ as the money is written. The rate moves every frame
 // between sales, so the text is rewritten only when what it shows changes.
 void UI_Game::show_income() {
@@ -177,20 +177,25 @@ void UI_Game::describe_selection(std::int32_t area_level, std::int32_t level, bo
     }
   }
   if (科技下一级描述) 科技下一级描述->set_text(next);
-  if (科技收益文本) 科技收益文本->set_text(price ? gain_text(*tech) : std::string());
+  if (科技收益文本) {
+    const auto [text, gains] = price ? gain_text(*tech) : std::pair{std::string(), false};
+    科技收益文本->set_text(text);
+    科技收益文本->set_muted(!gains);
+  }
   cues_.set_panel_price(price);
 }
 
-// What the selected level would add now, as the chain's slowest station allows; a level that
-// adds nothing says which station holds the chain back.
-std::string UI_Game::gain_text(data::Tech tech) const {
+// What the selected level would add now, as the chain's slowest station allows, and whether it
+// adds anything; a level that adds nothing says which station holds the chain back.
+std::pair<std::string, bool> UI_Game::gain_text(data::Tech tech) const {
   const PlayerData& record = GameGlobal::当前角色;
   const double gain = player::next_level_gain(record, tech).value_or(0);
-  if (gain >= 0.5)
-    return words("tech.gain", fmt::arg("amount", GameGlobal::金币文本(std::round(gain))));
-  if (tech == data::Tech::货车容量) return words("tech.gain.away");
-  const auto station = player::chain_pace(record).bottleneck;
-  return words("tech.gain.none", fmt::arg("station", words(player::station_id(station))));
+  const player::ChainPace pace = player::chain_pace(record);
+  if (player::noticeable(gain, pace.sales_per_minute))
+    return {words("tech.gain", fmt::arg("amount", GameGlobal::金币文本(std::round(gain)))), true};
+  if (tech == data::Tech::货车容量) return {words("tech.gain.away"), false};
+  return {words("tech.gain.none", fmt::arg("station", words(player::station_id(pace.bottleneck)))),
+          false};
 }
 
 void UI_Game::show_area_tab(std::string_view area) {

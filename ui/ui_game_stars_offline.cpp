@@ -1,6 +1,6 @@
 // The star rating and the offline earnings of the main screen.
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/engine.hpp"
@@ -9,27 +9,15 @@
 #include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "player/ready_time.hpp"
 #include "player/star_rules.hpp"
 #include "ui/ui_game.hpp"
 
 namespace {
 
-// The doubled collection comes back this long after it was used; its time is kept beside the
-// record (seconds of UTC time), so that the record's form stays as it is.
-constexpr std::string_view kDoublerKey = "offline.doubler_ready_at";
+// The doubled collection comes back this long after it was used.
+constexpr player::ReadyTime kDoublerReady("offline.doubler_ready_at");
 constexpr double kDoublerRechargeSeconds = 8 * 3600;
-
-double utc_seconds(platform::engine::Clock::UtcTime t) {
-  return std::chrono::duration<double>(t.time_since_epoch()).count();
-}
-
-// What `stars` add to every sale and to the pay for time away, in per cent.
-long sales_percent(std::int32_t stars) {
-  return std::lround(player::kStarBonus * 100 * stars);
-}
-long away_percent(std::int32_t stars) {
-  return std::lround(player::kStarOfflineBonus * 100 * stars);
-}
 
 std::string rule_text_id(const player::StarRule& rule) {
   switch (rule.kind) {
@@ -64,8 +52,7 @@ void UI_Game::升星() {
   if (stars_shown_ >= 0 && stars > stars_shown_)
     show_reward("star", words("reward.star.title"),
                 words("reward.star.text", fmt::arg("stars", stars),
-                      fmt::arg("most", GameGlobal::最大星级), fmt::arg("percent", sales_percent(1)),
-                      fmt::arg("away", away_percent(1))));
+                      fmt::arg("most", GameGlobal::最大星级)));
   stars_shown_ = stars;
   show_star_bonus();
 }
@@ -89,9 +76,8 @@ void UI_Game::show_star_bonus() {
   下一颗星文本->set_text(
       next ? words("star.next", fmt::arg("rule", words(rule_text_id(*next),
                                                          fmt::arg("level", next->area_level))),
-                   fmt::arg("percent", sales_percent(1)), fmt::arg("away", away_percent(1)))
-           : words("star.all", fmt::arg("percent", sales_percent(GameGlobal::最大星级)),
-                   fmt::arg("away", away_percent(GameGlobal::最大星级))));
+                   fmt::arg("percent", std::lround(player::kStarBonus * 100)))
+           : words("star.all"));
 }
 
 void UI_Game::显示离线收益() {
@@ -125,39 +111,29 @@ void UI_Game::收取离线收益(std::int32_t rate) {
   GameGlobal::Save();
 }
 
-bool UI_Game::doubler_ready() const {
-  const auto stored = engine().preferences().get(kDoublerKey);
-  if (!stored) return true;
-  char* end = nullptr;
-  const double ready_at = std::strtod(stored->c_str(), &end);
-  // A value that is not a time does not take the doubler away.
-  if (end == stored->c_str() || !std::isfinite(ready_at)) return true;
-  return utc_seconds(engine().utc_now()) >= ready_at;
+// Seconds until the doubled collection is there again; a clock set back makes it wait no
+// longer than one recharge.
+double UI_Game::doubler_wait() const {
+  return std::min(kDoublerReady.wait(engine().preferences(), engine().utc_now()),
+                  kDoublerRechargeSeconds);
 }
 
 void UI_Game::show_doubler() {
   if (!离线双倍按钮) return;
-  const bool ready = doubler_ready();
-  离线双倍按钮->set_muted(!ready);
-  if (ready) {
-    离线双倍按钮->set_title(words("offline.double"));
-    return;
-  }
-  const double ready_at = std::strtod(engine().preferences().get(kDoublerKey)->c_str(), nullptr);
-  const double minutes = (ready_at - utc_seconds(engine().utc_now())) / 60;
+  const double wait = doubler_wait();
+  离线双倍按钮->set_muted(wait > 0);
   离线双倍按钮->set_title(
-      words("offline.double.wait", fmt::arg("time", time_away_text(std::ceil(minutes)))));
+      wait > 0 ? words("offline.double.wait", fmt::arg("time", time_away_text(std::ceil(wait / 60))))
+               : words("offline.double"));
 }
 
 // Doubling is worth keeping for a long absence: once used, it comes back hours later.
 void UI_Game::collect_doubled() {
   if (离线收益已领取) return;
-  if (!doubler_ready()) {
+  if (doubler_wait() > 0) {
     飘字提示(words("offline.double.not_ready"));
     return;
   }
-  engine().preferences().set(
-      kDoublerKey,
-      fmt::format("{:.0f}", utc_seconds(engine().utc_now()) + kDoublerRechargeSeconds));
+  kDoublerReady.rest(engine().preferences(), engine().utc_now(), kDoublerRechargeSeconds);
   收取离线收益(2);
 }

@@ -192,7 +192,18 @@ void UI_Game::technology_bought(std::string_view sound) {
 }
 
 void UI_Game::科技升级() {
-  if (buy_next_level() == Purchase::short_of_money) tell_short_of_money();
+  const auto gain = selected_gain();
+  switch (buy_next_level()) {
+    case Purchase::short_of_money:
+      tell_short_of_money();
+      break;
+    case Purchase::bought:
+      tell_gain(gain);
+      break;
+    case Purchase::at_cap:
+    case Purchase::nothing:
+      break;
+  }
 }
 
 UI_Game::Purchase UI_Game::buy_next_level() {
@@ -204,8 +215,6 @@ UI_Game::Purchase UI_Game::buy_next_level() {
   const 生产定义* at_area = 生产配置表::通过区域等级查找(_区域名称, _科技名, level_of(_区域名称));
   if (state->等级 >= (at_area ? at_area->等级上限 : 0)) return Purchase::at_cap;
   if (record.金币() < price) return Purchase::short_of_money;
-  const auto tech = data::tech_named(_科技名);
-  const auto gain = tech ? player::next_level_gain(record, *tech) : std::nullopt;
   state->等级 += 1;
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
@@ -215,7 +224,6 @@ UI_Game::Purchase UI_Game::buy_next_level() {
   GameGlobal::Save();
   engine().log().info("{} 升级到 {} 级", _科技名, state->等级);
   technology_bought("purchase");
-  tell_gain(gain);
   return Purchase::bought;
 }
 
@@ -225,8 +233,7 @@ void UI_Game::科技解锁() {
   const double price = 当前科技数据->消耗金币();
   Technological* state = record.科技数据.find(_科技名);
   if (!can_afford(price) || !state) return;
-  const auto tech = data::tech_named(_科技名);
-  const auto gain = tech ? player::next_level_gain(record, *tech) : std::nullopt;
+  const auto gain = selected_gain();
   state->解锁状态 = true;
   state->等级 += 1;
   record.金币(record.金币() - price);
@@ -237,9 +244,21 @@ void UI_Game::科技解锁() {
   tell_gain(gain);
 }
 
+// What the selected technology's next level (or its unlock) would add to the sales now, when a
+// player would notice it.
+std::optional<double> UI_Game::selected_gain() const {
+  const auto tech = data::tech_named(_科技名);
+  if (!tech) return std::nullopt;
+  const PlayerData& record = GameGlobal::当前角色;
+  const auto gain = player::next_level_gain(record, *tech);
+  if (!gain || !player::noticeable(*gain, player::chain_pace(record).sales_per_minute))
+    return std::nullopt;
+  return gain;
+}
+
 // A purchase that raised the sales says by how much, so the player sees it pay.
 void UI_Game::tell_gain(std::optional<double> gain) {
-  if (gain && *gain >= 0.5)
+  if (gain)
     飘字提示(words("purchase.added", fmt::arg("amount", GameGlobal::金币文本(std::round(*gain)))));
 }
 
@@ -276,6 +295,7 @@ void UI_Game::reveal(std::int32_t area_level) {
       set_active(world.*plot.effect, true);
       set_active(world.*plot.lock, false);
       invoke(plot.finished, kPlotRevealSeconds);
+      hints_wait_until_ = engine().time() + kPlotRevealSeconds + 1;
     }
   } else if (_区域名称 == "管理区" && area_level == 2) {
     set_active(world._牛奶厂锁, false);
@@ -283,6 +303,7 @@ void UI_Game::reveal(std::int32_t area_level) {
     if (auto* hammer = engine().instantiate(world.建筑锤子特效, world._牛奶厂位置.get()))
       hammer->set_local_position(glm::vec3(0));
     invoke("牛奶厂建筑结束", kMilkFarmBuildSeconds);
+    hints_wait_until_ = engine().time() + kMilkFarmBuildSeconds + 1;
   }
 }
 

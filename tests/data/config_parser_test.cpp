@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config_parser_manager.hpp"
+#include "data/price_history.hpp"
 #include "data/production_table.hpp"
 #include "data/task_table.hpp"
 #include "platform/engine/log.hpp"
@@ -45,30 +46,38 @@ constexpr const char* kTasks =
     "//id\tarea\n"
     "1\t种植区\tPlanting Area\t0\tFaster harvest\tRaise harvest speed to "
     "2\t采集速度\t0\t2\tcoin\t100\n";
+// What older tables charged for a level the tables above no longer sell.
+constexpr const char* kPriceHistory =
+    "//版本\t区域名称\t科技名\t等级\t价格\n"
+    "1\t种植区\t采集速度\t3\t90\n";
 
-TEST_F(ConfigParserTest, LoadsBothTablesAndLogsSuccess) {
+TEST_F(ConfigParserTest, LoadsEveryTableAndLogsSuccess) {
   write("生产配置表.txt", kProduction);
   write("任务配置.txt", kTasks);
+  write("价格记录.txt", kPriceHistory);
   load_all();
 
   ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
   ASSERT_EQ(任务配置表::任务列表.size(), 1u);
   EXPECT_EQ(任务配置表::任务列表[0].reward, 100);
+  EXPECT_EQ(价格记录表::price_paid(1, data::Tech::采集速度, 3), 90);
   EXPECT_EQ(errors(), 0u);
   EXPECT_EQ(log_.captured_count("配置表加载成功"), 1u);
   EXPECT_TRUE(log_.captured_contains("区域名称 种植区 科技名 采集速度  等级 2"));
 }
 
-TEST_F(ConfigParserTest, RowErrorsOfBothTablesGoToOneErrorLine) {
+TEST_F(ConfigParserTest, RowErrorsOfEveryTableGoToOneErrorLine) {
   write("生产配置表.txt", std::string(kProduction) + "种植区\t采集速度\tbad\tx\n");
   write("任务配置.txt", std::string(kTasks) + "2\t种植区\n");
+  write("价格记录.txt", std::string(kPriceHistory) + "1\t种植区\t工厂\t3\t90\n");
   load_all();
 
   ASSERT_EQ(errors(), 1u);
   EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
   EXPECT_EQ(Common::ConfigParserManager::ErrorStr,
             "Data/生产配置表.txt: 4----Exception:\"x\" is not a 32-bit integer\n"
-            "Data/任务配置.txt: 3----Exception:the row has too few columns\n");
+            "Data/任务配置.txt: 3----Exception:the row has too few columns\n"
+            "Data/价格记录.txt: 3----Exception:unknown technology 工厂\n");
   EXPECT_EQ(任务配置表::任务列表.size(), 1u);
 }
 

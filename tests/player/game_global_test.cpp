@@ -5,7 +5,6 @@
 #include "data/config_parser.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
-#include "player/chain_model.hpp"
 #include "player/record_json.hpp"
 #include "tests/data/table_fixture.hpp"
 #include "tests/player/fixture_table.hpp"
@@ -49,15 +48,14 @@ TEST_F(GameGlobalTest, OfflineEarningsAreCappedAndNeverNegative) {
   }
 }
 
-// Each star adds more to the pay for time away (30 %) than to a sale (10 %).
-TEST_F(GameGlobalTest, StarsAddToTheOfflineEarningsMoreThanToSales) {
+// Each star adds 10 % to the pay for time away, as to every sale; a count below none adds nothing.
+TEST_F(GameGlobalTest, StarsAddToTheOfflineEarnings) {
   const double per_minute = GameGlobal::当前角色.离线1分钟收益();
   GameGlobal::当前角色.离线时长 = 30;
-  const std::pair<std::int32_t, double> cases[] = {{0, 1.0}, {2, 1.6}, {5, 2.5}, {-1, 1.0}};
+  const std::pair<std::int32_t, double> cases[] = {{0, 1.0}, {2, 1.2}, {5, 1.5}, {-1, 1.0}};
   for (const auto& [stars, times] : cases) {
     GameGlobal::当前角色.当前星级 = stars;
     EXPECT_DOUBLE_EQ(GameGlobal::获取离线收益(), 30 * per_minute * times) << stars;
-    EXPECT_DOUBLE_EQ(player::star_multiplier(stars), stars > 0 ? 1 + 0.1 * stars : 1) << stars;
   }
 }
 

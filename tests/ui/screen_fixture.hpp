@@ -104,6 +104,9 @@ class ScreenTest : public ::testing::Test {
       stored(r);
       engine_->preferences().set(GameGlobal::kRecordKey, player::encode_record(r));
     }
+    if (!first_time_hints_)
+      for (std::string_view key : UI_Game::first_time_hint_keys())
+        engine_->preferences().set(key, "seen");
     for (const auto& [key, value] : kept_preferences_) engine_->preferences().set(key, value);
     auto report = engine_->load_scene("Scenes/screen");
     ASSERT_TRUE(report.ok()) << report.errors.front();
@@ -153,6 +156,9 @@ class ScreenTest : public ::testing::Test {
 
   // Values of the preference store that the next boot starts with, as a restart finds them.
   std::map<std::string, std::string> kept_preferences_;
+  // A player who has seen every first-time hint, unless a test of the hints says otherwise: a
+  // hint's pop-up would stand in front of what the other tests look at.
+  bool first_time_hints_ = false;
   std::unique_ptr<engine::Engine> engine_;
 };
 

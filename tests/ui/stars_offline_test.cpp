@@ -26,9 +26,9 @@ TEST_F(Stars, RowsShowOneImagePerStarAndTheBarsTheCount) {
       }
       EXPECT_EQ(visible, c.images_shown);
     }
-    // A stored rating above the top is put right at start-up.
-    EXPECT_EQ(screen().星级进度条->value(), c.images_shown);
-    EXPECT_EQ(screen().星级进度条_1->value(), c.images_shown);
+    // A stored rating above the top shows every star and the bars past their end.
+    EXPECT_EQ(screen().星级进度条->value(), c.stars);
+    EXPECT_EQ(screen().星级进度条_1->value(), c.stars);
     EXPECT_EQ(screen().星级进度条->max(), 5);
     engine_->shutdown();
   }

@@ -273,7 +273,8 @@ TEST_F(Startup, AnUnreadableRecordIsKeptAsideAndTheGameStartsAnyway) {
 }
 
 // A record put right keeps playing and is stored put right at once, a line for each repair; a
-// sound record is not written again at start-up.
+// sound record is not written again at start-up. A star count past the top is no repair: it is
+// shown as every star.
 TEST_F(Startup, ARecordThatATableUpdateLeftBehindIsPutRightAndStored) {
   PlayerData record;
   record.Init();
@@ -282,10 +283,10 @@ TEST_F(Startup, ARecordThatATableUpdateLeftBehindIsPutRightAndStored) {
   record.当前星级 = 12;
   boot(kStart,
        [&](auto& engine) { engine.preferences().set("moppnlgd", player::encode_record(record)); });
-  EXPECT_EQ(engine().log().captured_count("the stored record is put right"), 2u);
+  EXPECT_EQ(engine().log().captured_count("the stored record is put right"), 1u);
   const auto top = 生产配置表::level_range(data::Tech::采集速度)->second;
   EXPECT_EQ(GameGlobal::当前角色.科技数据.level(data::Tech::采集速度), top);
-  EXPECT_EQ(GameGlobal::当前角色.当前星级, 5);
+  EXPECT_EQ(GameGlobal::当前角色.当前星级, 12);
   EXPECT_EQ(GameGlobal::当前角色.金币(), 4242);
   EXPECT_EQ(stored_record().科技数据.level(data::Tech::采集速度), top);
   EXPECT_EQ(stored(GameGlobal::kLastGoodRecordKey), stored(GameGlobal::kRecordKey));

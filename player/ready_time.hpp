@@ -1,0 +1,33 @@
+#pragma once
+// A moment kept beside the record under a preference key of its own, in seconds of UTC time:
+// when something that rests after each use is ready again (the doubled offline collection,
+// double income). Kept there, a restart does not cut the rest short, and the record's JSON keeps
+// its form. A value that is not a time counts as none: nothing is taken away on its account.
+
+#include <optional>
+#include <string_view>
+
+#include "platform/engine/clock.hpp"
+#include "platform/engine/preferences.hpp"
+
+namespace player {
+
+double utc_seconds(platform::engine::Clock::UtcTime t);
+
+class ReadyTime {
+ public:
+  explicit constexpr ReadyTime(std::string_view key) : key_(key) {}
+
+  std::optional<double> ready_at(const platform::engine::PreferenceStore& preferences) const;
+  // Seconds still to wait at `now`; 0 once ready.
+  double wait(const platform::engine::PreferenceStore& preferences,
+              platform::engine::Clock::UtcTime now) const;
+  // Used at `now`: ready again `rest` seconds later.
+  void rest(platform::engine::PreferenceStore& preferences, platform::engine::Clock::UtcTime now,
+            double rest) const;
+
+ private:
+  std::string_view key_;
+};
+
+}  // namespace player
