@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::array kAreas = {"种植区", "生产区", "管理区"};
 
-std::string task_name(std::int32_t id) {
+const 任务定义* task_of(std::int32_t id) {
   for (const 任务定义& task : 任务配置表::任务列表)
-    if (task.id == id) return task.name;
-  return "";
+    if (task.id == id) return &task;
+  return nullptr;
 }
 
 }  // namespace
@@ -67,7 +67,11 @@ Json Timeline::milestones() const {
     stars.push_back({{"star", star}, {"seconds", seconds}});
   Json tasks = Json::array();
   for (const auto& [id, seconds] : tasks_reached_) {
-    Json task = {{"id", id}, {"name", task_name(id)}, {"reached_seconds", seconds}};
+    const 任务定义* row = task_of(id);
+    Json task = {{"id", id},
+                 {"name", row ? row->name : std::string()},
+                 {"reward", row ? row->reward : 0},
+                 {"reached_seconds", seconds}};
     if (auto claimed = tasks_claimed_.find(id); claimed != tasks_claimed_.end())
       task["claimed_seconds"] = claimed->second;
     tasks.push_back(std::move(task));

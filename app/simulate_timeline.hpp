@@ -25,7 +25,8 @@ class Timeline {
 
   const std::vector<Sample>& samples() const { return samples_; }
   double seconds_to_area_level(const std::string& area, std::int32_t level) const;
-  // area -> level -> seconds; star -> seconds; task id -> seconds reached and claimed.
+  // area -> level -> seconds; star -> seconds; task id -> its name, reward and the seconds it
+  // was reached and claimed.
   nlohmann::ordered_json milestones() const;
 
  private:

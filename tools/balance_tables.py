@@ -2,7 +2,7 @@
 """Writes assets/Data/生产配置表.txt and assets/Data/任务配置.txt from the balance below and
 prints how a greedy player progresses through it.
 
-    tools/balance_tables.py assets/Data [--report sim.json]
+    tools/balance_tables.py assets/Data [--report sim.json ...]
 
 The curve of the real game comes from `cocoa-factory simulate` (docs/balance.md), which plays
 the shipped tables: write them here, then measure them there. The progression model printed
@@ -49,11 +49,11 @@ FACILITIES = [20000, 15000, 40000, 30000, 50000, 500000, 5000000]  # cows, batte
 # How much faster prices grow than their listed factors. The harvester count, production lines
 # 2 and 3 and milk chocolate grow more gently than the rest: with the greedy player buying the
 # cheapest first, their late levels were the walls of the first day.
-STEEPNESS = 1.5
+STEEPNESS = 1.55
 # The levels that open from area level LATE_FROM on cost LATE times more for each area level
 # beyond it: the last area levels are the days of play, the first ones the hours.
 LATE_FROM = 7
-LATE = 1.5
+LATE = 1.4
 # ... up to this area level: the last one's levels, bought for the fifth star, cost no more.
 LATE_UNTIL = 9
 # What a level of the sale price or of milk chocolate adds to its part of the price of a
@@ -88,7 +88,7 @@ TAIL_GROWTH = 1.025
 # ... and its price grows a little slower than that, so that the waits do not creep up.
 TAIL_COST_GROWTH = 1.0245
 # The tail's first level costs this many times what the curve before it asks of its last.
-TAIL_SCALE = 1.25
+TAIL_SCALE = 1.0
 LARGEST_PRICE = 2 ** 31 - 1
 
 TECH = {}
@@ -290,7 +290,7 @@ TASK_TECHS = ["商品售价", "牛奶巧克力", "采集速度", "人工数量",
               "货车容量", "货车数量", "生产线1", "生产线2", "生产线3", "工人移动速度", "叉车移动速度",
               "卡车移动速度"]
 # The first level of each that is a task: the levels that open from area level 5 on.
-TASKS_FROM_AREA_LEVEL = 5
+TASKS_FROM_AREA_LEVEL = 7
 
 
 def level_tasks():
@@ -469,19 +469,24 @@ def check_tasks():
     assert all(level < 1000 for _, _, level in TASKS), "a level past what a task id can hold"
 
 
-def write_tasks(path, model, report=None):
-    """Tasks in the order they are reached; rewards from the income then. With a report of the
-    real game, its times and incomes; the model's for what it does not reach."""
+def write_tasks(path, model, reports=()):
+    """Tasks in the order they are reached; rewards from the income then. With reports of the
+    real game, the times of the last and the highest income any of them reached the task with
+    (rewards move the times, so a task may come later in the next run); the model's for what
+    they do not reach."""
     check_tasks()
     reached = {}
     for task in TASKS:
         key = (task[1], task[2])
         t, per_second = model[key]
         reached[key] = (t, per_second * 60 * BOOSTED)
-    if report:
-        seen, end, last = reach_from_report(report)
+    if reports:
+        runs = [reach_from_report(report) for report in reports]
         for key in reached:
-            reached[key] = seen.get(key, (end + reached[key][0], last))
+            seen, end, last = runs[-1]
+            t, _ = seen.get(key, (end + reached[key][0], last))
+            income = max(r[0].get(key, (0, r[2]))[1] for r in runs)
+            reached[key] = (t, income)
     with open(path, "w") as f:
         f.write("//id\tarea\tareaTitle\tareaIndex\tname\tdescription\ttarget\ttargetIndex\t"
                 "targetParams\trewardType\treward\n")
@@ -503,8 +508,10 @@ def write_tasks(path, model, report=None):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder", nargs="?", default="assets/Data")
-    parser.add_argument("--report", help="a `simulate --report` of these tables: the tasks' "
-                        "order and rewards follow the real game's times and income")
+    parser.add_argument("--report", action="append", default=[],
+                        help="a `simulate --report` of these tables: the tasks' order and "
+                        "rewards follow the real game's times and income (several: the last "
+                        "one's times, the highest income of all)")
     args = parser.parse_args()
     folder = pathlib.Path(args.folder)
     table = rows()

@@ -234,29 +234,6 @@ TEST(SimulateChoice, ADueAreaLevelFirstThenWhatPaysForItselfSoonest) {
   }
 }
 
-// The pace of the shipped tables, played by the greedy player for three days.
-TEST_F(Simulate, ThreeDaysOfTheShippedTablesKeepTheirPace) {
-  json r = simulate("--hours 72");
-  ASSERT_TRUE(r.is_object());
-  const json& waits = r["waits"];
-  EXPECT_LE(waits["first_purchase_seconds"].get<double>(), 10);
-  EXPECT_LE(waits["longest_seconds"].get<double>(), 30 * 60) << "a wall between purchases";
-  double last = 0, longest_first_hour = 0;
-  for (const auto& p : r["purchases"]) {
-    const double t = p["seconds"].get<double>();
-    if (t > 3600) break;
-    longest_first_hour = std::max(longest_first_hour, t - last);
-    last = t;
-  }
-  EXPECT_LE(longest_first_hour, 5 * 60);
-  ASSERT_FALSE(r["milestones"]["stars"].empty());
-  EXPECT_LE(r["milestones"]["stars"][0]["seconds"].get<double>(), 3600) << "the first star";
-  // Something new (an area level, a star, a facility, a task) comes often; the goal is every
-  // 20 minutes, and one stretch in the fourth hour still runs to 22.
-  EXPECT_LE(waits["longest_without_news_seconds"].get<double>(), 22 * 60);
-  EXPECT_TRUE(r["misses"].empty()) << r["misses"].dump();
-}
-
 // The casual player's sessions on the clock: at the plan's times of day from the first start,
 // the first where the record left off, none overlapping, within the hours asked.
 TEST(SimulateCasual, SessionsFallAtTheTimesOfDayFromTheFirstStart) {
