@@ -5,9 +5,9 @@
 #include <cmath>
 #include <random>
 
+#include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
-#include "player/chain_model.hpp"
 
 namespace app {
 
@@ -94,8 +94,7 @@ void CasualDiary::watch(platform::engine::Engine& engine) {
     seen.money_at_start = record.金币();
     seen.away_minutes = record.离线时长已计算 ? record.离线时长 : 0;
     // As the game pays it: the stars add to it.
-    seen.offline_per_minute =
-        record.离线1分钟收益() * player::star_multiplier(record.当前星级);
+    seen.offline_per_minute = record.离线1分钟收益() * player::star_multiplier(record.当前星级);
   }
   seen.played_seconds = now;
   if (now + 1e-9 < seen.next_look) return;
@@ -140,8 +139,7 @@ double CasualDiary::clock_of(double played) const {
   for (const Seen& seen : seen_)
     if (played <= seen.played_at_start + seen.played_seconds + 1e-6)
       return seen.slot.start + std::max(0.0, played - seen.played_at_start);
-  return seen_.empty() ? played
-                       : seen_.back().slot.start + (played - seen_.back().played_at_start);
+  return seen_.empty() ? played : seen_.back().slot.start + (played - seen_.back().played_at_start);
 }
 
 Json CasualDiary::sessions() const {
@@ -188,8 +186,7 @@ Json CasualDiary::days() const {
   for (std::size_t i = 0; i < seen_.size();) {
     const int day = seen_[i].slot.day;
     std::size_t sessions = 0, purchases = 0, fewest = 0;
-    double played = 0, offline = 0, sales = 0, rewards = 0, investment = 0, spent = 0,
-           longest = 0;
+    double played = 0, offline = 0, sales = 0, rewards = 0, investment = 0, spent = 0, longest = 0;
     const Seen* last = nullptr;
     for (; i < seen_.size() && seen_[i].slot.day == day; ++i) {
       const Seen& s = seen_[i];

@@ -24,9 +24,9 @@ namespace app {
 
 // A session on the game's clock.
 struct SessionSlot {
-  double start = 0;    // seconds from the first start
-  double seconds = 0;  // how long the game stays open
-  int day = 1;         // the calendar day it starts on, the first start's day being 1
+  double start = 0;        // seconds from the first start
+  double seconds = 0;      // how long the game stays open
+  int day = 1;             // the calendar day it starts on, the first start's day being 1
   double time_of_day = 0;  // its start, in minutes after midnight
 };
 
@@ -34,8 +34,7 @@ struct SessionSlot {
 // start's minutes after the midnight of its day; it is the first session. The later ones come
 // at the plan's times of day, each moved by its seeded share of the spread, none earlier than a
 // minute after the one before ends.
-std::vector<SessionSlot> casual_schedule(const CasualPlan& plan, double first_minute,
-                                         double hours);
+std::vector<SessionSlot> casual_schedule(const CasualPlan& plan, double first_minute, double hours);
 // A new player's first start: the first time of day of the first day, moved as the others.
 double casual_first_minute(const CasualPlan& plan);
 

@@ -19,9 +19,8 @@ TEST(CasualWeek, EverySessionOfTheFirstWeekFindsAtLeastThreePurchases) {
   const fs::path dir = test::fresh_test_folder("cocoa-pacing-casual");
   fs::create_directories(dir);
   const fs::path file = dir / "report.json";
-  const auto run = test::run_binary("simulate --strategy casual --hours 168 --report " +
-                                        file.string(),
-                                    "", COCOA_RELEASE_BINARY);
+  const auto run = test::run_binary(
+      "simulate --strategy casual --hours 168 --report " + file.string(), "", COCOA_RELEASE_BINARY);
   ASSERT_EQ(run.code, 0) << run.output;
   std::ifstream in(file);
   const json report = json::parse(in, nullptr, false);
@@ -32,8 +31,8 @@ TEST(CasualWeek, EverySessionOfTheFirstWeekFindsAtLeastThreePurchases) {
   ASSERT_EQ(sessions.size(), 42u) << "six sessions on each of seven days";
   for (const auto& s : sessions)
     EXPECT_GE(s["purchases"].get<int>(), 3)
-        << "session " << s["session"] << " (day " << s["day"] << ", " << s["time_of_day"].get<std::string>()
-        << ") came back to " << s["came_back_to"].dump();
+        << "session " << s["session"] << " (day " << s["day"] << ", "
+        << s["time_of_day"].get<std::string>() << ") came back to " << s["came_back_to"].dump();
   EXPECT_TRUE(report["misses"].empty()) << report["misses"].dump();
 }
 
