@@ -30,6 +30,7 @@
 #include "platform/ui/text_field.hpp"
 #include "player/money_rate.hpp"
 #include "ui/affordability_cues.hpp"
+#include "ui/bottleneck_sign.hpp"
 
 class PlayerData;
 class Tree;
@@ -164,6 +165,8 @@ class UI_Game : public platform::engine::Component {
   void show_start_view();
   // A short pop-up of a reward moment; one at a time, the next when it is closed.
   void show_reward(std::string icon, std::string title, std::string text);
+  // The sign over the map's slowest station.
+  const BottleneckSign& bottleneck_sign() const { return bottleneck_; }
   // The preference keys under which the first-time hints note that they were seen.
   static std::vector<std::string_view> first_time_hint_keys();
   // The price a map badge over an unlock spot answers to: what accept charges there; none once
@@ -300,6 +303,7 @@ class UI_Game : public platform::engine::Component {
   void show_doubler();
 
   AffordabilityCues cues_;
+  BottleneckSign bottleneck_;
   // The HUD's income: five minutes of sales, so that it does not jump with each truck.
   MoneyRate income_{300, 120};
   double income_shown_ = -1;

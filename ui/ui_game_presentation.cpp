@@ -68,6 +68,10 @@ void UI_Game::bind_presentation(UiComponent& view) {
   cues_.bind_map(
       engine().scene(), &UI_Game::facility_price,
       {words("tech.area.planting"), words("tech.area.production"), words("tech.area.management")});
+  if (GameInit::Ptr)
+    bottleneck_.bind(engine().scene(), *GameInit::Ptr,
+                     {words("map.slowest.harvesters"), words("map.slowest.forklifts"),
+                      words("map.slowest.loader"), words("map.slowest.trucks")});
   for (std::size_t i = 0; i < coins_.size(); ++i)
     coins_[i].coin = view.child_as<Image>("飞金币" + std::to_string(i + 1));
   if (金币文本背景) {
@@ -106,6 +110,7 @@ void UI_Game::update_presentation() {
   if (new_second) {
     show_income();
     show_first_time_hints();
+    bottleneck_.update(GameGlobal::当前角色);
   }
   move_coins();
   close_up_side_buttons();

@@ -134,7 +134,8 @@ TEST_F(Presentation, EachRowShowsItsValueNowAndAfterTheNextLevel) {
   };
   using tech_values::value_at;
   EXPECT_EQ(value("种植区列表", "叉车容量"),
-            value_at(data::Tech::叉车容量, 1) + " → " + value_at(data::Tech::叉车容量, 2));
+            value_at(data::Tech::叉车容量, 1) + std::string(tech_values::kArrow) +
+                value_at(data::Tech::叉车容量, 2));
   EXPECT_EQ(value("生产区列表", "生产线3"), "") << "nothing to buy: no value to show";
   const std::int32_t cap = 生产配置表::通过区域等级查找("种植区", "叉车容量", 1)->等级上限;
   tech("叉车容量").等级 = cap;
