@@ -28,6 +28,8 @@ NAMES = {"采集速度": "Harvest Speed", "人工数量": "Harvesters", "叉车�
          "搅拌机": "Mixer", "商品售价": "Sale Price", "工人移动速度": "Worker Speed",
          "叉车移动速度": "Forklift Speed", "卡车移动速度": "Truck Speed", "牛奶巧克力": "Milk Chocolate"}
 WARM_UP_MINUTES = 5
+# As player/chain_model.hpp's kNoticeableShare.
+NOTICEABLE_SHARE = 0.005
 
 
 def simulate(game, assets, record, hours, strategy):
@@ -124,7 +126,9 @@ def main():
                                              args.minutes / 60, "idle")) - base
             when = f" (area Lv.{needs})" if needs else ""
             said = model["next_levels"].get(tech)
-            said = "" if said is None else ("no gain now" if said < 0.5 else f"{said:+,.0f}")
+            # What the panel tells: a gain under half a per cent of the sales reads as none.
+            noticeable = max(0.5, NOTICEABLE_SHARE * model["sales_per_minute"])
+            said = "" if said is None else ("no gain now" if said < noticeable else f"{said:+,.0f}")
             print(f"| {NAMES[tech]} | {level}{when} | {gain:+,.0f} | {gain / base:+.1%} | {said} |")
 
 

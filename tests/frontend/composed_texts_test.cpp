@@ -16,6 +16,7 @@
 #include "app/session.hpp"
 #include "frontend/font.hpp"
 #include "frontend/text_layout.hpp"
+#include "frontend/utf8.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/draw_list.hpp"
 #include "platform/ui/stage.hpp"
@@ -29,24 +30,6 @@ namespace fs = std::filesystem;
 namespace ui = platform::ui;
 
 namespace {
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 class ComposedTexts : public ::testing::Test {
  protected:
@@ -91,11 +74,18 @@ class ComposedTexts : public ::testing::Test {
       if (item.source != &c || item.text.empty()) continue;
       const frontend::TextStyle style{item.font_size, item.bold, item.wrap ? item.text_rect.w : 0};
       const frontend::TextBlock block = frontend::set_text(font(), item.text, style);
+      // Where each set glyph starts in the text (the glyphs are its code points, newlines left
+      // out), so that a line is cut from the text as it is.
+      std::vector<std::size_t> starts;
+      for (std::size_t at = 0; at < item.text.size();) {
+        const std::size_t start = at;
+        const char32_t c = frontend::next_code_point(item.text, at);
+        if (c != U'\n' && c != U'\r') starts.push_back(start);
+      }
+      starts.push_back(item.text.size());
       for (const frontend::TextLine& line : block.lines) {
-        std::string text;
-        for (std::size_t i = line.first; i < line.first + line.count; ++i)
-          append_utf8(text, block.glyphs[i].code_point);
-        out.lines.push_back(text);
+        const std::size_t from = starts[line.first], to = starts[line.first + line.count];
+        out.lines.emplace_back(item.text.substr(from, to - from));
       }
       out.fits = block.size.x <= item.text_rect.w + 1 &&
                  (!item.wrap || block.size.y <= item.text_rect.h + 1);

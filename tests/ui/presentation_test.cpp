@@ -171,8 +171,7 @@ TEST_F(Presentation, MaxLevelOnlyAtTheTopElseTheCapAndTheAreaLevelThatLiftsIt) {
       EXPECT_EQ(text_of("满级文字"), "MAX LEVEL");
       EXPECT_EQ(text_of("科技下一级描述"), "This is its top level.");
     } else {
-      EXPECT_EQ(text_of("满级文字"),
-                fmt::format("Top for now: Lv.{}. Raise the Planting Area to Lv.2 for more.", cap));
+      EXPECT_EQ(text_of("满级文字"), fmt::format("Top for now: Lv.{}", cap));
       EXPECT_EQ(text_of("科技下一级描述"), "Raise Planting Area to Lv.2 for more levels.");
     }
     engine_->shutdown();
