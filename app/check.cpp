@@ -6,12 +6,14 @@
 #include <set>
 
 #include "app/game_setup.hpp"
+#include "app/startup_check.hpp"
 #include "data/table_check.hpp"
 #include "frontend/bridge/sound_director.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/package.hpp"
 #include "platform/ui/strings.hpp"
 #include "ui/layout_requirements.hpp"
+#include "world/languages.hpp"
 #include "world/world_check.hpp"
 
 namespace app {
@@ -20,21 +22,6 @@ namespace fs = std::filesystem;
 namespace engine = platform::engine;
 
 namespace {
-
-// Resource paths of every file below a folder of the assets, without the extension.
-std::vector<std::string> assets_in(const fs::path& root, const std::string& folder) {
-  std::vector<std::string> paths;
-  std::error_code ec;
-  for (auto it = fs::recursive_directory_iterator(root / folder, ec);
-       !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-    if (!it->is_regular_file() || it->path().extension() != ".json") continue;
-    auto relative = fs::relative(it->path(), root, ec);
-    relative.replace_extension();
-    paths.push_back(relative.generic_string());
-  }
-  std::sort(paths.begin(), paths.end());
-  return paths;
-}
 
 // Every sound the game names in its assets (the package's click, each button's own, the music)
 // and every sound file of the folder, by name.
@@ -63,12 +50,23 @@ std::vector<std::string> check_assets(const Options& options) {
   engine::ResourceStore tables(options.assets, e.log());
   problems = data::validate_tables(tables);
   platform::ui::Problems ui_problems;
+  // Every language's words, and what each translation lacks of the English.
   platform::ui::Strings strings;
   std::string error;
-  if (auto xml = tables.try_load_text("Data/语言_英文", &error))
-    strings = platform::ui::Strings::parse(*xml, "Data/语言_英文.xml", ui_problems);
-  else
-    problems.push_back(error);
+  for (const world::Language& language : world::languages()) {
+    const std::string file = std::string(language.strings_file) + ".xml";
+    const auto xml = tables.try_load_text(language.strings_file, &error);
+    if (!xml) {
+      problems.push_back(error);
+      continue;
+    }
+    auto words = platform::ui::Strings::parse(*xml, file, ui_problems);
+    if (&language == &world::english())
+      strings = std::move(words);
+    else
+      for (auto& p : platform::ui::translation_problems(strings, words, file))
+        ui_problems.push_back(std::move(p));
+  }
   auto package = platform::ui::load_package(tables, "UI/package", &strings);
   for (const auto& p : ui_problems) problems.push_back(p.text());
   for (const auto& p : package.problems) problems.push_back(p.text());
@@ -88,14 +86,9 @@ std::vector<std::string> check_assets(const Options& options) {
     return false;
   });
   problems.insert(problems.end(), report.errors.begin(), report.errors.end());
-  for (const auto& path : assets_in(e.resources().root(), "Prefab")) {
-    auto errors = e.check_template(path, [&](engine::SceneObject& root) {
-      for (auto& line : e.check_animators({&root})) problems.push_back(std::move(line));
-    });
-    problems.insert(problems.end(), errors.begin(), errors.end());
-  }
+  for (auto& line : template_problems(e)) problems.push_back(std::move(line));
   // The folder's files too, whether named or not.
-  for (const auto& path : assets_in(e.resources().root(), "Animations"))
+  for (const auto& path : asset_paths_in(e.resources().root(), "Animations"))
     for (auto& line : e.check_animator_asset(path)) problems.push_back(std::move(line));
 
   // Whatever else was logged as an error on the way is a problem too; each is told once.

@@ -12,35 +12,53 @@
 
 namespace app {
 
+namespace {
+
+constexpr const char* kIdFile = "cocoa-factory.lock";
+
+// The process id in the id file, when it holds one.
+std::optional<long> read_holder(const std::filesystem::path& file) {
+  const auto own = platform::engine::open_own_file(file, O_RDONLY);
+  if (own.fd < 0) return std::nullopt;
+  char text[32] = {};
+  const bool read = ::pread(own.fd, text, sizeof text - 1, 0) > 0;
+  ::close(own.fd);
+  char* end = nullptr;
+  const long pid = read ? std::strtol(text, &end, 10) : 0;
+  if (!read || end == text || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+}  // namespace
+
 DataDirLock::DataDirLock(const std::filesystem::path& data_dir) {
-  const auto file = data_dir / "cocoa-factory.lock";
-  auto own = platform::engine::open_own_file(file, O_RDWR | O_CREAT);
-  fd_ = own.fd;
-  if (fd_ < 0) {
-    // A folder that cannot be written has nothing to guard; a lock file that is not ours is
-    // neither written nor trusted.
+  folder_fd_ = ::open(data_dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_fd_ < 0) {
+    refused_ = data_dir.string() + ": " + platform::engine::last_error();
+    return;
+  }
+  if (::flock(folder_fd_, LOCK_EX | LOCK_NB) != 0) {
+    busy_ = errno == EWOULDBLOCK;
+    if (!busy_) refused_ = data_dir.string() + ": " + platform::engine::last_error();
+    holder_ = read_holder(data_dir / kIdFile);
+    ::close(folder_fd_);
+    folder_fd_ = -1;
+    return;
+  }
+  held_ = true;
+  // The id is for the message only; a file that is not ours is neither written nor trusted.
+  auto own = platform::engine::open_own_file(data_dir / kIdFile, O_RDWR | O_CREAT);
+  if (own.fd < 0) {
     if (own.not_ours) refused_ = std::move(own.error);
     return;
   }
-  if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-    held_ = true;
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd_, 0) == 0) (void)!::pwrite(fd_, pid.data(), pid.size(), 0);
-    return;
-  }
-  busy_ = errno == EWOULDBLOCK;
-  char text[32] = {};
-  if (::pread(fd_, text, sizeof text - 1, 0) > 0) {
-    char* end = nullptr;
-    const long pid = std::strtol(text, &end, 10);
-    if (end != text && pid > 0) holder_ = pid;
-  }
-  ::close(fd_);
-  fd_ = -1;
+  const std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(own.fd, 0) == 0) (void)!::pwrite(own.fd, pid.data(), pid.size(), 0);
+  ::close(own.fd);
 }
 
 DataDirLock::~DataDirLock() {
-  if (fd_ >= 0) ::close(fd_);  // closing releases the lock
+  if (folder_fd_ >= 0) ::close(folder_fd_);  // closing releases the lock
 }
 
 }  // namespace app

@@ -1,8 +1,9 @@
 #pragma once
 // The lock of a data folder: a running game holds it, so that `save import` can refuse to put
-// in a record that the game's next save would write over. It is the kernel's lock on
-// "cocoa-factory.lock" (flock), so a game that dies in any way, SIGKILL too, leaves the folder
-// free; the file holds the holder's process id for the message.
+// in a record that the game's next save would write over. It is the kernel's lock (flock) on
+// the folder itself, so a game that dies in any way, SIGKILL too, leaves the folder free, and
+// no file removed or replaced in it lets a second writer in. "cocoa-factory.lock" beside it
+// holds the holder's process id for the message, and nothing else.
 
 #include <filesystem>
 #include <optional>
@@ -23,12 +24,13 @@ class DataDirLock {
   bool busy() const { return busy_; }
   // The process id that the other holder wrote, when it could be read.
   std::optional<long> holder() const { return holder_; }
-  // Why the lock file was not used, when something other than a file of the game's own is in
-  // its place (a link, a FIFO, a file with a second name); empty otherwise.
+  // Why the folder could not be locked (it cannot be opened), or why the process id was not
+  // written (something other than a file of the game's own in the id file's place: a link, a
+  // FIFO, a file with a second name); empty otherwise.
   const std::string& refused() const { return refused_; }
 
  private:
-  int fd_ = -1;
+  int folder_fd_ = -1;
   bool held_ = false;
   bool busy_ = false;
   std::optional<long> holder_;

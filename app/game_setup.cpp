@@ -5,12 +5,14 @@
 #include "sdk/publisher_sdk.hpp"
 #include "ui/screen_setup.hpp"
 #include "world/game_components.hpp"
+#include "world/languages.hpp"
 
 namespace app {
 
-void register_game(platform::engine::Engine& engine) {
+void register_game(platform::engine::Engine& engine, std::optional<std::string_view> language) {
   world::register_game_components(engine.registry());
-  install_screens(engine);
+  const auto chosen = engine.preferences().get(world::kLanguagePreference);
+  install_screens(engine, world::choose_language(language, chosen, world::environment_locales()));
   install_publisher_sdk(engine, publisher_sdk(std::getenv("COCOA_SDK_BRIDGE"), engine.log()));
 }
 

@@ -20,21 +20,27 @@ constexpr std::string_view kCommonOptions = R"(options of every command:
   --log-file FILE     the log (default: $XDG_STATE_HOME/cocoa-factory/cocoa-factory.log,
                       else ~/.local/state/cocoa-factory/cocoa-factory.log)
   --scene PATH        the scene to load, in the assets (default: Scenes/factory)
-  --dev               the development shortcuts (key A: the second planting plot's reveal)
+  --dev               the development shortcuts (key A or the HUD's "Dev: new plot": the
+                      second planting plot's reveal)
   --version           the game's version
   --help, -h          this help
 )";
 
 constexpr std::array<CommandHelp, 6> kCommands{{
     {"play", "the game in a window (the default command)",
-     R"(usage: cocoa-factory play [--battery] [--dev] [--script FILE] [--seconds N]
-       cocoa-factory play --screenshot FILE [--seconds N] [--dt S] [--script FILE]
+     R"(usage: cocoa-factory play [--battery] [--quality Q] [--dev] [--script FILE] [--seconds N]
+       cocoa-factory play --screenshot FILE [--seconds N] [--dt S] [--quality Q]
+                          [--script FILE]
 
 The game in a window. Closing the window saves the game and pays the offline earnings due.
 It needs a display; a screenshot run needs none.
 
-  --battery           cap the frame rate at 30 instead of 60
+  --battery           cap the frame rate at 30 instead of 60 (--quality battery)
+  --quality Q         draw at auto, high, low or battery quality, whatever the
+                      settings panel keeps (a screenshot run draws Auto's first look)
   --dev               also the developer's overlay: frame times, the chain's counters
+  --language LANG     en or zh-Hans for this run, whatever the settings say (default: the
+                      one chosen in the settings, else the system's, else English)
   --script FILE       timed actions to play, as for run (cocoa-factory help run)
   --seconds N         quit after N game seconds
   --screenshot FILE   run N game seconds (default 3) at the fixed step, write the last
@@ -60,6 +66,7 @@ the quit sequence, which saves the game.
                         8   key   a                 a key going down
   --report FILE       at the end, a JSON object: seconds, record, controllers, visible,
                       active
+  --language LANG     en or zh-Hans for this run (as for play)
 
 example:
   cocoa-factory run --headless --seconds 60 --script actions.txt --report report.json
@@ -104,15 +111,25 @@ examples:
   cocoa-factory simulate --hours 72 --report sim.json --plot curve.svg
   cocoa-factory simulate --hours 168 --strategy casual --spread 30 --report week.json
 )"},
-    {"save", "export the saved game to a file, or import one",
+    {"save", "export the saved game to a file or a transfer code, or import one",
      R"(usage: cocoa-factory save export FILE [--data-dir DIR]
-       cocoa-factory save import FILE [--data-dir DIR]
+       cocoa-factory save code [--data-dir DIR]
+       cocoa-factory save import FILE|CODE [--data-dir DIR]
 
-export writes the saved game of the data folder to FILE, a checked file. import checks FILE
-and makes it the saved game (not while the game runs); the save it replaces is kept.
+<<<<<<< HEAD
+export writes the saved game of the data folder to FILE, with a checksum that tells a damaged
+copy. import checks FILE (its checksum and the game in it) and makes it the saved game (not
+while the game runs); the save it replaces is kept.
+=======
+export writes the saved game of the data folder to FILE, a checked file; code prints it as a
+transfer code, a line of text that the game on a phone takes in its settings (Transfer code).
+import checks FILE, or a transfer code (CF1..., or the link that carries one), and makes it
+the saved game (not while the game runs); the save it replaces is kept.
+>>>>>>> main
 
 example:
   cocoa-factory save export ~/factory-backup.json
+  cocoa-factory save import CF1.ePmPW2m...
 )"},
     {"help", "this overview, or a command's options",
      R"(usage: cocoa-factory help [COMMAND]

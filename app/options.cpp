@@ -8,8 +8,10 @@
 
 #include "app/help.hpp"
 #include "app/locations.hpp"
+#include "frontend/quality.hpp"
 #include "platform/text/number_text.hpp"
 #include "scenery/area_hot_spot.hpp"
+#include "world/languages.hpp"
 
 namespace app {
 
@@ -64,6 +66,27 @@ std::string overlap_of(const CasualPlan& plan) {
                          time_of_day_text(times[i]), time_of_day_text(next));
   }
   return "";
+}
+
+// The preference file, its backup, temporary and set-aside copies and the folder's lock: a
+// whole file written over one of them would replace the saved game.
+bool is_save_file_of(const fs::path& file, const fs::path& data_dir) {
+  std::error_code ec;
+  const auto folder_of = [&](const fs::path& path) {
+    return fs::weakly_canonical(fs::absolute(path, ec), ec).parent_path();
+  };
+  if (folder_of(file) != folder_of(data_dir / "x")) return false;
+  const std::string name = file.filename().string();
+  return name.starts_with("prefs.json") || name == "cocoa-factory.lock";
+}
+
+// "en or zh-Hans"
+std::string language_list() {
+  std::string list;
+  const auto all = world::languages();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    list += (i == 0 ? "" : i + 1 == all.size() ? " or " : ", ") + std::string(all[i].code);
+  return list;
 }
 
 }  // namespace
@@ -121,12 +144,15 @@ ParseResult parse_options(const std::vector<std::string>& args) {
   }
   if (result.help || result.version) return result;
   if (o.command == "save") {
-    if (i >= args.size() || (args[i] != "export" && args[i] != "import"))
-      return fail("save needs export FILE or import FILE");
+    if (i >= args.size() || (args[i] != "export" && args[i] != "import" && args[i] != "code"))
+      return fail("save needs export FILE, import FILE|CODE or code");
     o.save_action = args[i++];
-    if (i >= args.size() || args[i].empty() || args[i].starts_with("-"))
-      return fail("save " + o.save_action + " needs a FILE");
-    o.save_file = args[i++];
+    if (o.save_action != "code") {
+      if (i >= args.size() || args[i].empty() || args[i].starts_with("-"))
+        return fail("save " + o.save_action +
+                    (o.save_action == "import" ? " needs a FILE or a CODE" : " needs a FILE"));
+      o.save_file = args[i++];
+    }
   }
   bool seconds_given = false;
   bool data_dir_given = false;
@@ -214,7 +240,7 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--dt" && n > 1) return fail("--dt must be at most 1 second, got \"" + v + "\"");
     } else if (a == "--assets" || a == "--data-dir" || a == "--log-file" || a == "--script" ||
                a == "--report" || a == "--scene" || a == "--screenshot" || a == "--from" ||
-               a == "--plot") {
+               a == "--plot" || a == "--quality") {
       if (!value(v) || v.empty()) return fail(a + " needs a value");
       if (a == "--assets") o.assets = v;
       if (a == "--data-dir") {
@@ -228,7 +254,15 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       if (a == "--screenshot") o.screenshot = fs::path(v);
       if (a == "--from") o.from = fs::path(v);
       if (a == "--plot") o.plot = fs::path(v);
+      if (a == "--quality" && !frontend::parse_quality_setting(v))
+        return fail("--quality needs auto, high, low or battery, got \"" + v + "\"");
+      if (a == "--quality") o.quality = v;
       if (a == "--from" || a == "--plot") simulate_only.push_back(a);
+    } else if (a == "--language") {
+      if (!value(v) || !world::find_language(v))
+        return fail("--language needs " + language_list() +
+                    (v.empty() ? "" : ", got \"" + v + "\""));
+      o.language = v;
     } else if (a == "--log-level") {
       if (!value(v)) return fail("--log-level needs info, warning, error or off");
       auto level = platform::engine::parse_log_level(v);
@@ -244,6 +278,9 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     if (!seconds_given) return fail("run needs --seconds N");
   }
   if (o.screenshot && o.command != "play") return fail("--screenshot belongs to play");
+  if (o.quality && o.command != "play") return fail("--quality belongs to play");
+  if (o.language && o.command != "play" && o.command != "run")
+    return fail("--language belongs to play and run");
   if (o.command != "simulate" && !simulate_only.empty())
     return fail(simulate_only.front() + " belongs to simulate");
   if (o.strategy != "casual" && !casual_only.empty())
@@ -281,8 +318,22 @@ ParseResult parse_options(const std::vector<std::string>& args) {
                             o.dt, kMostFrames));
   // The log lives in the state folder, apart from the save, but a data folder named on the
   // command line keeps its run's log with it. A simulation writes no log unless asked.
+  const bool log_given = o.log_file.has_value();
   if (!o.log_file && o.command != "simulate")
     o.log_file = (data_dir_given ? o.data_dir : default_state_dir()) / "cocoa-factory.log";
+  // What a command writes never goes over the files the game keeps its save in.
+  const std::optional<fs::path> export_file =
+      o.save_action == "export" ? std::optional(o.save_file) : std::nullopt;
+  const std::pair<const char*, const std::optional<fs::path>*> outputs[] = {
+      {"--report", &o.report},         {"--plot", &o.plot},
+      {"--screenshot", &o.screenshot}, {"--log-file", log_given ? &o.log_file : nullptr},
+      {"save export", &export_file},
+  };
+  for (const auto& [option, file] : outputs) {
+    if (!file || !*file || !is_save_file_of(**file, o.data_dir)) continue;
+    return fail(fmt::format("{} {} is a file of the saved game in {}; write elsewhere", option,
+                            (*file)->string(), o.data_dir.string()));
+  }
   result.options = std::move(o);
   return result;
 }

@@ -29,8 +29,8 @@ std::string time_of_day_text(double minutes);
 
 struct Options {
   std::string command = "play";  // play, run, check, simulate, save (help never runs)
-  std::string save_action;       // save: export or import
-  std::filesystem::path save_file;
+  std::string save_action;       // save: export, import or code
+  std::filesystem::path save_file;  // export's and import's FILE, or import's transfer code
   std::filesystem::path assets;  // empty: the binary's own (app/locations.hpp)
   std::filesystem::path data_dir;
   std::optional<std::filesystem::path> log_file;
@@ -42,8 +42,13 @@ struct Options {
   std::optional<std::filesystem::path> report;
   std::string scene = "Scenes/factory";
   bool dev = false;
-  // play: cap the frame rate at 30 to spare a battery.
+  // play and run: the language of this run ("en", "zh-Hans"), over the one the settings keep.
+  std::optional<std::string> language;
+  // play: cap the frame rate at 30 to spare a battery (the quality setting "battery").
   bool battery = false;
+  // play: the drawing's quality ("auto", "high", "low" or "battery") in place of the one the
+  // settings panel keeps, which it leaves as it is.
+  std::optional<std::string> quality;
   // play: run --seconds of game time at the fixed --dt, write the last frame here, then quit.
   std::optional<std::filesystem::path> screenshot;
   // simulate: game hours to play, how the automatic player plays, the record to start from,

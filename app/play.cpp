@@ -7,9 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
+#include "app/save.hpp"
 #include "app/session.hpp"
+#include "app/settings_rows.hpp"
+#include "app/transfer_code.hpp"
 #include "frontend/audio_device.hpp"
 #include "frontend/bridge/developer_overlay.hpp"
 #include "frontend/bridge/game_view.hpp"
@@ -88,6 +92,12 @@ int run_play(const Options& options) {
         stderr);
     return 1;
   }
+  // The command line's quality, which parse_options checked.
+  std::optional<frontend::QualitySetting> quality;
+  if (options.quality)
+    quality = frontend::parse_quality_setting(*options.quality);
+  else if (options.battery)
+    quality = frontend::QualitySetting::battery;
   Session session(options);
   auto& log = session.engine().log();
   if (options.script && !session.load_script(*options.script)) return 2;
@@ -106,18 +116,29 @@ int run_play(const Options& options) {
     return 1;
   }
   log.info("drawing with {}", renderer->window().renderer_name());
-  renderer->window().pacer().set_battery_mode(options.battery);
 
   if (!session.start()) return 1;
   frontend::Mixer mixer;
   frontend::AudioDevice audio(mixer);
   if (!audio.is_open()) log.warning("{}; the game plays silent", audio.error());
   frontend::bridge::GameView view(session.engine(), *renderer);
+  view.force_quality(quality);
   std::unique_ptr<frontend::bridge::DeveloperOverlay> overlay;
   if (options.dev)
     overlay =
         std::make_unique<frontend::bridge::DeveloperOverlay>(session.engine(), renderer->window());
   frontend::bridge::SoundDirector sound(session.engine(), mixer);
+  // The settings tell that the game is kept in the data folder, and hand its transfer code to
+  // the clipboard, for the game on a phone.
+  show_kept_safe(view.stage(), true);
+  offer_setting_row(view.stage(), "转移码按钮", [&] {
+    const auto file = save_file_of(session.engine().preferences());
+    if (!file) return;
+    if (SDL_SetClipboardText(make_transfer_code(*file).c_str()) == 0)
+      float_message(view.stage(), "message.code_copied");
+    else
+      log.warning("cannot put the transfer code on the clipboard: {}", SDL_GetError());
+  });
 
   const long long screenshot_frame = fixed_frames(options.seconds, options.dt);
   long long frame = 0;
@@ -199,6 +220,7 @@ int run_play(const Options& options) {
     times.build_ms = milliseconds(built - stepped);
     times.draw_ms = milliseconds(drawn - built);
     times.frame_ms = interval * 1000.0f;
+    if (!fixed) renderer->frame_took(interval);
     if (interval > 0) times.frames_per_second += 0.1f * (1.0f / interval - times.frames_per_second);
     if (overlay) overlay->set_frame_times(times);
     if (!fixed && options.seconds > 0 && session.engine().time() >= options.seconds - 1e-9) break;

@@ -26,13 +26,16 @@ Session::Session(const Options& options,
   log.set_stderr_level(options_.log_level);
   if (options_.log_file && options_.log_level != engine::LogLevel::off)
     log.open_file(*options_.log_file, options_.log_level);
-  if (lock_ && !lock_->refused().empty())
+  if (lock_ && !lock_->refused().empty() && lock_->held())
+    log.warning("the data folder is locked, but its process id is not written: {}",
+                lock_->refused());
+  else if (lock_ && !lock_->refused().empty())
     log.warning("the data folder is not locked: {}", lock_->refused());
   if (lock_ && lock_->busy())
     log.warning("another cocoa-factory ({}) runs on {}: each run's saves write over the other's",
                 lock_->holder() ? "process " + std::to_string(*lock_->holder()) : "a process",
                 options_.data_dir.string());
-  register_game(*engine_);
+  register_game(*engine_, options_.language);
   // A script's click is a finger's tap on the screen: pressed, released, lifted.
   if (auto* stage = engine_->service<platform::ui::Stage>())
     clicker_ = [stage](const std::string& name) {

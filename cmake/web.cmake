@@ -31,3 +31,17 @@ add_library(web_pugixml STATIC ${pugixml_source}/pugixml.cpp)
 target_include_directories(web_pugixml SYSTEM PUBLIC ${pugixml_source})
 target_compile_options(web_pugixml PRIVATE -w)  # not our code
 add_library(PkgConfig::PUGIXML ALIAS web_pugixml)
+
+# zlib (the transfer codes) from its Debian source too: the parts that pack and unpack in memory.
+enable_language(C)
+set(zlib_source ${CMAKE_SOURCE_DIR}/build/web-deps/zlib)
+if(NOT EXISTS ${zlib_source}/inflate.c)
+  message(FATAL_ERROR "no zlib source in ${zlib_source}: run scripts/install-web-deps")
+endif()
+add_library(web_zlib STATIC
+  ${zlib_source}/adler32.c ${zlib_source}/crc32.c ${zlib_source}/deflate.c
+  ${zlib_source}/inffast.c ${zlib_source}/inflate.c ${zlib_source}/inftrees.c
+  ${zlib_source}/trees.c ${zlib_source}/zutil.c)
+target_include_directories(web_zlib SYSTEM PUBLIC ${zlib_source})
+target_compile_options(web_zlib PRIVATE -w)  # not our code
+add_library(ZLIB::ZLIB ALIAS web_zlib)

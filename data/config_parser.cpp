@@ -7,6 +7,7 @@
 #include "data/config_parser_manager.hpp"
 #include "data/price_history.hpp"
 #include "data/production_table.hpp"
+#include "data/table_check.hpp"
 #include "data/task_table.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
@@ -14,7 +15,8 @@
 void ConfigParser::LoadAll(const platform::engine::ResourceStore& resources,
                            platform::engine::Log& log) {
   using Common::ConfigParserManager;
-  ConfigParserManager::Files.clear();
+  // A load before this one (the start-up check's) leaves nothing behind.
+  reset();
 
   // A table that cannot be read is reported with the row errors, not taken for a success.
   std::string unreadable;
@@ -33,13 +35,23 @@ void ConfigParser::LoadAll(const platform::engine::ResourceStore& resources,
   ConfigParserManager::ErrorStr.insert(0, unreadable);
 
   if (!ConfigParserManager::ErrorStr.empty()) {
+    failed_check_ = true;
     log.error("{}", ConfigParserManager::ErrorStr);
+    return;
+  }
+  // Rows that each read can still leave a table that does not hold together (one cut short at
+  // a line's end): what is checked against such a table would be judged wrongly.
+  if (const auto problems = data::check_loaded_tables(); !problems.empty()) {
+    failed_check_ = true;
+    log.error("the tables fail their check: {}{}", problems.front(),
+              problems.size() > 1 ? fmt::format(" (and {} more)", problems.size() - 1) : "");
     return;
   }
   log.info("配置表加载成功");
 }
 
 void ConfigParser::reset() {
+  failed_check_ = false;
   Common::ConfigParserManager::reset();
   生产配置表::reset();
   任务配置表::reset();

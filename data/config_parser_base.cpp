@@ -9,6 +9,7 @@
 
 #include "data/config_parser_manager.hpp"
 #include "platform/text/number_text.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace Common {
 
@@ -87,7 +88,11 @@ std::string ConfigParserBase::take_token() {
 }
 
 std::string ConfigParserBase::ReadString() {
-  return take_token();
+  std::string token = take_token();
+  // Shown on the screens: a damaged byte is a damaged row, not a garbled label.
+  if (!platform::text::is_utf8(token) || token.find('\0') != std::string::npos)
+    throw RowError("a text column that is not UTF-8 text");
+  return token;
 }
 
 std::int32_t ConfigParserBase::ReadNumber() {

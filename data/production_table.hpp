@@ -61,6 +61,10 @@ class 生产配置表 : public Common::ConfigParserBase {
   static const 生产定义* 精准查找(std::string_view 区域名称, std::string_view 科技名,
                                   std::int32_t 当前区域等级, std::int32_t 科技等级);
 
+  // Levels below this are resolved into the dense arrays; higher ones (never in a sound
+  // table) take the string-keyed path.
+  static constexpr std::size_t kDenseLevels = 1024;
+
   // GetDef for a technology of its own area by index: the same row, without string keys.
   static const 生产定义* row(data::Tech tech, std::int32_t level) {
     const auto& rows = by_level_[data::index(tech)];
@@ -86,10 +90,6 @@ class 生产配置表 : public Common::ConfigParserBase {
   static void reset();
 
  private:
-  // Levels below this are resolved into the dense arrays; higher ones (never in a sound
-  // table) take the string-keyed path.
-  static constexpr std::size_t kDenseLevels = 1024;
-
   static void file_dense(std::string_view area, const 生产定义& row);
 
   platform::engine::Log& log_;

@@ -53,7 +53,7 @@ class Checker {
  public:
   explicit Checker(const TableLimits& limits) : limits_(limits) {}
 
-  void load(platform::engine::ResourceStore& resources) {
+  void load(const platform::engine::ResourceStore& resources) {
     ConfigParser::reset();
     platform::engine::Log quiet;
     quiet.set_stderr_level(platform::engine::LogLevel::off);
@@ -80,7 +80,7 @@ class Checker {
     const auto& rows = 生产配置表::rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const 生产定义& row = rows[i];
-      const std::int32_t line = production_lines_[i];
+      const std::int32_t line = line_of(production_lines_, i);
       const auto tech = tech_named(row.科技名);
       if (!tech || is_area(*tech)) {
         report(kProductionFile, line, "\"{}\" is not a technology", row.科技名);
@@ -115,7 +115,7 @@ class Checker {
     const auto& tasks = 任务配置表::任务列表;
     for (std::size_t i = 0; i < tasks.size(); ++i) {
       const 任务定义& task = tasks[i];
-      const std::int32_t line = task_lines_[i];
+      const std::int32_t line = line_of(task_lines_, i);
       if (const auto [at, fresh] = first_line_of_id.try_emplace(task.id, line); !fresh) {
         report(kTaskFile, line, "id {} is already used on line {}", task.id, at->second);
       }
@@ -144,8 +144,19 @@ class Checker {
 
   std::vector<std::string> take() { return std::move(problems_); }
 
+  void check_all() {
+    check_rows();
+    check_levels_and_caps();
+    check_tasks();
+  }
+
  private:
-  void push(platform::engine::ResourceStore& resources,
+  // The line of the i-th row, 0 (no line) for tables loaded without their lines.
+  static std::int32_t line_of(const std::vector<std::int32_t>& lines, std::size_t i) {
+    return i < lines.size() ? lines[i] : 0;
+  }
+
+  void push(const platform::engine::ResourceStore& resources,
             std::unique_ptr<Common::ConfigParserBase> table, const char* path, const char* file) {
     std::string reason;
     auto text = resources.try_load_text(path, &reason);
@@ -199,7 +210,8 @@ class Checker {
         report(kProductionFile, 0, "{} starts locked and has no row for level 0", tech_name);
         return;
       }
-      first_area_level = locked->区域等级限制;
+      // Outside 1 to the top it is a row problem of its own; the walk stays within them.
+      first_area_level = std::clamp(locked->区域等级限制, 1, kTopAreaLevel);
     }
     std::int32_t previous_cap = 0;
     for (std::int32_t a = first_area_level; a <= kTopAreaLevel; ++a) {
@@ -214,6 +226,12 @@ class Checker {
                cap->等级上限, a, previous_cap);
       }
       previous_cap = std::max(previous_cap, cap->等级上限);
+    }
+    // A cap past what the game indexes would make this walk, and its lines, endless.
+    if (previous_cap >= static_cast<std::int32_t>(生产配置表::kDenseLevels)) {
+      report(kProductionFile, 0, "{} has cap {}, more levels than a technology holds ({})",
+             tech_name, previous_cap, 生产配置表::kDenseLevels - 1);
+      return;
     }
     const std::int32_t first_level = starts_locked(tech) ? 0 : 1;
     for (std::int32_t level = first_level; level <= previous_cap; ++level) {
@@ -233,16 +251,18 @@ class Checker {
 
 }  // namespace
 
-std::vector<std::string> validate_tables(platform::engine::ResourceStore& resources,
+std::vector<std::string> validate_tables(const platform::engine::ResourceStore& resources,
                                          const TableLimits& limits) {
   Checker checker(limits);
   checker.load(resources);
   // Without both files every row-level check would only repeat that a file is missing.
-  if (!checker.missing()) {
-    checker.check_rows();
-    checker.check_levels_and_caps();
-    checker.check_tasks();
-  }
+  if (!checker.missing()) checker.check_all();
+  return checker.take();
+}
+
+std::vector<std::string> check_loaded_tables(const TableLimits& limits) {
+  Checker checker(limits);
+  checker.check_all();
   return checker.take();
 }
 

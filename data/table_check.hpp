@@ -22,7 +22,9 @@ struct TableLimits {
 
 // Loads both tables (leaving them loaded, as at start-up) and returns one line per problem,
 // each naming the file and, where a row is at fault, its line.
-std::vector<std::string> validate_tables(platform::engine::ResourceStore& resources,
+std::vector<std::string> validate_tables(const platform::engine::ResourceStore& resources,
                                          const TableLimits& limits = {});
+// The same checks of the tables loaded now, whose rows' lines are not known (so not told).
+std::vector<std::string> check_loaded_tables(const TableLimits& limits = {});
 
 }  // namespace data

@@ -115,6 +115,12 @@ const Glyph& Font::glyph(char32_t code_point, bool bold) {
   return glyphs_.emplace(key, g).first->second;
 }
 
+bool Font::has_glyph(char32_t code_point, bool bold) {
+  int index = 0;
+  face_for(code_point, bold, index);
+  return index != 0;
+}
+
 const Glyph& Font::baked_glyph(char32_t code_point, bool bold) {
   const Glyph& found = glyph(code_point, bold);
   if (found.baked || found.extent.x == 0.0f) return found;

@@ -21,7 +21,8 @@ struct FontFiles {
   // Tried in order for characters the main faces lack; files that are absent are skipped.
   std::vector<std::filesystem::path> fallbacks;
 
-  // DejaVu Sans with the CJK fonts that Debian installs, where present.
+  // DejaVu Sans with the CJK fonts that Debian installs, where present. The faces must have
+  // TrueType outlines: the distance fields are made from lines and quadratic curves only.
   static FontFiles system_default();
 };
 
@@ -50,6 +51,8 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   const Glyph& glyph(char32_t code_point, bool bold);
+  // Whether a face has the character, rather than drawing the missing box.
+  bool has_glyph(char32_t code_point, bool bold);
   // The same, with its distance field in the atlas (baked now if need be).
   const Glyph& baked_glyph(char32_t code_point, bool bold);
   // Extra advance between two neighbours, in font-size units.

@@ -15,9 +15,11 @@ namespace frontend {
   X(AttachShader, ATTACHSHADER)                       \
   X(BindBuffer, BINDBUFFER)                           \
   X(BindFramebuffer, BINDFRAMEBUFFER)                 \
+  X(BindRenderbuffer, BINDRENDERBUFFER)               \
   X(BindTexture, BINDTEXTURE)                         \
   X(BindVertexArray, BINDVERTEXARRAY)                 \
   X(BlendFuncSeparate, BLENDFUNCSEPARATE)             \
+  X(BlitFramebuffer, BLITFRAMEBUFFER)                 \
   X(BufferData, BUFFERDATA)                           \
   X(CheckFramebufferStatus, CHECKFRAMEBUFFERSTATUS)   \
   X(Clear, CLEAR)                                     \
@@ -30,25 +32,30 @@ namespace frontend {
   X(DeleteBuffers, DELETEBUFFERS)                     \
   X(DeleteFramebuffers, DELETEFRAMEBUFFERS)           \
   X(DeleteProgram, DELETEPROGRAM)                     \
+  X(DeleteRenderbuffers, DELETERENDERBUFFERS)         \
   X(DeleteShader, DELETESHADER)                       \
   X(DeleteTextures, DELETETEXTURES)                   \
   X(DeleteVertexArrays, DELETEVERTEXARRAYS)           \
   X(DepthFunc, DEPTHFUNC)                             \
   X(DepthMask, DEPTHMASK)                             \
   X(Disable, DISABLE)                                 \
+  X(DrawArrays, DRAWARRAYS)                           \
   X(DrawBuffers, DRAWBUFFERS)                         \
   X(DrawElements, DRAWELEMENTS)                       \
   X(DrawElementsInstanced, DRAWELEMENTSINSTANCED)     \
   X(Enable, ENABLE)                                   \
   X(EnableVertexAttribArray, ENABLEVERTEXATTRIBARRAY) \
   X(Finish, FINISH)                                   \
+  X(FramebufferRenderbuffer, FRAMEBUFFERRENDERBUFFER) \
   X(FramebufferTexture2D, FRAMEBUFFERTEXTURE2D)       \
   X(FrontFace, FRONTFACE)                             \
   X(GenBuffers, GENBUFFERS)                           \
   X(GenFramebuffers, GENFRAMEBUFFERS)                 \
+  X(GenRenderbuffers, GENRENDERBUFFERS)               \
   X(GenTextures, GENTEXTURES)                         \
   X(GenVertexArrays, GENVERTEXARRAYS)                 \
   X(GetError, GETERROR)                               \
+  X(GetIntegerv, GETINTEGERV)                         \
   X(GetProgramInfoLog, GETPROGRAMINFOLOG)             \
   X(GetProgramiv, GETPROGRAMIV)                       \
   X(GetShaderInfoLog, GETSHADERINFOLOG)               \
@@ -60,6 +67,8 @@ namespace frontend {
   X(PolygonOffset, POLYGONOFFSET)                     \
   X(ReadBuffer, READBUFFER)                           \
   X(ReadPixels, READPIXELS)                           \
+  X(RenderbufferStorage, RENDERBUFFERSTORAGE)         \
+  X(RenderbufferStorageMultisample, RENDERBUFFERSTORAGEMULTISAMPLE) \
   X(Scissor, SCISSOR)                                 \
   X(ShaderSource, SHADERSOURCE)                       \
   X(TexImage2D, TEXIMAGE2D)                           \

@@ -14,6 +14,7 @@ GlName<kind>::GlName(const GlApi& gl) : gl_(&gl) {
   if constexpr (kind == GlKind::vertex_array) gl.GenVertexArrays(1, &id_);
   if constexpr (kind == GlKind::texture) gl.GenTextures(1, &id_);
   if constexpr (kind == GlKind::framebuffer) gl.GenFramebuffers(1, &id_);
+  if constexpr (kind == GlKind::renderbuffer) gl.GenRenderbuffers(1, &id_);
   if constexpr (kind == GlKind::program) id_ = gl.CreateProgram();
 }
 
@@ -24,6 +25,7 @@ void GlName<kind>::reset() {
   if constexpr (kind == GlKind::vertex_array) gl_->DeleteVertexArrays(1, &id_);
   if constexpr (kind == GlKind::texture) gl_->DeleteTextures(1, &id_);
   if constexpr (kind == GlKind::framebuffer) gl_->DeleteFramebuffers(1, &id_);
+  if constexpr (kind == GlKind::renderbuffer) gl_->DeleteRenderbuffers(1, &id_);
   if constexpr (kind == GlKind::program) gl_->DeleteProgram(id_);
   id_ = 0;
 }
@@ -32,6 +34,7 @@ template class GlName<GlKind::buffer>;
 template class GlName<GlKind::vertex_array>;
 template class GlName<GlKind::texture>;
 template class GlName<GlKind::framebuffer>;
+template class GlName<GlKind::renderbuffer>;
 template class GlName<GlKind::program>;
 
 void QuadIndexBuffer::reserve(std::size_t quads) {

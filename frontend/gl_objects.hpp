@@ -10,7 +10,7 @@
 
 namespace frontend {
 
-enum class GlKind { buffer, vertex_array, texture, framebuffer, program };
+enum class GlKind { buffer, vertex_array, texture, framebuffer, renderbuffer, program };
 
 template <GlKind kind>
 class GlName {
@@ -43,6 +43,7 @@ using GlBuffer = GlName<GlKind::buffer>;
 using GlVertexArray = GlName<GlKind::vertex_array>;
 using GlTexture = GlName<GlKind::texture>;
 using GlFramebuffer = GlName<GlKind::framebuffer>;
+using GlRenderbuffer = GlName<GlKind::renderbuffer>;
 using GlProgram = GlName<GlKind::program>;
 
 // An index buffer of quads, two triangles for each four vertices, grown as needed.

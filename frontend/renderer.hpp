@@ -1,12 +1,15 @@
 #pragma once
 // The whole drawing stack on one window: its context, the font and its atlas texture, the scene
-// renderer and the interface renderer, and one call that draws a frame of both.
+// renderer and the interface renderer, and one call that draws a frame of both. The quality
+// governor chooses the scene's look and size from the frames' lengths; the interface is always
+// drawn at the window's full resolution.
 
 #include <memory>
 
 #include "frontend/font.hpp"
 #include "frontend/font_texture.hpp"
 #include "frontend/image.hpp"
+#include "frontend/quality.hpp"
 #include "frontend/scene_renderer.hpp"
 #include "frontend/ui_renderer.hpp"
 #include "frontend/window.hpp"
@@ -16,7 +19,10 @@ namespace frontend {
 struct RendererOptions {
   WindowOptions window;
   FontFiles fonts = FontFiles::system_default();
-  int shadow_map_size = SceneRenderer::default_shadow_map_size;
+  QualitySetting quality = QualitySetting::automatic;
+  // Where Auto starts: the tier and the fraction of its largest scene.
+  QualityTier auto_start = QualityTier::medium;
+  float auto_start_fraction = 1.0f;
 };
 
 class Renderer {
@@ -30,7 +36,15 @@ class Renderer {
   SceneRenderer& scene() { return scene_; }
   UiRenderer& ui() { return ui_; }
 
-  // The scene, then the interface over it, into the window's back buffer (not yet shown).
+  // The player's quality setting; a change takes effect at the next draw.
+  void set_quality(QualitySetting setting) { governor_.set_setting(setting); }
+  const QualityGovernor& quality() const { return governor_; }
+  // How long the last frame took, from its start to the next one's: the governor's measure.
+  // Runs of fixed steps tell nothing, and keep the look they started with.
+  void frame_took(float seconds) { governor_.frame(seconds); }
+
+  // The scene at the size the governor chose, stretched over the window's back buffer, then the
+  // interface over it at the window's own size (not yet shown).
   void draw(const SceneView& scene, const UiDrawList& ui);
   // What the last draw left in the back buffer.
   Image read_pixels() const;
@@ -39,6 +53,7 @@ class Renderer {
   Window window_;
   Font font_;
   FontTexture font_texture_;
+  QualityGovernor governor_;
   SceneRenderer scene_;
   UiRenderer ui_;
 };

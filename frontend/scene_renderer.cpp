@@ -90,12 +90,17 @@ in float v_height;
 in vec4 v_shadow;
 out vec4 o_colour;
 
-// Four filtered lookups around the point.
+// Four filtered lookups around the point, or one (its own two by two texels) where the tier
+// saves the cost.
 float lit_in(highp sampler2DShadow map, vec3 p, float d) {
+#ifdef SOFT_SHADOWS
   return 0.25 * (texture(map, vec3(p.xy + vec2(-d, -d), p.z)) +
                  texture(map, vec3(p.xy + vec2(d, -d), p.z)) +
                  texture(map, vec3(p.xy + vec2(-d, d), p.z)) +
                  texture(map, vec3(p.xy + vec2(d, d), p.z)));
+#else
+  return texture(map, p);
+#endif
 }
 
 // How much of the sun reaches here.
@@ -205,10 +210,6 @@ constexpr float ground_clearance = 1.0f;
 // Shadows are fitted to what the camera sees up to this height above the ground.
 constexpr float shadow_caster_height = 400.0f;
 
-// Drawn across fewer pixels than this, a round shape takes its coarse mesh: twelve segments
-// around are then within half a pixel of a circle.
-constexpr float coarse_below_pixels = 32.0f;
-
 ShapeKind kind_of_batch(std::size_t batch) {
   return ShapeKind(batch / mesh_detail_count);
 }
@@ -217,13 +218,15 @@ MeshDetail detail_of_batch(std::size_t batch) {
   return MeshDetail(batch % mesh_detail_count);
 }
 
-// Boxes and planes have one mesh, the fine one.
-std::size_t batch_of(const ShapeInstance& s, float pixels_per_unit) {
+// Boxes and planes have one mesh, the fine one. Drawn across fewer pixels than
+// `coarse_below`, a round shape takes its coarse mesh (at 32, twelve segments around are within
+// half a pixel of a circle; the cheaper tiers accept more).
+std::size_t batch_of(const ShapeInstance& s, float pixels_per_unit, float coarse_below) {
   const bool round = s.kind != ShapeKind::box && s.kind != ShapeKind::plane;
   const float scale = glm::length(glm::vec3(s.model[0]));
   const float across = std::max({s.size.x, s.size.y, s.size.z}) * scale * pixels_per_unit;
   const MeshDetail detail =
-      round && across < coarse_below_pixels ? MeshDetail::coarse : MeshDetail::fine;
+      round && across < coarse_below ? MeshDetail::coarse : MeshDetail::fine;
   return std::size_t(s.kind) * mesh_detail_count + std::size_t(detail);
 }
 
@@ -266,10 +269,57 @@ std::uint64_t caster_key(const ShapeInstance& s) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_size)
+// The texels a box of the light's clip space covers, with a margin of two.
+TexelArea SceneRenderer::texels_of(glm::vec2 min, glm::vec2 max, float texels) {
+  const glm::vec2 lo = glm::floor((glm::max(min, -1.0f) * 0.5f + 0.5f) * texels) - 2.0f;
+  const glm::vec2 hi = glm::ceil((glm::min(max, 1.0f) * 0.5f + 0.5f) * texels) + 2.0f;
+  return {glm::ivec2(glm::max(lo, 0.0f)), glm::ivec2(glm::min(hi, texels))};
+}
+
+// Where the casters of one list and not the other lie; both are sorted by key.
+TexelArea SceneRenderer::changed_between(const std::vector<StillCaster>& a,
+                                         const std::vector<StillCaster>& b) {
+  TexelArea changed;
+  auto i = a.begin(), j = b.begin();
+  while (i != a.end() || j != b.end()) {
+    if (j == b.end() || (i != a.end() && i->key < j->key)) {
+      changed = changed.joined((i++)->area);
+    } else if (i == a.end() || j->key < i->key) {
+      changed = changed.joined((j++)->area);
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  return changed;
+}
+
+SceneRenderer::ShapeProgram::ShapeProgram(const GlApi& gl, bool soft_shadows)
+    : program(build_program(
+          gl, soft_shadows ? "scene shapes" : "scene shapes (one shadow lookup)",
+          shape_vertex_source,
+          std::string(soft_shadows ? "#define SOFT_SHADOWS\n" : "") + shape_fragment_source)) {
+  const auto uniform = [&](const char* name) { return gl.GetUniformLocation(program.id(), name); };
+  view_projection = uniform("u_view_projection");
+  light_towards = uniform("u_light_towards");
+  light_colour = uniform("u_light_colour");
+  sky = uniform("u_sky");
+  ground = uniform("u_ground");
+  view_forward = uniform("u_view_forward");
+  shadow_matrix = uniform("u_shadow_matrix");
+  shadow_texel = uniform("u_shadow_texel");
+  moving_area = uniform("u_moving_area");
+  shadow_normal_offset = uniform("u_shadow_normal_offset");
+  gl.UseProgram(program.id());
+  gl.Uniform1i(uniform("u_shadow"), 1);
+  gl.Uniform1i(uniform("u_moving_shadow"), 2);
+}
+
+SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, const TierLook& look)
     : gl_(gl),
       font_(font),
-      shapes_(build_program(gl, "scene shapes", shape_vertex_source, shape_fragment_source)),
+      soft_shapes_(gl, true),
+      hard_shapes_(gl, false),
       depth_(build_program(gl, "scene shadows",
                            std::string("#define DEPTH_ONLY\n") + shape_vertex_source,
                            depth_fragment_source)),
@@ -277,28 +327,21 @@ SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_
       instance_buffer_(gl),
       label_vao_(gl),
       label_buffer_(gl),
-      label_indices_(gl) {
+      label_indices_(gl),
+      target_(gl) {
   const auto uniform = [&](const GlProgram& p, const char* name) {
     return gl_.GetUniformLocation(p.id(), name);
   };
-  uniforms_ = {uniform(shapes_, "u_view_projection"), uniform(shapes_, "u_light_towards"),
-               uniform(shapes_, "u_light_colour"),    uniform(shapes_, "u_sky"),
-               uniform(shapes_, "u_ground"),          uniform(shapes_, "u_view_forward"),
-               uniform(shapes_, "u_shadow_matrix"),   uniform(shapes_, "u_shadow_texel"),
-               uniform(shapes_, "u_moving_area"),     uniform(shapes_, "u_shadow_normal_offset"),
-               uniform(depth_, "u_view_projection"),  uniform(labels_, "u_view_projection")};
-  if (shadow_map_size > 0) {
-    shadow_ = std::make_unique<ShadowMap>(gl, shadow_map_size);
-    moving_shadow_ = std::make_unique<ShadowMap>(gl, shadow_map_size);
-  }
-  gl_.UseProgram(shapes_.id());
-  gl_.Uniform1i(uniform(shapes_, "u_shadow"), 1);
-  gl_.Uniform1i(uniform(shapes_, "u_moving_shadow"), 2);
+  depth_view_projection_ = uniform(depth_, "u_view_projection");
+  label_view_projection_ = uniform(labels_, "u_view_projection");
+  set_look(look);
   gl_.UseProgram(labels_.id());
   gl_.Uniform1i(uniform(labels_, "u_font"), 0);
 
   for (std::size_t batch = 0; batch < meshes_.size(); ++batch) {
     const Mesh mesh = make_shape_mesh(kind_of_batch(batch), detail_of_batch(batch));
+    mesh_bytes_ += double(mesh.vertices.size() * sizeof(MeshVertex) +
+                          mesh.indices.size() * sizeof(std::uint16_t));
     ShapeMesh& m = meshes_[batch];
     m = {GlVertexArray(gl), GlBuffer(gl), GlBuffer(gl), GLsizei(mesh.indices.size())};
     gl_.BindVertexArray(m.vao.id());
@@ -340,8 +383,35 @@ SceneRenderer::SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_
 
 SceneRenderer::~SceneRenderer() = default;
 
-void SceneRenderer::build(const SceneView& view, glm::ivec2 drawable) {
-  drawable_ = drawable;
+void SceneRenderer::set_look(const TierLook& look) {
+  const bool same_maps = look.shadow_map_size == look_.shadow_map_size &&
+                         look.moving_shadows == look_.moving_shadows &&
+                         (shadow_ != nullptr) == (look.shadow_map_size > 0);
+  look_ = look;
+  if (same_maps) return;
+  shadow_.reset();
+  moving_shadow_.reset();
+  if (look.shadow_map_size > 0) {
+    shadow_ = std::make_unique<ShadowMap>(gl_, look.shadow_map_size);
+    if (look.moving_shadows) moving_shadow_ = std::make_unique<ShadowMap>(gl_, look.shadow_map_size);
+  }
+  // New maps hold anything: the still casters are drawn again, and the moving map is cleared
+  // whole at its first pass.
+  still_drawn_ = false;
+  moving_drawn_area_ = whole_map;
+  moving_batches_ = still_batches_ = {};
+  moving_casters_.clear();
+}
+
+double SceneRenderer::gpu_bytes() const {
+  const auto map = [](const std::unique_ptr<ShadowMap>& m) { return m ? m->bytes() : 0.0; };
+  return target_.bytes() + map(shadow_) + map(moving_shadow_) + mesh_bytes_ +
+         double(instance_bytes_ + label_bytes_);
+}
+
+void SceneRenderer::build(const SceneView& view, glm::ivec2 size) {
+  drawable_ = glm::max(size, glm::ivec2(1));
+  const glm::ivec2 drawable = drawable_;
   const float aspect = drawable.y > 0 ? float(drawable.x) / float(drawable.y) : 1.0f;
   view_projection_ = projection_matrix(view.camera, aspect) * view_matrix(view.camera);
   view_forward_ = view.camera.forward();
@@ -389,7 +459,8 @@ void SceneRenderer::sort_casters(const SceneView& view) {
   next_ages_.clear();
   moving_casters_.clear();
   still_casters_.clear();
-  still_keys_.clear();
+  still_now_.clear();
+  const float texels = float(shadow_->size());
   glm::vec2 moving_min(1.0f), moving_max(-1.0f);
   for (const ShapeInstance& s : view.instances) {
     if (std::size_t(s.kind) >= shape_kind_count || s.kind == ShapeKind::plane) continue;
@@ -404,12 +475,13 @@ void SceneRenderer::sort_casters(const SceneView& view) {
     const ClipBox box = clip_box(light_view_projection_, s);
     if (!in_view(box)) continue;
     if (age < frames_to_settle) {
+      if (!moving_shadow_) continue;  // the tier draws no shadows of what moves
       moving_casters_.push_back(&s);
       moving_min = glm::min(moving_min, glm::vec2(box.min));
       moving_max = glm::max(moving_max, glm::vec2(box.max));
     } else {
       still_casters_.push_back(&s);
-      still_keys_.push_back(key);
+      still_now_.push_back({key, texels_of(box.min, box.max, texels)});
     }
   }
   std::sort(next_ages_.begin(), next_ages_.end(),
@@ -417,20 +489,19 @@ void SceneRenderer::sort_casters(const SceneView& view) {
   caster_ages_.swap(next_ages_);
   const float texels_per_unit = 1.0f / shadow_texel_world_;
   moving_batches_ = append_batches(moving_casters_, texels_per_unit);
-  // The moving casters' texels, with a margin for the lookups' filtering.
-  moving_area_ = {};
-  if (!moving_casters_.empty()) {
-    const float texels = float(shadow_->size());
-    const glm::vec2 lo = glm::floor((glm::max(moving_min, -1.0f) * 0.5f + 0.5f) * texels) - 2.0f;
-    const glm::vec2 hi = glm::ceil((glm::min(moving_max, 1.0f) * 0.5f + 0.5f) * texels) + 2.0f;
-    moving_area_ = {glm::ivec2(glm::max(lo, 0.0f)), glm::ivec2(glm::min(hi, texels))};
-  }
-  std::sort(still_keys_.begin(), still_keys_.end());
-  if (!still_drawn_ || still_keys_ != drawn_still_keys_ ||
-      light_view_projection_ != drawn_light_view_projection_) {
-    drawn_still_keys_.swap(still_keys_);
+  moving_area_ = moving_casters_.empty() ? TexelArea{} : texels_of(moving_min, moving_max, texels);
+  // The still map is drawn again where a caster joined or left it; all of it when the light's
+  // view moved.
+  std::sort(still_now_.begin(), still_now_.end(),
+            [](const StillCaster& a, const StillCaster& b) { return a.key < b.key; });
+  const TexelArea changed = !still_drawn_ || light_view_projection_ != drawn_light_view_projection_
+                                ? whole_map
+                                : changed_between(drawn_still_, still_now_);
+  if (!changed.empty()) {
+    drawn_still_.swap(still_now_);
     drawn_light_view_projection_ = light_view_projection_;
     still_drawn_ = true;
+    still_changed_ = still_changed_.joined(changed);
     redraw_still_ = true;
     ++still_redraws_;
   }
@@ -447,7 +518,7 @@ SceneRenderer::Batches SceneRenderer::append_batches(
   b.start.fill(base);
   batch_of_.clear();
   for (const ShapeInstance* s : shapes) {
-    batch_of_.push_back(batch_of(*s, pixels_per_unit));
+    batch_of_.push_back(batch_of(*s, pixels_per_unit, look_.coarse_below_pixels));
     ++b.start[batch_of_.back() + 1];
   }
   for (std::size_t k = 0; k + 1 < b.start.size(); ++k) b.start[k + 1] += b.start[k] - base;
@@ -535,8 +606,8 @@ void SceneRenderer::submit_shadows() {
   font_.sync();
   draw_calls_ = 0;
   gl_.BindBuffer(GL_ARRAY_BUFFER, instance_buffer_.id());
-  gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)),
-                 instances_.data(), GL_STREAM_DRAW);
+  instance_bytes_ = instances_.size() * sizeof(Instance);
+  gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(instance_bytes_), instances_.data(), GL_STREAM_DRAW);
   gl_.Enable(GL_DEPTH_TEST);
   gl_.DepthFunc(GL_LEQUAL);
   gl_.Disable(GL_BLEND);
@@ -547,17 +618,20 @@ void SceneRenderer::submit_shadows() {
   gl_.Enable(GL_POLYGON_OFFSET_FILL);
   gl_.PolygonOffset(2.0f, 4.0f);
   gl_.UseProgram(depth_.id());
-  gl_.UniformMatrix4fv(uniforms_.depth_view_projection, 1, GL_FALSE,
+  gl_.UniformMatrix4fv(depth_view_projection_, 1, GL_FALSE,
                        glm::value_ptr(light_view_projection_));
   if (redraw_still_) {
-    shadow_->begin_pass();
+    shadow_->begin_pass(still_changed_);
     draw_shapes(still_batches_, true);
+    shadow_->end_pass();
     redraw_still_ = false;
+    still_changed_ = {};
   }
   if (moving_in_shadows()) {
     // Only what the last pass drew needs clearing: the rest of the map is clear already.
     moving_shadow_->begin_pass(moving_drawn_area_.joined(moving_area_));
     draw_shapes(moving_batches_, true);
+    moving_shadow_->end_pass();
     moving_drawn_area_ = moving_area_;
   }
   gl_.Disable(GL_POLYGON_OFFSET_FILL);
@@ -565,33 +639,35 @@ void SceneRenderer::submit_shadows() {
 }
 
 void SceneRenderer::submit_shapes() {
+  target_.bind(drawable_, look_.msaa_samples);
   gl_.Viewport(0, 0, drawable_.x, drawable_.y);
   gl_.ClearColor(ground_.x, ground_.y, ground_.z, 1.0f);
   gl_.ClearDepthf(1.0f);
   gl_.DepthMask(GL_TRUE);
-  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-  gl_.UseProgram(shapes_.id());
-  gl_.UniformMatrix4fv(uniforms_.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection_));
+  gl_.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  const ShapeProgram& shapes = look_.soft_shadows ? soft_shapes_ : hard_shapes_;
+  gl_.UseProgram(shapes.program.id());
+  gl_.UniformMatrix4fv(shapes.view_projection, 1, GL_FALSE, glm::value_ptr(view_projection_));
   const glm::vec3 towards = -glm::normalize(light_.direction);
-  gl_.Uniform3f(uniforms_.light_towards, towards.x, towards.y, towards.z);
-  gl_.Uniform3f(uniforms_.light_colour, light_.colour.x, light_.colour.y, light_.colour.z);
-  gl_.Uniform3f(uniforms_.sky, light_.sky_ambient.x, light_.sky_ambient.y, light_.sky_ambient.z);
-  gl_.Uniform3f(uniforms_.ground, light_.ground_ambient.x, light_.ground_ambient.y,
+  gl_.Uniform3f(shapes.light_towards, towards.x, towards.y, towards.z);
+  gl_.Uniform3f(shapes.light_colour, light_.colour.x, light_.colour.y, light_.colour.z);
+  gl_.Uniform3f(shapes.sky, light_.sky_ambient.x, light_.sky_ambient.y, light_.sky_ambient.z);
+  gl_.Uniform3f(shapes.ground, light_.ground_ambient.x, light_.ground_ambient.y,
                 light_.ground_ambient.z);
-  gl_.Uniform3f(uniforms_.view_forward, view_forward_.x, view_forward_.y, view_forward_.z);
+  gl_.Uniform3f(shapes.view_forward, view_forward_.x, view_forward_.y, view_forward_.z);
   // Texture coordinates in 0..1 from the light's clip space.
   const glm::mat4 to_texture =
       glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)), glm::vec3(0.5f));
   const glm::mat4 shadow_matrix = to_texture * light_view_projection_;
-  gl_.UniformMatrix4fv(uniforms_.shadow_matrix, 1, GL_FALSE, glm::value_ptr(shadow_matrix));
-  gl_.Uniform1f(uniforms_.shadow_texel, shadow_ ? 1.0f / float(shadow_->size()) : 0.0f);
+  gl_.UniformMatrix4fv(shapes.shadow_matrix, 1, GL_FALSE, glm::value_ptr(shadow_matrix));
+  gl_.Uniform1f(shapes.shadow_texel, shadow_ ? 1.0f / float(shadow_->size()) : 0.0f);
   // An empty area (min above max) when nothing moves.
   const glm::vec4 moving_area =
       shadow_ && moving_in_shadows()
           ? glm::vec4(moving_area_.min, moving_area_.max) / float(shadow_->size())
           : glm::vec4(1.0f, 1.0f, 0.0f, 0.0f);
-  gl_.Uniform4f(uniforms_.moving_area, moving_area.x, moving_area.y, moving_area.z, moving_area.w);
-  gl_.Uniform1f(uniforms_.shadow_normal_offset, 2.5f * shadow_texel_world_);
+  gl_.Uniform4f(shapes.moving_area, moving_area.x, moving_area.y, moving_area.z, moving_area.w);
+  gl_.Uniform1f(shapes.shadow_normal_offset, 2.5f * shadow_texel_world_);
   gl_.ActiveTexture(GL_TEXTURE1);
   gl_.BindTexture(GL_TEXTURE_2D, shadow_ ? shadow_->texture() : 0);
   gl_.ActiveTexture(GL_TEXTURE2);
@@ -606,10 +682,11 @@ void SceneRenderer::submit_labels() {
     gl_.BindVertexArray(label_vao_.id());
     label_indices_.reserve(quads);
     gl_.BindBuffer(GL_ARRAY_BUFFER, label_buffer_.id());
-    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(label_vertices_.size() * sizeof(LabelVertex)),
-                   label_vertices_.data(), GL_STREAM_DRAW);
+    label_bytes_ = label_vertices_.size() * sizeof(LabelVertex);
+    gl_.BufferData(GL_ARRAY_BUFFER, GLsizeiptr(label_bytes_), label_vertices_.data(),
+                   GL_STREAM_DRAW);
     gl_.UseProgram(labels_.id());
-    gl_.UniformMatrix4fv(uniforms_.label_view_projection, 1, GL_FALSE,
+    gl_.UniformMatrix4fv(label_view_projection_, 1, GL_FALSE,
                          glm::value_ptr(view_projection_));
     gl_.ActiveTexture(GL_TEXTURE0);
     gl_.BindTexture(GL_TEXTURE_2D, font_.id());
@@ -623,6 +700,10 @@ void SceneRenderer::submit_labels() {
   }
   gl_.Disable(GL_DEPTH_TEST);
   gl_.BindVertexArray(0);
+}
+
+void SceneRenderer::show(glm::ivec2 drawable) {
+  target_.show(drawable);
 }
 
 }  // namespace frontend

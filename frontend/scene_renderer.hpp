@@ -3,8 +3,10 @@
 // a sky-and-ground ambient, one instanced draw call per shape kind and mesh detail (round shapes
 // drawn small take a coarser mesh), then the world's text labels.
 // Shadows come from two maps: one of the casters that have kept still for a while, drawn again
-// only when they or the light's view change, and one of the casters that moved lately, drawn
-// every frame.
+// only where they change (all of it when the light's view does), and one of the casters that
+// moved lately, drawn
+// every frame (the cheapest tier has only the first). The scene is drawn into buffers of its
+// own size, which the window's framebuffer shows stretched: the render scale.
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -16,6 +18,8 @@
 
 #include "frontend/font_texture.hpp"
 #include "frontend/gl_objects.hpp"
+#include "frontend/quality.hpp"
+#include "frontend/scene_target.hpp"
 #include "frontend/scene_view.hpp"
 #include "frontend/shadow_map.hpp"
 #include "frontend/shape_mesh.hpp"
@@ -24,28 +28,38 @@ namespace frontend {
 
 class SceneRenderer {
  public:
-  static constexpr int default_shadow_map_size = 2048;
   // A caster unchanged for this many frames (ten seconds at 60 a second) joins the still
   // shadows, which are drawn again whenever they change: long enough that agents' stops seldom
   // redraw them.
   static constexpr std::uint32_t frames_to_settle = 600;
 
-  // A shadow map size of 0 draws no shadows (cheaper on a slow device).
-  SceneRenderer(const GlApi& gl, FontTexture& font, int shadow_map_size = default_shadow_map_size);
+  SceneRenderer(const GlApi& gl, FontTexture& font,
+                const TierLook& look = look_of(QualityTier::high));
   ~SceneRenderer();
 
-  // Sorts the instances by kind and sets the labels' text; no GL work.
-  void build(const SceneView& view, glm::ivec2 drawable);
-  // Draws what build() made into the default framebuffer, clearing it first.
+  // The tier's shadows, multisampling and shape detail from the next frame on; shadow maps of
+  // another size are made anew.
+  void set_look(const TierLook& look);
+  const TierLook& look() const { return look_; }
+
+  // Sorts the instances by kind and sets the labels' text for a scene of `size` pixels; no GL
+  // work.
+  void build(const SceneView& view, glm::ivec2 size);
+  // Draws what build() made into the scene's own buffers, clearing them first.
   void submit();
   // submit() in its three passes, in this order, for timing each alone: the shadow map, the
   // shapes, the labels.
   void submit_shadows();
   void submit_shapes();
   void submit_labels();
+  // Stretches the drawn scene over the window's framebuffer (`drawable` pixels), which stays
+  // bound for the interface.
+  void show(glm::ivec2 drawable);
+  // A frame at the window's own size, for tools and tests.
   void draw(const SceneView& view, glm::ivec2 drawable) {
     build(view, drawable);
     submit();
+    show(drawable);
   }
 
   int draw_calls() const { return draw_calls_; }
@@ -55,6 +69,9 @@ class SceneRenderer {
   // drawn into the moving shadows.
   std::size_t shapes_seen() const { return seen_.size(); }
   std::size_t moving_casters() const { return moving_casters_.size(); }
+  // What the scene's drawing holds on the GPU, in bytes: its buffers, shadow maps and meshes.
+  double gpu_bytes() const;
+  glm::ivec2 size() const { return drawable_; }
 
  private:
   struct Instance {
@@ -69,6 +86,13 @@ class SceneRenderer {
     std::uint32_t colour;
     std::uint32_t outline_colour;
     glm::vec2 shading;  // weight, outline
+  };
+  // The shape shader with the uniforms set every frame; with four shadow lookups or one.
+  struct ShapeProgram {
+    ShapeProgram(const GlApi& gl, bool soft_shadows);
+    GlProgram program;
+    GLint view_projection, light_towards, light_colour, sky, ground, view_forward;
+    GLint shadow_matrix, shadow_texel, moving_area, shadow_normal_offset;
   };
   struct ShapeMesh {
     GlVertexArray vao;
@@ -90,30 +114,32 @@ class SceneRenderer {
 
   void sort_casters(const SceneView& view);
   Batches append_batches(const std::vector<const ShapeInstance*>& shapes, float pixels_per_unit);
-  bool moving_in_shadows() const { return moving_batches_.start.back() > moving_batches_.start[0]; }
+  bool moving_in_shadows() const {
+    return moving_shadow_ && moving_batches_.start.back() > moving_batches_.start[0];
+  }
   void build_labels(const SceneView& view);
   void draw_shapes(const Batches& batches, bool casters_only);
 
   const GlApi& gl_;
   FontTexture& font_;
-  GlProgram shapes_;
+  TierLook look_{};
+  ShapeProgram soft_shapes_, hard_shapes_;
   GlProgram depth_;
   GlProgram labels_;
   std::unique_ptr<ShadowMap> shadow_;          // the still casters'
-  std::unique_ptr<ShadowMap> moving_shadow_;   // the moving casters'
+  std::unique_ptr<ShadowMap> moving_shadow_;   // the moving casters', where the tier has them
   std::array<ShapeMesh, batch_count> meshes_;  // by batch
   GlBuffer instance_buffer_;
   GlVertexArray label_vao_;
   GlBuffer label_buffer_;
   QuadIndexBuffer label_indices_;
 
-  struct Uniforms {
-    GLint view_projection, light_towards, light_colour, sky, ground, view_forward;
-    GLint shadow_matrix, shadow_texel, moving_area, shadow_normal_offset;
-    GLint depth_view_projection, label_view_projection;
-  } uniforms_{};
+  SceneTarget target_;
+  GLint depth_view_projection_ = -1, label_view_projection_ = -1;
+  double mesh_bytes_ = 0;
+  std::size_t instance_bytes_ = 0, label_bytes_ = 0;
 
-  glm::ivec2 drawable_{0};
+  glm::ivec2 drawable_{1};  // the scene's size in pixels
   glm::mat4 view_projection_{1.0f};
   glm::mat4 light_view_projection_{1.0f};
   float shadow_texel_world_ = 0.0f;
@@ -128,13 +154,25 @@ class SceneRenderer {
   // The casters of the last frame by key, and this frame's.
   std::vector<CasterAge> caster_ages_, next_ages_;
   std::vector<const ShapeInstance*> moving_casters_, still_casters_;
-  std::vector<std::uint64_t> still_keys_;
-  // What the still shadow map holds.
-  std::vector<std::uint64_t> drawn_still_keys_;
+  // A still caster and the shadow map's texels it covers.
+  struct StillCaster {
+    std::uint64_t key;
+    TexelArea area;
+  };
+  std::vector<StillCaster> still_now_;  // this frame's, by key
+  // What the still shadow map holds, by key, and the light's view it was drawn in.
+  std::vector<StillCaster> drawn_still_;
   glm::mat4 drawn_light_view_projection_{0.0f};
+  // Where the still casters changed since the still map was last drawn: all that its next pass
+  // clears and draws again.
+  TexelArea still_changed_;
+  static TexelArea texels_of(glm::vec2 min, glm::vec2 max, float texels);
+  static TexelArea changed_between(const std::vector<StillCaster>& a,
+                                   const std::vector<StillCaster>& b);
   TexelArea moving_area_;  // this frame's moving casters'
   // What the moving shadow map holds besides clear texels; all of it before the first pass.
-  TexelArea moving_drawn_area_{glm::ivec2(0), glm::ivec2(1 << 30)};
+  static constexpr TexelArea whole_map{glm::ivec2(0), glm::ivec2(1 << 30)};
+  TexelArea moving_drawn_area_ = whole_map;
   bool still_drawn_ = false;
   bool redraw_still_ = false;  // at the next submit
   int still_redraws_ = 0;

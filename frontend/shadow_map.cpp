@@ -89,15 +89,18 @@ ShadowMap::ShadowMap(const GlApi& gl, int size)
   }
 }
 
-void ShadowMap::begin_pass(const TexelArea& clear) const {
+void ShadowMap::begin_pass(const TexelArea& area) const {
   gl_.BindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
   gl_.Viewport(0, 0, size_, size_);
   gl_.DepthMask(GL_TRUE);
-  const glm::ivec2 lo = glm::clamp(clear.min, 0, size_), hi = glm::clamp(clear.max, 0, size_);
-  if (hi.x <= lo.x || hi.y <= lo.y) return;
+  const glm::ivec2 lo = glm::clamp(area.min, 0, size_);
+  const glm::ivec2 hi = glm::max(glm::clamp(area.max, 0, size_), lo);
   gl_.Enable(GL_SCISSOR_TEST);
   gl_.Scissor(lo.x, lo.y, hi.x - lo.x, hi.y - lo.y);
-  gl_.Clear(GL_DEPTH_BUFFER_BIT);
+  if (hi.x > lo.x && hi.y > lo.y) gl_.Clear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::end_pass() const {
   gl_.Disable(GL_SCISSOR_TEST);
 }
 

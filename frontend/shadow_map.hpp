@@ -49,10 +49,14 @@ class ShadowMap {
 
   int size() const { return size_; }
   GLuint texture() const { return depth_.id(); }
-  // Binds the map as the target of the depth-only pass, cleared (only the area, if one is given;
-  // it is cut to the map).
+  // Four bytes a texel, as drivers keep 24-bit depth.
+  double bytes() const { return double(size_) * double(size_) * 4.0; }
+  // Binds the map as the target of a depth-only pass over the area (cut to the map; the whole
+  // map if none is given), which is cleared and which the pass's drawing keeps to until
+  // end_pass.
   void begin_pass() const { begin_pass({glm::ivec2(0), glm::ivec2(size_)}); }
-  void begin_pass(const TexelArea& clear) const;
+  void begin_pass(const TexelArea& area) const;
+  void end_pass() const;
 
  private:
   const GlApi& gl_;

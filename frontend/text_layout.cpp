@@ -1,6 +1,7 @@
 #include "frontend/text_layout.hpp"
 
 #include <algorithm>
+#include <string_view>
 
 #include "frontend/utf8.hpp"
 
@@ -12,6 +13,27 @@ namespace {
 bool breaks_anywhere(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// Punctuation that closes (a comma, a full stop, a closing bracket or quote, an ellipsis): it
+// never starts a line.
+bool closes(char32_t c) {
+  constexpr std::u32string_view kClosing = U"，。、；：？！）》」』】〕〉”’…—·％,.;:?!)]}%";
+  return kClosing.find(c) != std::u32string_view::npos;
+}
+
+// Punctuation that opens (a bracket or quote): it never ends a line.
+bool opens(char32_t c) {
+  constexpr std::u32string_view kOpening = U"（《「『【〔〈“‘([{";
+  return kOpening.find(c) != std::u32string_view::npos;
+}
+
+// A line may end between these two characters: at a space, or beside an ideograph, but never
+// before closing punctuation or after opening punctuation.
+bool may_break(char32_t before, char32_t after) {
+  if (closes(after) || opens(before)) return false;
+  if (before == ' ' || after == ' ') return true;
+  return breaks_anywhere(before) || breaks_anywhere(after);
 }
 
 struct Item {
@@ -57,14 +79,12 @@ class LineSetter {
     return items.size();
   }
 
-  // Where a line that must end before `end` ends: after its last space or between two
-  // characters of which one breaks anywhere; at `end` itself when there is no such place.
+  // Where a line that must end before `end` ends: at its last place where a line may end
+  // (may_break); at `end` itself when there is no such place.
   std::size_t break_before(const std::vector<Item>& items, std::size_t first,
                            std::size_t end) const {
-    for (std::size_t k = end; k > first; --k) {
-      if (items[k].c == ' ' || items[k - 1].c == ' ') return k;
-      if (breaks_anywhere(items[k].c) || breaks_anywhere(items[k - 1].c)) return k;
-    }
+    for (std::size_t k = end; k > first; --k)
+      if (may_break(items[k - 1].c, items[k].c)) return k;
     return end;
   }
 

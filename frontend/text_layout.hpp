@@ -1,5 +1,6 @@
 #pragma once
-// Text set in lines: measured, wrapped at spaces and between Chinese characters, and aligned.
+// Text set in lines: measured, wrapped at spaces and between Chinese characters (never before
+// closing punctuation nor after opening punctuation), and aligned.
 // Lengths are in whatever unit `size` is given in (design pixels for the interface, world
 // units for labels).
 

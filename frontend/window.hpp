@@ -1,5 +1,7 @@
 #pragma once
-// The window the game draws in and its OpenGL context. On the desktop (frontend/desktop) an
+// The window the game draws in and its OpenGL context: colour only, single-sampled, since the
+// scene is drawn in buffers of its own (with its depth and samples) and the interface needs
+// none. On the desktop (frontend/desktop) an
 // SDL window: portrait, resizable, high-DPI aware, with a 3.3 core context or an ES 3.0 one,
 // on any SDL video driver, the offscreen one included (EGL with Mesa's software renderer, no
 // display at all). In a browser (frontend/web) the page's canvas with a WebGL2 context.
@@ -9,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/design_viewport.hpp"
 #include "frontend/frame_pacer.hpp"
 #include "frontend/gl_api.hpp"
 
@@ -23,11 +26,14 @@ struct WindowOptions {
   int height = 975;
   bool hidden = false;
   bool vsync = true;
-  // 0 turns multisampling off; dropped when the driver lacks it or draws on the CPU.
-  int msaa_samples = 4;
   bool opengl_es = false;  // what phones have; the desktop's drivers offer it too; a browser's
                            // WebGL2 is always it
 };
+
+// The window's size in points for a screen whose free area (less the desktop's panels) is
+// `usable`: the size asked for, or as much of it as fits there with the same shape, with a
+// margin for the window's frame.
+glm::ivec2 window_size_within(glm::ivec2 wanted, glm::ivec2 usable);
 
 class Window {
  public:
@@ -46,6 +52,9 @@ class Window {
   glm::ivec2 drawable_size() const;
   // Drawable pixels per screen point, to turn pointer positions into framebuffer pixels.
   glm::vec2 pixel_ratio() const;
+  // What the screen's notch, corners and home bar take from its edges, in drawable pixels
+  // (none on the desktop).
+  SafeInsets safe_insets() const;
 
   // The name of the renderer, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)", for the log.
   std::string renderer_name() const;

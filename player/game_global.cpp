@@ -10,6 +10,7 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
 #include "player/chain_model.hpp"
+#include "player/protected_keys.hpp"
 #include "player/record_json.hpp"
 #include "player/record_review.hpp"
 
@@ -110,14 +111,13 @@ std::string_view GameGlobal::store_record() {
   // Only a record that makes sense becomes the copy that start-up falls back on.
   const auto review = player::review_record(当前角色);
   if (review.sound()) {
-    preferences_->set(kLastGoodRecordKey, text);
     last_good_withheld_ = false;
   } else if (!last_good_withheld_ && log_) {
     last_good_withheld_ = true;
     log_->error("{}: the record makes no sense ({}); it is stored, but not as {}", kRecordKey,
                 review.usable() ? review.repairs.front() : review.refusal, kLastGoodRecordKey);
   }
-  preferences_->set(kRecordKey, text);
+  player::store_protected(*preferences_, kRecordKey, text, review.sound());
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "data/config_parser.hpp"
 #include "data/production_table.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
@@ -45,8 +46,15 @@ constexpr Boost kBoosts[] = {
     {"货车加速比例", &PlayerData::货车加速比例},
 };
 
+// Tables that failed their check say nothing about what a record may hold: nothing is lowered
+// or dropped against them.
+bool tables_to_judge_by() {
+  return !ConfigParser::failed_check();
+}
+
 std::optional<std::pair<std::int32_t, std::int32_t>> levels_of(Tech tech) {
   if (data::is_area(tech)) return std::pair{1, data::kTopAreaLevel};
+  if (!tables_to_judge_by()) return std::nullopt;
   auto range = 生产配置表::level_range(tech);
   // Not yet opened is a level of its own, with or without a row.
   if (range && data::starts_locked(tech)) range->first = 0;
@@ -113,7 +121,6 @@ void examine(const PlayerData& r, PlayerData* fix, RecordReview& review) {
         fmt::format("the boost \"{}\" is {}, out of reach; it goes back to 1", boost.name, value));
     if (fix) fix->*boost.member = 1;
   }
-
 }
 
 }  // namespace
@@ -135,7 +142,7 @@ StoredRecord read_stored_record(std::string_view text, std::optional<std::int32_
   auto decoded = decode_record(text, &out.error);
   if (!decoded) return out;
   std::vector<std::string> caught_up;
-  if (tables_version && review_record(*decoded).usable())
+  if (tables_version && tables_to_judge_by() && review_record(*decoded).usable())
     caught_up = catch_up_with_tables(*decoded, *tables_version).changes;
   auto review = review_record(*decoded);
   if (!review.usable()) {

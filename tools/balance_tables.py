@@ -143,10 +143,10 @@ def tail_top(cost, start):
 
 
 def short(v):
-    """As the game writes amounts: 5800 reads 5.8k."""
+    """As the screen writes amounts: 5800 reads 5.8K."""
     if v < 1000:
         return "%d" % v
-    return ("%.2f" % (v / 1000)).rstrip("0").rstrip(".") + "k"
+    return ("%.2f" % (v / 1000)).rstrip("0").rstrip(".") + "K"
 
 
 def coins(v):

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws the game's icon, a chocolate bar with a bite out of it and a cocoa pod on a teal tile,
-as a scalable SVG and as PNGs in the sizes of the desktop's icon theme.
+as a scalable SVG and as PNGs in the sizes of the desktop's icon theme, with a 192 pixel one for
+phones' home screens and a maskable 512 pixel one (the tile's paint to every edge, the picture
+inside the middle circle that a phone's mask always keeps).
 
     python3 tools/make_icon.py              # writes into packaging/icons/
     python3 tools/make_icon.py --out DIR    # writes into DIR
@@ -17,7 +19,9 @@ import struct
 import zlib
 
 CANVAS = 512
-SIZES = (16, 24, 32, 48, 64, 128, 256, 512)
+SIZES = (16, 24, 32, 48, 64, 128, 192, 256, 512)
+# A maskable icon's picture lies within the middle circle of 80% of its width.
+MASKABLE_ZOOM = 0.8 * CANVAS / 448 / 1.15
 
 
 def hex_colour(text, alpha=1.0):
@@ -200,8 +204,11 @@ def on_bar(centre, angle, x, y):
             centre[1] + x * math.sin(a) + y * math.cos(a))
 
 
+TILE = Paint(hex_colour("#43c0b2"), hex_colour("#1f7a74"), (0, 40), (0, 472))
+
+
 def icon_shapes():
-    tile = Paint(hex_colour("#43c0b2"), hex_colour("#1f7a74"), (0, 40), (0, 472))
+    tile = TILE
     shadow = Paint(hex_colour("#0b3b38", 0.35))
     bar = Paint(hex_colour("#6b3a22"), hex_colour("#4a2414"), (120, 170), (330, 450))
     square = Paint(hex_colour("#8a5030"), hex_colour("#6e3c22"), (0, 0), (60, 60))
@@ -256,20 +263,30 @@ def write_svg(path, shapes):
         out.write(text)
 
 
-def rasterise(shapes, size):
-    scale = CANVAS / size
+def rasterise(shapes, size, zoom=1.0, background=None):
+    """The shapes at `zoom` about the canvas's middle, over `background` (a paint) or nothing."""
+    scale = CANVAS / size / zoom
+    middle = CANVAS / 2
+
+    def canvas_point(px, py):
+        return (middle + ((px + 0.5) * CANVAS / size - middle) / zoom,
+                middle + ((py + 0.5) * CANVAS / size - middle) / zoom)
+
     pixels = [[(0.0, 0.0, 0.0, 0.0)] * size for _ in range(size)]
+    if background:
+        pixels = [[background.at((px + 0.5) * CANVAS / size, (py + 0.5) * CANVAS / size)
+                   for px in range(size)] for py in range(size)]
     for shape in shapes:
         (cx, cy), reach = shape.bounds()
-        first_x = max(0, int((cx - reach) / scale) - 1)
-        last_x = min(size, int((cx + reach) / scale) + 2)
-        first_y = max(0, int((cy - reach) / scale) - 1)
-        last_y = min(size, int((cy + reach) / scale) + 2)
+        to_pixel = lambda v: (middle + (v - middle) * zoom) * size / CANVAS
+        first_x = max(0, int(to_pixel(cx - reach)) - 1)
+        last_x = min(size, int(to_pixel(cx + reach)) + 2)
+        first_y = max(0, int(to_pixel(cy - reach)) - 1)
+        last_y = min(size, int(to_pixel(cy + reach)) + 2)
         for py in range(first_y, last_y):
             row = pixels[py]
-            y = (py + 0.5) * scale
             for px in range(first_x, last_x):
-                x = (px + 0.5) * scale
+                x, y = canvas_point(px, py)
                 coverage = min(1.0, max(0.0, 0.5 - shape.distance(x, y) / scale))
                 if coverage <= 0:
                     continue
@@ -312,6 +329,8 @@ def main():
     write_svg(os.path.join(args.out, "cocoa-factory.svg"), shapes)
     for size in SIZES:
         write_png(os.path.join(args.out, f"cocoa-factory-{size}.png"), rasterise(shapes, size))
+    write_png(os.path.join(args.out, "cocoa-factory-maskable-512.png"),
+              rasterise(shapes, 512, MASKABLE_ZOOM, TILE))
 
 
 if __name__ == "__main__":

@@ -68,6 +68,7 @@ def main():
     parser.add_argument("runs")
     parser.add_argument("page")
     parser.add_argument("--core", default="0")
+    parser.add_argument("--four", default="0-3")
     args = parser.parse_args()
     r = load(args.runs)
     rows = []
@@ -159,19 +160,25 @@ def main():
                        ("BM_GameFrame", "the game's own frame beside it")):
         if name in r:
             row(what, fmt_time(time_of(r[name])), f"{bw} --benchmark_filter={name}")
-    window = r.get("BM_WindowFrame/real_time")
-    if window:
+    for quality, what in ((0, "Auto"), (1, "High"), (2, "Low")):
+        window = r.get(f"BM_WindowFrame/quality:{quality}/real_time")
+        if not window:
+            continue
         fps = window["fps"]
-        row("the whole window frame, drawing waited for", f"{fmt_time(time_of(window))}: "
-            f"{fps:.0f} frames a second on {window.get('label', '?')}; "
+        row(f"the whole window frame, drawing waited for, on {what}",
+            f"{fmt_time(time_of(window))}: {fps:.0f} frames a second on "
+            f"{window.get('label', 'the GL renderer (the runs ended on different tiers)')}, the "
+            f"scene {spaced(window['scene_pixels'])} pixels; "
             f"{window['cpu_ms']:.0f} ms of processor time a frame, "
             f"{window['cpu_time']:.1f} ms of it on the game's thread",
-            f"{bw} --benchmark_filter='BM_WindowFrame/'", goal(fps >= 60, "60 frames a second"))
+            f"{bw} --benchmark_filter='BM_WindowFrame/quality:{quality}/'",
+            goal(fps >= 60, "60 frames a second") if quality == 0 else "")
 
     load_avg = os.getloadavg()
     page = TEMPLATE.format(
         date=datetime.date.today().isoformat(), cpus=os.cpu_count(), cpu=cpu_model(),
         load=f"{load_avg[0]:.0f}", rows="\n".join(rows), window=window_section(r, bw),
+        frames=frames_section(args.runs, bw, args.four),
         profile=profile_section(args.runs, r), shortfall=shortfall(r))
     pathlib.Path(args.page).write_text(page)
 
@@ -294,49 +301,131 @@ WINDOW_PARTS = (("game", "the game's step"),
                             "when they change"),
                 ("shapes", "the shapes, lit and shadowed"),
                 ("labels", "the world's labels"),
+                ("shown", "the scene stretched over the window (its samples resolved first)"),
                 ("interface", "the HUD over the map"))
+
+TIERS = ((2, "high"), (1, "medium"), (0, "low"))
 
 
 def window_section(r, bw):
-    """The window frame's parts, with shadows and without, and what they say."""
-    shaded, plain = r.get("BM_WindowFrameParts/2048/real_time"), r.get("BM_WindowFrameParts/0/real_time")
-    if not shaded or not plain:
+    """The window frame's parts on each tier, and what they say."""
+    tiers = [(name, r.get(f"BM_WindowFrameParts/tier:{n}/real_time")) for n, name in TIERS]
+    tiers = [(name, b) for name, b in tiers if b]
+    if not tiers:
         return "The window's benchmark did not run (no GL context)."
-    lines = ["| part | with shadows | without |", "|---|---|---|"]
+    lines = ["| part | " + " | ".join(f"{name} tier" for name, _ in tiers) + " |",
+             "|---|" + "---|" * len(tiers)]
+    def line(what, cell):
+        lines.append(f"| {what} | " + " | ".join(cell(b) for _, b in tiers) + " |")
     for key, what in WINDOW_PARTS:
-        lines.append(f"| {what} | {shaded[key]:.2f} ms | {plain[key]:.2f} ms |")
-    for b in (shaded, plain):
-        b["sum"] = sum(b[key] for key, _ in WINDOW_PARTS)
-    lines.append(f"| the parts one after the other | {shaded['sum']:.2f} ms | {plain['sum']:.2f} ms |")
-    lines.append(f"| processor time of every thread a frame | {shaded['cpu_ms']:.0f} ms | "
-                 f"{plain['cpu_ms']:.0f} ms |")
-    lines.append(f"| of it on the game's thread | {shaded['cpu_time']:.1f} ms | "
-                 f"{plain['cpu_time']:.1f} ms |")
-    redraws = shaded["still_shadow_redraws"] * 60
-    size = re.search(r"(\d+)x(\d+)$", r.get("BM_WindowFrame/real_time", {}).get("label", ""))
-    pixels = spaced(int(size[1]) * int(size[2])) if size else "all the"
-    renderer = shaded.get("label", "the GL renderer")
+        line(what, lambda b, key=key: f"{b[key]:.2f} ms")
+    line("the parts one after the other",
+         lambda b: f"{sum(b[key] for key, _ in WINDOW_PARTS):.2f} ms")
+    line("processor time of every thread a frame", lambda b: f"{b['cpu_ms']:.0f} ms")
+    line("of it on the game's thread", lambda b: f"{b['cpu_time']:.1f} ms")
+    line("the scene's pixels", lambda b: spaced(b["scene_pixels"]))
+    line("its buffers, shadow maps and meshes on the GPU", lambda b: f"{b['gpu_mb']:.1f} MB")
+    high = tiers[0][1]
+    renderer = high.get("label", "the GL renderer")
     return "\n".join(lines) + f"""
 
-Measured with `{bw} --benchmark_filter=BM_WindowFrameParts` on {renderer}: each part of the
-frame alone, its GL work waited for before the next begins, so the parts add up to more than the
-whole frame, in which the renderer's threads overlap one pass with the next. Of the
-{shaded['instances']:.0f} shapes of the scene, {shaded['instances_seen']:.0f} (the ground among
-them) are in the camera's view and drawn; the rest are left out before any GL call, and a round
-shape less than 32 pixels (or shadow texels) across is drawn with half the segments. Shadows come
-from two maps: the casters that have kept their place for 600 frames are drawn into one, again
-only when one of them moves or another joins them or the light's view moves with the camera (in
-this run {redraws:.1f} times a game second); the {shaded['moving_casters']:.0f} casters that moved
-lately (agents, trucks, products, turning machines) are drawn every frame into the other, which
-is cleared only where they were. A window without multisampling is made on a software renderer.
+Measured with `{bw} --benchmark_filter=BM_WindowFrameParts` on {renderer}, each tier's look at
+its largest scene for the window: each part of the frame alone, its GL work waited for before
+the next begins, so the parts add up to more than the whole frame, in which the renderer's
+threads overlap one pass with the next. Of the {high['instances']:.0f} shapes of the scene,
+{high['instances_seen']:.0f} (the ground among them) are in the camera's view and drawn; the
+rest are left out before any GL call, and a round shape drawn across fewer pixels (or shadow
+texels) than the tier's bound is drawn with half the segments. Shadows come from two maps: the
+casters that have kept their place for 600 frames are drawn into one, again only when one of
+them moves or another joins them (and then only over the texels where they were and are) or the
+light's view moves with the camera (all of it; in this run there were
+{high['still_shadow_redraws'] * 60:.1f} redraws a game second); the
+{high['moving_casters']:.0f} casters that moved lately (agents, trucks, products, turning
+machines) are drawn every frame into the other, which is cleared only where they were; the low
+tier has only the still casters' map.
 
-Where the rest goes: a software renderer shades every pixel on the processor, and with the
-geometry culled and the still shadows cached the frame is the shading of {pixels} pixels with their lighting and patterns (the shapes' part without shadows) and the shadow maps'
-filtered lookups (the difference between the two columns), spread over the renderer's threads:
-{shaded['cpu_ms']:.0f} ms of processor time a frame, of which the game's thread spends
-{shaded['cpu_time']:.1f} ms. On a machine whose processors are shared with other work, the frame
-waits for them; with shadows off (`RendererOptions::shadow_map_size` 0) the frame is the right
-column."""
+The tiers (frontend/quality.cpp):
+
+| tier | shadow maps | lookups a map | multisampling | coarse round shapes below | the scene's pixels at most |
+|---|---|---|---|---|---|
+| high | two of 2048 x 2048 | four | 4 samples | 32 pixels | 4 000 000 |
+| medium | two of 1024 x 1024 | one | none | 48 pixels | 800 000 |
+| low | one of 1024 x 1024 (what stands still) | one | none | 96 pixels | 450 000 |
+| battery | as low, at 30 frames a second | | | | 300 000 |
+
+The quality governor (`QualityGovernor`) takes each frame's length: a window of frames in
+which more than a fifth are over 1.25 times the frame rate's period shrinks the scene at once
+(by the square root of the overshoot), down to half the tier's largest width and height, then,
+on Auto, takes the tier below; windows in which all frames but one kept the rate give the scene
+back a step at a time, then the tier above, and a raise that proves too much makes the next
+wait twice as long. The
+scene is never drawn with fewer than 120 000 pixels, nor with more than the window has; the
+interface is always drawn at the window's full resolution. The desktop's Auto starts on the
+medium tier, the page's on the low one."""
+
+
+def load_file(path):
+    try:
+        return json.loads(pathlib.Path(path).read_text())
+    except (OSError, ValueError):
+        return None
+
+
+def frames_section(folder, bw, four):
+    """The window on four cores and the page at a phone's size, one after the other."""
+    folder = pathlib.Path(folder) / "frames"
+    lines = ["| what | figure | load average (1, 5, 15 min) | goal |", "|---|---|---|---|"]
+    window = load_file(folder / "window.json")
+    loads = (folder / "window.load").read_text().split("\n") if (folder / "window.load").exists() else []
+    if window:
+        b = window["benchmarks"][0]
+        fps = b["fps"]
+        lines.append(
+            f"| the window at the top on four cores ({four}), Auto, drawing waited for | "
+            f"{fps:.0f} frames a second, {b['real_time']:.1f} ms a frame; "
+            f"{b.get('label', '')}, the scene {spaced(b['scene_pixels'])} pixels, "
+            f"{b['gpu_mb']:.1f} MB on the GPU | {loads[0] if loads else '?'} | "
+            f"{goal(fps >= 60, 'at least 60')} |")
+    page = folder / "page.jsonl"
+    frames = [json.loads(l) for l in page.read_text().splitlines() if l.strip()] if page.exists() else []
+    goals = {3: 30, 1: 60}
+    for f in frames:
+        end, start = f["end"], f["start"]
+        target = goals.get(f["ratio"], 60)
+        load = ", ".join(f"{x:.1f}" for x in f["load"])
+        lines.append(
+            f"| the page at 360 x 800 CSS pixels, device pixel ratio {f['ratio']}, a game of six "
+            f"hours, Auto | {f['fps']:.1f} frames a second over {f['seconds']:.0f} s "
+            f"({f['frames']} frames; after the first 10 s {f['steady_fps']:.1f}); it settled on "
+            f"the {end['tier']} tier, the scene {end['scene'][0]} x {end['scene'][1]} of "
+            f"{end['drawable'][0]} x {end['drawable'][1]} | {load} | "
+            f"{goal(f['fps'] >= target, f'at least {target}')} |")
+        ratio = f["first_worst_ms"] / f["steady_worst_ms"]
+        lines.append(
+            f"| its first 10 s against the steady frames (x{f['ratio']}) | slowest "
+            f"{f['first_worst_ms']:.0f} ms against {f['steady_worst_ms']:.0f} ms: "
+            f"{ratio:.2f}x; medians {f['first_median_ms']:.1f} and "
+            f"{f['steady_median_ms']:.1f} ms | {load} | {goal(ratio <= 2, 'at most 2x')} |")
+        lines.append(
+            f"| what the scene's drawing holds on the GPU (x{f['ratio']}) | at the first frame, "
+            f"on the web's first tier ({start['tier']}), {start['gpu_bytes'] / 2**20:.1f} MB; at "
+            f"the end ({end['tier']}) {end['gpu_bytes'] / 2**20:.1f} MB; the page's own canvas, "
+            f"colour only, {end['drawable'][0] * end['drawable'][1] * 4 / 2**20:.1f} MB besides "
+            f"| | {goal(start['gpu_bytes'] <= 16 * 2**20, 'at most 16 MB')} |")
+    if len(lines) == 2:
+        return "The frame rates were not measured (no GL context, or no page built)."
+    return "\n".join(lines) + f"""
+
+Measured one after the other by `make bench-report`: the window with
+`taskset -c {four} {bw} --benchmark_filter='BM_WindowFrame/quality:0/' --benchmark_min_time=20`
+(Mesa's llvmpipe then draws on those four cores), then the page with
+`bash scripts/measure-web --frames-only` (tests/web/frame_rate.mjs): headless Chromium on its
+software GL (SwiftShader), a phone's viewport, the stored game of `simulate --hours 6`, the page
+on its own animation frames (at most 60 a second) from its first frame for 60 s, the start
+screen tapped away in its first second. A frame is the time between two animation frames; the
+first 10 s are those from the page's first frame, the steady frames the rest. The page's GPU
+memory is the scene's buffers, its shadow maps and its meshes; the canvas is the browser's,
+at the full ratio for the interface's sake, and holds neither depth nor samples."""
 
 
 TEMPLATE = """# Performance
@@ -382,6 +471,10 @@ runs. Release build (g++ 12, -O3).
 | what | figure | command | goal |
 |---|---|---|---|
 {rows}
+
+## The frame a player sees
+
+{frames}
 
 ## The window's frame
 

@@ -1,37 +1,52 @@
-// The page as a phone shows it (headless Chromium, 390 x 844 points at three pixels a point):
-// the start screen, the HUD over the factory of a player some levels in, the planting area's
-// technology panel, the phone turned sideways, and upright again. Each picture is taken at a
-// fixed 0.1 s a frame, so it is the same on every run.
+// The page as phones show it (headless Chromium at 360 x 640, 360 x 800 and 412 x 915 points,
+// two pixels a point, unless --size names one): for each size the HUD over the factory of a
+// player some levels in, the planting area's technology panel, the tutorial, the offline
+// earnings panel, the settings (whether the game is kept safe) and the transfer code's dialog; and at 360 x 800 (or the one size) the start screen, the phone turned
+// sideways and upright again. Each picture is taken at a fixed 0.1 s a frame, so it is the
+// same on every run.
 //
-//   node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER]   # default build/web/page
+//   node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER] [--language zh-Hans]
+//       [--size 360x640]                                  # default build/web/page
 import fs from 'node:fs';
 import path from 'node:path';
 
 import {Game, launch, newPlayerRecord, seed, serve, storedCopy} from
     '../tests/web/browser.mjs';
 
-const [out, pageFolder = 'build/web/page'] = process.argv.slice(2);
-if (!out) {
-  console.error('usage: node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER]');
+const args = process.argv.slice(2);
+function option(name) {
+  const at = args.indexOf(name);
+  return at < 0 ? null : args.splice(at, 2)[1];
+}
+const language = option('--language');
+const size = option('--size');
+const [out, pageFolder = 'build/web/page'] = args;
+const sizes = size ? [size.split('x').map(Number)] : [[360, 640], [360, 800], [412, 915]];
+if (!out || sizes.some(([width, height]) => !width || !height)) {
+  console.error('usage: node tools/take_phone_screenshots.mjs OUT_FOLDER [PAGE_FOLDER] ' +
+                '[--language CODE] [--size WIDTHxHEIGHT]');
   process.exit(2);
 }
 fs.mkdirSync(out, {recursive: true});
-const upright = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
-const sideways = {...upright, width: upright.height, height: upright.width, isLandscape: true};
+const query = '?dt=0.1' + (language ? '&language=' + language : '');
+const phones = sizes.map(([width, height]) => (
+    {width, height, deviceScaleFactor: 2, isMobile: true, hasTouch: true}));
+// The size that also shows the start screen and the phone turned.
+const middle = phones.length === 1 ? phones[0] : phones[1];
 
 const server = await serve(pageFolder);
 const chromium = await launch();
 
 // A game in a browser context of its own, its storage holding `change(record)` of a new
 // player's record (none: a new player).
-async function open(change) {
+async function open(viewport, change) {
   const context = await chromium.browser.createBrowserContext();
   if (change) {
     const record = await newPlayerRecord(chromium.browser, server.url);
     change(record);
     await seed(context, server.url, {newest: storedCopy(record)});
   }
-  return {context, game: await Game.open(context, server.url, '?dt=0.1', {viewport: upright})};
+  return {context, game: await Game.open(context, server.url, query, {viewport})};
 }
 
 // The page's canvas takes a new size on the resize event that follows; the test's frames are
@@ -50,34 +65,67 @@ async function shot(game, name) {
   console.log(path.join(out, name));
 }
 
+// A player some levels in, back after `minutesAway` minutes.
+const playing = (minutesAway) => (record) => {
+  record['新手引导已完成'] = true;
+  record['金币'] = 1234567.89;
+  record['当前星级'] = 1;
+  record['离线时间'] = new Date(Date.now() - minutesAway * 60 * 1000).toISOString();
+  for (const [technology, level] of [['人工数量', 2], ['叉车数量', 2], ['采集速度', 3],
+                                     ['商品售价', 3], ['叉车容量', 3]])
+    record['科技数据'][technology]['等级'] = level;
+};
+
 try {
-  {
-    const {context, game} = await open(null);
-    await game.step(20);
-    await shot(game, 'phone-start.png');
-    await context.close();
-  }
-  {
-    const {context, game} = await open((record) => {
-      record['新手引导已完成'] = true;
-      record['金币'] = 1200;
-      record['当前星级'] = 1;
-      for (const [technology, level] of [['人工数量', 2], ['叉车数量', 2], ['采集速度', 3],
-                                         ['商品售价', 3], ['叉车容量', 3]])
-        record['科技数据'][technology]['等级'] = level;
-    });
-    await game.tap('点击进入游戏按钮');
-    await game.step(1000);  // a minute and a half of sales for the HUD to tell of
-    await shot(game, 'phone-hud.png');
-    await game.tap('种植区按钮');
-    await game.step(10);
-    await shot(game, 'phone-panel.png');
-    await game.tap('科技面板关闭按钮');
-    await turn(game, sideways);
-    await shot(game, 'phone-sideways.png');
-    await turn(game, upright);
-    await shot(game, 'phone-upright-again.png');
-    await context.close();
+  for (const viewport of phones) {
+    const size = `${viewport.width}x${viewport.height}`;
+    {
+      const {context, game} = await open(viewport, playing(0));
+      await game.tap('点击进入游戏按钮');
+      await game.tap('视频激励显示按钮');
+      await game.tap('视频激励按钮');
+      await game.step(1000);  // a minute and a half of sales for the HUD to tell of
+      await shot(game, `phone-${size}-hud.png`);
+      await game.tap('种植区按钮');
+      await game.step(10);
+      await shot(game, `phone-${size}-panel.png`);
+      if (viewport === middle) {
+        await game.tap('科技面板关闭按钮');
+        await turn(game, {...viewport, width: viewport.height, height: viewport.width,
+                          isLandscape: true});
+        await shot(game, 'phone-sideways.png');
+        await turn(game, viewport);
+        await shot(game, 'phone-upright-again.png');
+      }
+      await context.close();
+    }
+    {
+      const {context, game} = await open(viewport, playing(0));
+      await game.tap('点击进入游戏按钮');
+      await game.tap('设置按钮');
+      await game.page.waitForFunction(() => document.getElementById('keep-status').textContent);
+      await game.step(10);
+      await shot(game, `phone-${size}-settings.png`);
+      await game.tap('转移码按钮');
+      await shot(game, `phone-${size}-transfer.png`);
+      await context.close();
+    }
+    {
+      const {context, game} = await open(viewport, playing(45));
+      await game.tap('点击进入游戏按钮');
+      await game.step(15);  // the main screen looks for offline earnings every second
+      await shot(game, `phone-${size}-offline.png`);
+      await context.close();
+    }
+    {
+      const {context, game} = await open(viewport, null);
+      await game.step(20);
+      if (viewport === middle) await shot(game, 'phone-start.png');
+      for (const step of ['点击进入游戏按钮', '引导开始按钮', '第一步']) await game.tap(step);
+      await game.step(20);
+      await shot(game, `phone-${size}-tutorial.png`);
+      await context.close();
+    }
   }
 } finally {
   await chromium.close();

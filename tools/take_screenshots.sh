@@ -3,10 +3,10 @@
 # start screen of a new player, the HUD over the factory of a player who has played a while
 # (with the income of its sales), the planting area's technology panel opened the way a player
 # opens it (the task on the HUD, then "go to the task"), the same panel with money to spare and
-# with too little, and a new plot's reveal with the pop-up that follows it; what a level adds
-# (and a level that adds nothing now, with the map's sign over the slowest station), the cap
-# box, the stars' bonus and the next star, a first-time hint, and the offline panel while the
-# doubling rests.
+# with too little, a new plot's reveal with the pop-up that follows it, a grown factory in
+# each quality setting; what a level adds (and a level that adds nothing now, with the map's sign
+# over the slowest station), the cap box, the stars' bonus and the next star, a first-time hint,
+# and the offline panel while the doubling rests.
 #
 #   tools/take_screenshots.sh [path/to/cocoa-factory]    # writes docs/images/*.png
 set -euo pipefail
@@ -48,8 +48,10 @@ EOF
     python3 - "$1/prefs.json" "$2" <<'EOF'
 import json, sys
 record = json.load(open(sys.argv[2]))
-json.dump({"moppnlgd": json.dumps(record, ensure_ascii=False)}, open(sys.argv[1], "w"),
-          ensure_ascii=False)
+prefs = {"moppnlgd": json.dumps(record, ensure_ascii=False)}
+for key in ("hint.tasks", "hint.boosts", "hint.area_upgrade", "hint.unlock_spots"):
+    prefs[key] = "seen"
+json.dump(prefs, open(sys.argv[1], "w"), ensure_ascii=False)
 EOF
   fi
 }
@@ -84,6 +86,22 @@ for t in ("采集速度", "人工数量", "叉车容量", "叉车数量", "生�
     "0.5 click 点击进入游戏按钮" "1 click 种植区按钮" "1.5 click 区域升级按钮"
 done
 
+# The factory of six hours' play in each quality setting (docs/frontend.md): Auto's first look
+# (the medium tier), High, Low and Battery, all from the same record.
+"$game" simulate --hours 6 --report "$work/six.json" > /dev/null
+python3 - "$work/six.json" "$work/six-hours.json" <<'EOF'
+import datetime, json, sys
+record = json.load(open(sys.argv[1]))["record"]
+record["离线时间"] = datetime.datetime.now(datetime.timezone.utc).isoformat()  # no time away
+json.dump(record, open(sys.argv[2], "w"), ensure_ascii=False)
+EOF
+printf '0.5 click 点击进入游戏按钮\n' > "$work/enter.txt"
+for quality in auto high low battery; do
+  store_record "$work/$quality" "$work/six-hours.json"
+  "$game" play --data-dir "$work/$quality" --screenshot "$out/quality-$quality.png" --seconds 12 \
+    --quality "$quality" --script "$work/enter.txt" --log-level error
+done
+
 # At a new player's start the forklift holds the chain back: Harvest Speed adds nothing now and
 # Forklift Load pays; the map signs the slowest station.
 store_record "$work/no-gain" new 'record["新手引导已完成"] = True; record["金币"] = 5000'
@@ -113,5 +131,5 @@ shot "$work/away" offline-doubling-rests.png 3 "0.5 click 点击进入游戏按�
 
 echo "take_screenshots: wrote $out/start-screen.png, hud-over-factory.png, technology-panel.png," \
   "panel-affordable.png, panel-unaffordable.png, reveal-new-plot.png, reveal-reward.png," \
-  "panel-no-gain.png, panel-gain.png, panel-cap.png, stars-bonus.png, first-time-hint.png," \
-  "offline-doubling-rests.png"
+  "quality-auto.png, quality-high.png, quality-low.png, quality-battery.png, panel-no-gain.png," \
+  "panel-gain.png, panel-cap.png, stars-bonus.png, first-time-hint.png, offline-doubling-rests.png"

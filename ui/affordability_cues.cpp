@@ -120,17 +120,18 @@ AffordabilityCues::Fingerprint AffordabilityCues::fingerprint(const PlayerData& 
   return f;
 }
 
-void AffordabilityCues::update(const PlayerData& record) {
+void AffordabilityCues::update(const PlayerData& record, const platform::ui::Strings& strings) {
   if (const Fingerprint now = fingerprint(record); changed_ || now != read_at_) {
     read_at_ = now;
-    read_offers(record);
+    read_offers(record, strings);
     show(record.金币());
   } else if (money_shown_ != record.金币()) {
     show(record.金币());
   }
 }
 
-void AffordabilityCues::read_offers(const PlayerData& record) {
+void AffordabilityCues::read_offers(const PlayerData& record,
+                                    const platform::ui::Strings& strings) {
   changed_ = false;
   tutorial_done_ = record.新手引导已完成;
   const double sales = player::chain_pace(record).sales_per_minute;
@@ -143,8 +144,9 @@ void AffordabilityCues::read_offers(const PlayerData& record) {
     const bool no_gain = offer && !row.adds && !no_gain_text_.empty();
     row.value->set_muted(no_gain);
     row.value->set_text(no_gain ? no_gain_text_
-                                : tech_values::current_and_next(
-                                      row.tech, record.科技数据.level(row.tech), offer.has_value()));
+                                : tech_values::current_and_next(row.tech,
+                                                                record.科技数据.level(row.tech),
+                                                                offer.has_value(), strings));
   }
   for (Area& a : areas_) a.can_rise = player::area_can_rise(record, a.area);
   for (Spot& s : spots_)

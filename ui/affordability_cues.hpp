@@ -21,6 +21,7 @@
 #include "platform/engine/scene.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/component.hpp"
+#include "platform/ui/strings.hpp"
 
 class PlayerData;
 
@@ -38,8 +39,11 @@ class AffordabilityCues {
   void bind_map(platform::engine::Scene& scene, FacilityPrice facility_price,
                 const std::array<std::string, 3>& signs);
 
-  // Once a frame: the offers if what decides them changed, the signs if the money changed.
-  void update(const PlayerData& record);
+  // Once a frame: the offers if what decides them changed, the signs if the money changed. The
+  // rows' values are written in the words of `strings`.
+  void update(const PlayerData& record, const platform::ui::Strings& strings);
+  // The offers and the rows' values read again at the next update (the words changed).
+  void refresh() { changed_ = true; }
 
   // The price of what the technology panel's shown buy button buys; none hides no cue.
   void set_panel_price(std::optional<double> price);
@@ -86,7 +90,7 @@ class AffordabilityCues {
   // levels and whether the tutorial is done.
   using Fingerprint = std::array<std::int32_t, 2 * data::kTechCount + 6>;
   static Fingerprint fingerprint(const PlayerData& record);
-  void read_offers(const PlayerData& record);
+  void read_offers(const PlayerData& record, const platform::ui::Strings& strings);
   void show(double money);
   static void mute(const PricedButton& button, double money);
 

@@ -1,5 +1,8 @@
 #include "ui/screen_setup.hpp"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "platform/ui/package.hpp"
 #include "platform/ui/ui_panel.hpp"
 #include "ui/layout_requirements.hpp"
@@ -9,47 +12,72 @@
 
 namespace {
 
-constexpr std::string_view kStringsFile = "Data/语言_英文";
 constexpr std::string_view kPackage = "UI/package";
 
-platform::ui::Strings parse_strings(std::string_view file, std::string_view xml,
-                                    platform::engine::Log& log) {
-  platform::ui::Problems problems;
-  auto strings = platform::ui::Strings::parse(xml, file, problems);
-  for (const auto& problem : problems) log.error("{}", problem.text());
-  return strings;
+std::string xml_file(std::string_view strings_file) {
+  return std::string(strings_file) + ".xml";
 }
 
-// The interface of one run: the stage, and the way by which the world owner's strings file
-// reaches it at start-up.
-class Screens : public world::UiStrings {
+platform::ui::Strings read_strings(platform::engine::Engine& engine, std::string_view file,
+                                   platform::ui::Problems& problems) {
+  const auto xml = engine.resources().load_text(file);
+  return xml ? platform::ui::Strings::parse(*xml, xml_file(file), problems)
+             : platform::ui::Strings();
+}
+
+// The interface of one run: the stage, the language it speaks, and the way by which the world
+// owner's strings file reaches it at start-up. Words a language lacks are English ones.
+class Screens : public world::UiStrings, public ScreenLanguage {
  public:
-  Screens(platform::ui::Package package, platform::ui::Strings strings, platform::engine::Log& log,
+  Screens(platform::engine::Engine& engine, platform::ui::Package package,
+          platform::ui::Strings english, const world::Language& language,
           std::vector<std::string> package_problems)
-      : stage(std::move(package), std::move(strings)),
+      : stage(std::move(package), english),
         package_problems(std::move(package_problems)),
-        log_(log) {}
+        engine_(engine),
+        english_(std::move(english)),
+        language_(&language) {}
+
+  std::string_view strings_file() const override { return language_->strings_file; }
 
   void set_strings_source(std::string_view file, std::string_view xml) override {
-    stage.set_strings(parse_strings(file, xml, log_));
+    platform::ui::Problems problems;
+    auto strings = platform::ui::Strings::parse(xml, xml_file(file), problems);
+    for (const auto& problem : problems) engine_.log().error("{}", problem.text());
+    if (const auto missing = strings.fill_from(english_); !missing.empty())
+      engine_.log().warning("{}: {} text{} shown in English, not translated: {}", xml_file(file),
+                            missing.size(), missing.size() == 1 ? "" : "s",
+                            fmt::join(missing, ", "));
+    stage.set_strings(std::move(strings));
+  }
+
+  const world::Language& language() const override { return *language_; }
+  const platform::ui::Strings& english() const override { return english_; }
+
+  void set_language(const world::Language& language) override {
+    language_ = &language;
+    engine_.preferences().set(world::kLanguagePreference, language.code);
+    if (const auto xml = engine_.resources().load_text(language.strings_file))
+      set_strings_source(language.strings_file, *xml);
   }
 
   platform::ui::Stage stage;
   std::vector<std::string> package_problems;
 
  private:
-  platform::engine::Log& log_;
+  platform::engine::Engine& engine_;
+  platform::ui::Strings english_;
+  const world::Language* language_;
 };
 
 }  // namespace
 
-void install_screens(platform::engine::Engine& engine) {
+void install_screens(platform::engine::Engine& engine, const world::Language& language) {
   auto& log = engine.log();
   platform::ui::Problems found;
-  platform::ui::Strings strings;
-  if (auto xml = engine.resources().load_text(kStringsFile))
-    strings = platform::ui::Strings::parse(*xml, "Data/语言_英文.xml", found);
-  auto load = platform::ui::load_package(engine.resources(), kPackage, &strings);
+  // The package is checked against the English words, which every language falls back to.
+  platform::ui::Strings english = read_strings(engine, world::english().strings_file, found);
+  auto load = platform::ui::load_package(engine.resources(), kPackage, &english);
   found.insert(found.end(), load.problems.begin(), load.problems.end());
   std::vector<std::string> problems;
   for (const auto& problem : found) {
@@ -57,9 +85,10 @@ void install_screens(platform::engine::Engine& engine) {
     problems.push_back(problem.text());
   }
 
-  auto screens = std::make_shared<Screens>(std::move(load.package), std::move(strings), log,
-                                           std::move(problems));
+  auto screens = std::make_shared<Screens>(engine, std::move(load.package), std::move(english),
+                                           language, std::move(problems));
   engine.provide<world::UiStrings>(*screens);
+  engine.provide<ScreenLanguage>(*screens);
   // The stage's owner keeps the whole of the screens alive.
   platform::ui::install_stage(engine,
                               std::shared_ptr<platform::ui::Stage>(screens, &screens->stage));

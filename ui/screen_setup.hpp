@@ -7,8 +7,22 @@
 #include <vector>
 
 #include "platform/engine/engine.hpp"
+#include "platform/ui/strings.hpp"
+#include "world/languages.hpp"
 
-void install_screens(platform::engine::Engine& engine);
+// The language the screens speak, an engine service while they are installed. A change takes
+// effect at once (every text of a text id takes the new words) and is kept for the next start.
+class ScreenLanguage {
+ public:
+  virtual ~ScreenLanguage() = default;
+  virtual const world::Language& language() const = 0;
+  virtual void set_language(const world::Language& language) = 0;
+  // The English words, which every other language falls back to.
+  virtual const platform::ui::Strings& english() const = 0;
+};
+
+void install_screens(platform::engine::Engine& engine,
+                     const world::Language& language = world::english());
 
 // What the screens would take from the UI package and cannot, worded as `cocoa-factory check`
 // words it: the package's problems, then every component, controller and transition the main

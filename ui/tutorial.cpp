@@ -10,6 +10,7 @@
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/technology_offers.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/technology_values.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
@@ -70,6 +71,15 @@ void UI_引导::on_first_frame() {
   bind<&UI_引导::第十三步>("第十三步", false);
   bind<&UI_引导::第十四步>("第十四步", false);
   bind<&UI_引导::引导结束>("结束按钮", false);
+  // What the ring shows answers a tap as the step's own button does.
+  if (platform::ui::Component* ring = _mainView->child("引导圈"))
+    ring->on_click().set([this](platform::ui::EventContext&) {
+      for (const char* step : kRingSteps)
+        if (platform::ui::Component* button = _mainView->child(step); button && button->shown()) {
+          button->dispatch_click();
+          return;
+        }
+    });
 }
 
 void UI_引导::on_frame() {
@@ -165,8 +175,9 @@ void UI_引导::show_price(const char* button) {
   const auto tech = data::tech_named(screen._科技名);
   const bool for_sale = tech && player::technology_offer(GameGlobal::当前角色, *tech);
   if (auto* price = _mainView->child(button) ? _mainView->child(button)->child("num") : nullptr)
-    price->set_text(for_sale && screen.当前科技数据 ? screen.当前科技数据->消耗金币文本()
-                                                    : std::string());
+    price->set_text(for_sale && screen.当前科技数据
+                        ? screen_numbers::price(double(screen.当前科技数据->消耗金币()))
+                        : std::string());
 }
 
 // A purchase step buys as the panel does, and the page after it says what came of it: the
@@ -177,6 +188,7 @@ void UI_引导::buy(const char* page_text, const char* words_after) {
   const auto gain = screen.selected_gain();
   const UI_Game::Purchase result = screen.buy_next_level();
   const std::string tech = screen.当前科技组件 ? screen.当前科技组件->title() : std::string();
+  const platform::ui::Strings& strings = screen.strings();
   std::string said;
   switch (result) {
     case UI_Game::Purchase::bought: {
@@ -185,11 +197,13 @@ void UI_引导::buy(const char* page_text, const char* words_after) {
       const std::int32_t level = GameGlobal::当前角色.科技数据.level(*bought);
       // The level's own description says what it gives, in its unit.
       const 生产定义* row = 生产配置表::row(*bought, level);
-      said = screen.words("tutorial.bought", fmt::arg("tech", tech), fmt::arg("level", level),
-                          fmt::arg("now", row ? row->描述 : tech_values::value_at(*bought, level)));
+      said = screen.words(
+          "tutorial.bought", fmt::arg("tech", tech), fmt::arg("level", level),
+          fmt::arg("now", row ? screen.phrase(row->描述)
+                              : tech_values::value_at(*bought, level, strings)));
       if (gain)
         said += " " + screen.words("tutorial.bought.gain",
-                                   fmt::arg("amount", GameGlobal::金币文本(std::round(*gain))));
+                                   fmt::arg("amount", screen_numbers::coins(*gain)));
       break;
     }
     case UI_Game::Purchase::at_cap:

@@ -48,6 +48,9 @@ class UI_引导 : public platform::engine::Component {
   std::int32_t index = 0;
 
  private:
+  // The steps whose page rings something on the map; the ring answers for the step's button.
+  static constexpr const char* kRingSteps[] = {"第三步", "第八步", "第十一步", "第十二步"};
+
   // A step button's action; `fresh` steps first cancel the pending delayed calls.
   template <auto Action>
   void bind(const char* button, bool fresh);

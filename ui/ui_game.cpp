@@ -1,4 +1,7 @@
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
+
+#include <algorithm>
 
 #include "chain/factory/screen_hooks.hpp"
 #include "platform/engine/engine.hpp"
@@ -173,8 +176,10 @@ void UI_Game::on_first_frame() {
   BUFF初始化();
   view.child("离线收益关闭按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
   view.child("点击进入游戏按钮")->on_click().set<&UI_Game::进入游戏>(this);
-  view.child_as<Button>("音乐按钮")->on_changed().set<&UI_Game::音乐开关>(this);
-  view.child_as<Button>("音效按钮")->on_changed().set<&UI_Game::音效开关>(this);
+  UiComponent& settings = *view.child("设置列表");
+  settings.child_as<Button>("音乐按钮")->on_changed().set<&UI_Game::音乐开关>(this);
+  settings.child_as<Button>("音效按钮")->on_changed().set<&UI_Game::音效开关>(this);
+  settings.child("画质按钮")->on_click().set<&UI_Game::画质切换>(this);
   view.child("接受解锁按钮")->on_click().set<&UI_Game::接受解锁>(this);
   view.child("视频激励按钮")->on_click().set<&UI_Game::开始双倍收益>(this);
   view.child("投资按钮")->on_click().set<&UI_Game::收取投资>(this);
@@ -184,12 +189,15 @@ void UI_Game::on_first_frame() {
   view.child("离线收益提升按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
   view.child("离线收益按钮")->on_click().set([this](ui::EventContext&) { collect_doubled(); });
   view.child("员工标签按钮")->on_click().set([this](ui::EventContext&) {
-    飘字提示("Staff are coming soon: managers who keep this area running faster");
+    飘字提示(words("message.staff_soon"));
   });
 
   invoke_repeating("显示离线收益", 1, 1);
-  view.child("GM弹出区域")->set_visible(false);
+  auto* developer = view.child("GM弹出区域");
+  developer->set_visible(engine().config().developer);
+  developer->on_click().set([this](ui::EventContext&) { show_second_plot_reveal(); });
   bind_presentation(view);
+  bind_language(view);
 }
 
 void UI_Game::on_frame() {
@@ -210,7 +218,7 @@ void UI_Game::on_frame() {
 }
 
 void UI_Game::刷新数据() {
-  if (金币文本) 金币文本->set_text(GameGlobal::当前角色.金币文本());
+  if (金币文本) 金币文本->set_text(screen_numbers::coins(GameGlobal::当前角色.金币()));
 }
 
 void UI_Game::返回主界面() {
@@ -254,6 +262,17 @@ void UI_Game::音效开关(ui::EventContext& context) {
   const bool on = context.sender->as<Button>()->selected();
   stage().set_sound_enabled(on);
   remember_setting(kSoundKey, on);
+}
+
+// The next choice; after one this version does not know (a newer version's), Auto.
+void UI_Game::画质切换() {
+  const std::string stored =
+      engine().preferences().get(kQualityKey).value_or(std::string(kQualityChoices[0]));
+  const auto at = std::find(kQualityChoices.begin(), kQualityChoices.end(), stored);
+  const std::string_view next =
+      at == kQualityChoices.end() || at + 1 == kQualityChoices.end() ? kQualityChoices[0] : at[1];
+  engine().preferences().set(kQualityKey, next);
+  show_quality(next);
 }
 
 void UI_Game::set_active(platform::engine::ObjectRef object, bool active) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -17,6 +18,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/engine/builtin_components.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
@@ -73,6 +75,12 @@ class UI_Game : public platform::engine::Component {
   // own key ("on" or "off"), so the record's stored form stays as it is.
   static constexpr std::string_view kMusicKey = "settings.music";
   static constexpr std::string_view kSoundKey = "settings.sound";
+  // How richly the window draws the factory, which it follows from the next frame: one of these
+  // (Auto first, the default), stepped through by the settings panel's quality button and
+  // titled by the strings "settings.quality.<choice>".
+  static constexpr std::string_view kQualityKey = "settings.quality";
+  static constexpr std::array<std::string_view, 4> kQualityChoices = {"auto", "high", "low",
+                                                                       "battery"};
 
   ~UI_Game() override;
   void on_created() override;
@@ -142,6 +150,12 @@ class UI_Game : public platform::engine::Component {
   // a player would not notice it.
   std::optional<double> selected_gain() const;
 
+  // A text that reaches the screen in English (a table's, a lower layer's) in the language of
+  // the screen: the strings file's phrase of its shape, else the English itself, logged once.
+  std::string phrase(std::string_view english) const;
+  // The English words for an id, whatever the screen speaks (the map's signs are English).
+  std::string english_words(std::string_view id) const;
+  const platform::ui::Strings& strings() const { return stage().strings(); }
   // The strings file's words for an id, the id itself when the file lacks it; with fields,
   // each "{name}" of the words filled in.
   std::string words(std::string_view id) const;
@@ -250,6 +264,7 @@ class UI_Game : public platform::engine::Component {
   void 进入游戏();
   void 音乐开关(platform::ui::EventContext& context);
   void 音效开关(platform::ui::EventContext& context);
+  void 画质切换();
   void 接受解锁();
   void 填写任务界面(bool 已完成);
   void 领取任务奖励();
@@ -267,11 +282,14 @@ class UI_Game : public platform::engine::Component {
                   std::string words);
   using TimerDisplay = void (UI_Game::*)(bool, std::string);
   void boost_started(TimerDisplay show, float remaining, std::string_view message);
+  // What a speed boost's activation says.
+  std::string speed_boost_started() const;
   void boost_ended(TimerDisplay show, const char* entry_shown, double cool_down);
   // One frame of a boost's timer while it runs.
   void 计时(bool running, float& remaining, TimerDisplay show, Button* entry,
             void (UI_Game::*end)());
   void 开发快捷键();
+  void show_second_plot_reveal();
   void reveal(std::int32_t area_level);
   void plot_opened(platform::engine::ObjectRef effect, platform::engine::ObjectRef trees,
                    const std::vector<platform::engine::Ref<Tree>>& tree_list);
@@ -288,8 +306,12 @@ class UI_Game : public platform::engine::Component {
   void fly_coins(platform::ui::Vec2 from);
   void move_coins();
   void show_income();
-  void close_up_side_buttons();
   void load_settings();
+  void bind_language(UiComponent& view);
+  void next_language();
+  void show_language();
+  // The quality button titled after the choice stored.
+  void show_quality(std::string_view choice);
   void remember_setting(std::string_view key, bool on);
   void next_reward();
   std::string time_away_text(double minutes) const;
@@ -306,7 +328,7 @@ class UI_Game : public platform::engine::Component {
   BottleneckSign bottleneck_;
   // The HUD's income: five minutes of sales, so that it does not jump with each truck.
   MoneyRate income_{300, 120};
-  double income_shown_ = -1;
+  std::string income_shown_;  // the amount the income text shows; none before a sale
   TextField* 收入文本 = nullptr;
   UiComponent* 离线收益说明 = nullptr;
   UiComponent* 投资说明 = nullptr;
@@ -319,7 +341,12 @@ class UI_Game : public platform::engine::Component {
   UiComponent* 满级文字 = nullptr;
   std::array<Button*, 3> area_tabs_{};
   Button* music_toggle_ = nullptr;
+  Button* language_button_ = nullptr;
+  // The map's signs and the English they read, which the screen's language translates.
+  std::vector<std::pair<platform::engine::Ref<platform::engine::Label>, std::string>> sign_sources_;
+  mutable std::set<std::string, std::less<>> untranslated_;  // told once each
   Button* sound_toggle_ = nullptr;
+  Button* quality_button_ = nullptr;
   mutable platform::ui::Stage* stage_ = nullptr;
   // A coin flying from a sale to the money counter.
   struct CoinFlight {
@@ -331,13 +358,6 @@ class UI_Game : public platform::engine::Component {
   };
   std::array<CoinFlight, 8> coins_{};
   platform::ui::Vec2 counter_{245, 82};
-  // The HUD's columns that close up when one of their buttons hides.
-  std::vector<Button*> side_buttons_;
-  struct TimerRow {
-    Image* background;
-    TextField* text;
-  };
-  std::vector<TimerRow> timer_rows_;
   struct Reward {
     std::string icon, title, text;
   };

@@ -3,26 +3,19 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/ready_time.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 namespace {
 
-constexpr player::ReadyTime kDoubleIncomeReady("boost.double_income_ready_at");
+constexpr player::ReadyTime kDoubleIncomeReady(player::kDoubleIncomeReadyKey);
 constexpr double kDoubleIncomeRest = UI_Game::kDoubleIncomeSeconds + UI_Game::kDoubleIncomeCoolDown;
 
-// What each boost does for how long, in the words of its dialog.
-std::string speed_boost_started() {
-  return fmt::format("Success! The boost lasts {} seconds", UI_Game::kSpeedBoostSeconds);
-}
-std::string double_income_started() {
-  return fmt::format("Success! Double income for {} minutes", UI_Game::kDoubleIncomeSeconds / 60);
-}
 constexpr float kHarvestBoost = 1.75f;
 constexpr float kForkliftBoost = 1.25f;
 constexpr float kTruckBoost = 1.25f;
@@ -79,15 +72,20 @@ void UI_Game::BUFF初始化() {
 // A boost's activation: its timer from its own remaining time, and the message.
 void UI_Game::boost_started(void (UI_Game::*show)(bool, std::string), float remaining,
                             std::string_view message) {
-  (this->*show)(true, fmt::format("{}s", remaining));
+  (this->*show)(true, screen_numbers::duration(remaining));
   飘字提示(message);
+}
+
+std::string UI_Game::speed_boost_started() const {
+  return words("message.boost", fmt::arg("seconds", kSpeedBoostSeconds));
 }
 
 void UI_Game::开始双倍收益() {
   if (!GameGlobal::双倍收益)
     kDoubleIncomeReady.rest(engine().preferences(), engine().utc_now(), kDoubleIncomeRest);
   GameGlobal::双倍收益 = true;
-  boost_started(&UI_Game::视频激励BUFF显示, 视频激励BUFF持续时间, double_income_started());
+  boost_started(&UI_Game::视频激励BUFF显示, 视频激励BUFF持续时间,
+                words("message.double_income", fmt::arg("minutes", kDoubleIncomeSeconds / 60)));
 }
 
 void UI_Game::开始采集加速() {
@@ -109,7 +107,7 @@ void UI_Game::计时(bool running, float& remaining, TimerDisplay show, Button* 
                    void (UI_Game::*end)()) {
   if (!running) return;
   remaining -= frame_time();
-  (this->*show)(true, fmt::format("{}s", static_cast<std::int64_t>(std::trunc(remaining))));
+  (this->*show)(true, screen_numbers::duration(remaining));
   entry->set_visible(false);
   if (remaining <= 0) (this->*end)();
 }
@@ -159,7 +157,7 @@ void UI_Game::投资显示按钮显示() {
 
 void UI_Game::计算投资() {
   投资获得金币 = static_cast<double>(GameGlobal::当前角色.离线1分钟收益() * kInvestmentMinutes);
-  投资界面文本->set_text(GameGlobal::金币文本(投资获得金币));
+  投资界面文本->set_text(screen_numbers::coins(投资获得金币));
   if (投资说明) 投资说明->set_text(words("invest.text", fmt::arg("minutes", kInvestmentMinutes)));
 }
 
@@ -171,7 +169,7 @@ void UI_Game::收取投资() {
   GameGlobal::Save();
   刷新数据();
   显示金币特效();
-  飘字提示("Success! You collected " + GameGlobal::金币文本(投资获得金币));
+  飘字提示(words("message.collected", fmt::arg("amount", screen_numbers::coins(投资获得金币))));
   投资显示按钮->set_visible(false);
   invoke("投资显示按钮显示", kInvestmentCoolDown);
 }

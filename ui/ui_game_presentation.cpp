@@ -1,7 +1,8 @@
 // What the main screen shows around the rules: what can be bought and what the next level
-// gives, the income, the coins of a sale flying to the counter, the sound switches that last
-// across runs, the HUD's columns closing up, and the pop-ups of reward moments.
+// gives, the income, the coins of a sale flying to the counter, the sound and quality settings
+// that last across runs, the HUD's columns closing up, and the pop-ups of reward moments.
 
+#include <algorithm>
 #include <cmath>
 
 #include "chain/factory/screen_hooks.hpp"
@@ -13,7 +14,10 @@
 #include "player/money_ledger.hpp"
 #include "player/technology_offers.hpp"
 #include "ui/camera_framing.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
+
+#include <algorithm>
 #include "world/game_init.hpp"
 
 namespace ui = platform::ui;
@@ -65,13 +69,16 @@ void UI_Game::bind_presentation(UiComponent& view) {
   }
   cues_.set_no_gain_text(words("tech.row.no_gain"));
   cues_.bind(view);
-  cues_.bind_map(
-      engine().scene(), &UI_Game::facility_price,
-      {words("tech.area.planting"), words("tech.area.production"), words("tech.area.management")});
-  if (GameInit::Ptr)
-    bottleneck_.bind(engine().scene(), *GameInit::Ptr,
-                     {words("map.slowest.harvesters"), words("map.slowest.forklifts"),
-                      words("map.slowest.loader"), words("map.slowest.trucks")});
+  cues_.bind_map(engine().scene(), &UI_Game::facility_price,
+                 {english_words("tech.area.planting"), english_words("tech.area.production"),
+                  english_words("tech.area.management")});
+  if (GameInit::Ptr) {
+    std::array<std::string, player::kStationCount> slowest;
+    for (std::size_t i = 0; i < slowest.size(); ++i)
+      slowest[i] = words("map.slowest", fmt::arg("station", words(player::station_id(
+                                                             static_cast<player::Station>(i)))));
+    bottleneck_.bind(engine().scene(), *GameInit::Ptr, std::move(slowest));
+  }
   for (std::size_t i = 0; i < coins_.size(); ++i)
     coins_[i].coin = view.child_as<Image>("飞金币" + std::to_string(i + 1));
   if (金币文本背景) {
@@ -79,12 +86,6 @@ void UI_Game::bind_presentation(UiComponent& view) {
     counter_ = {r.x + r.h / 2, r.y + r.h / 2};
   }
   金币跳动 = _mainView->transition("金币跳动");
-  side_buttons_ = {视频激励显示按钮, 采集加速显示按钮, 叉车加速显示按钮, 货车加速显示按钮,
-                   投资显示按钮};
-  timer_rows_ = {{工人加速BUFF背景, 工人加速BUFF文本},
-                 {叉车加速BUFF背景, 叉车加速BUFF文本},
-                 {货车加速BUFF背景, 货车加速BUFF文本},
-                 {视频激励BUFF背景, 视频激励BUFF文本}};
   奖励控制器 = view.controller("奖励");
   奖励面板 = view.child("奖励面板");
   if (UiComponent* ok = 奖励面板 ? 奖励面板->child("奖励确定按钮") : nullptr)
@@ -103,7 +104,7 @@ void UI_Game::bind_presentation(UiComponent& view) {
 }
 
 void UI_Game::update_presentation() {
-  cues_.update(GameGlobal::当前角色);
+  cues_.update(GameGlobal::当前角色, stage().strings());
   const double now = engine().time();
   const bool new_second = static_cast<long long>(now) != static_cast<long long>(now - frame_time());
   income_.add(now, MoneyLedger::current().sales);
@@ -113,37 +114,19 @@ void UI_Game::update_presentation() {
     bottleneck_.update(GameGlobal::当前角色);
   }
   move_coins();
-  close_up_side_buttons();
 }
 
-// Income from the sales of the last five minutes; nothing before the first sale. Whole coins below
-// a thousand, then "0.##" with k, m, m+ as the money is written. The rate moves every frame
-// between sales, so the text is rewritten only when what it shows changes.
+// Income from the sales of the last five minutes; nothing before the first sale. The rate moves
+// every frame between sales, so the text is rewritten only when what it shows changes.
 void UI_Game::show_income() {
   if (!收入文本) return;
   const double rate = income_.per_minute();
-  double step = 1;
-  const char* unit = "";
-  for (auto [s, name] : {std::pair{1e9, "m+"}, {1e6, "m"}, {1e3, "k"}})
-    if (rate >= s) {
-      step = s;
-      unit = name;
-      break;
-    }
-  const double value = step == 1 ? std::round(rate) : std::round(rate / step * 100) / 100;
-  const double shown = rate > 0 ? value * step : 0;
+  std::string shown = rate >= 0.5 ? screen_numbers::coins(std::round(rate)) : std::string();
   if (shown == income_shown_) return;
-  income_shown_ = shown;
-  if (!(shown > 0)) {
-    收入文本->set_text({});
-    return;
-  }
-  std::array<char, 32> digits{};
-  auto end = fmt::format_to_n(digits.data(), digits.size() - 4, "{:.2f}", value).out;
-  while (end > digits.data() && end[-1] == '0') --end;
-  if (end > digits.data() && end[-1] == '.') --end;
-  const std::string_view amount(digits.data(), static_cast<std::size_t>(end - digits.data()));
-  收入文本->set_text(words("hud.income", fmt::arg("amount", fmt::format("{}{}", amount, unit))));
+  income_shown_ = std::move(shown);
+  收入文本->set_text(income_shown_.empty()
+                         ? std::string()
+                         : words("hud.income", fmt::arg("amount", income_shown_)));
 }
 
 void UI_Game::describe_selection(std::int32_t area_level, std::int32_t level, bool unlocked,
@@ -155,7 +138,7 @@ void UI_Game::describe_selection(std::int32_t area_level, std::int32_t level, bo
   std::optional<double> price;
   auto next_row = [&](std::int32_t at) {
     const 生产定义* row = row_of(_区域名称, _科技名, at);
-    return row ? words("tech.next", fmt::arg("next", row->描述)) : std::string();
+    return row ? words("tech.next", fmt::arg("next", phrase(row->描述))) : std::string();
   };
   if (unlocked && level < cap) {
     next = next_row(level + 1);
@@ -197,7 +180,7 @@ std::pair<std::string, bool> UI_Game::gain_text(data::Tech tech) const {
   const double gain = player::next_level_gain(record, tech).value_or(0);
   const player::ChainPace pace = player::chain_pace(record);
   if (player::noticeable(gain, pace.sales_per_minute))
-    return {words("tech.gain", fmt::arg("amount", GameGlobal::金币文本(std::round(gain)))), true};
+    return {words("tech.gain", fmt::arg("amount", screen_numbers::coins(gain))), true};
   if (tech == data::Tech::货车容量) return {words("tech.gain.away"), false};
   return {words("tech.gain.none", fmt::arg("station", words(player::station_id(pace.bottleneck)))),
           false};
@@ -281,31 +264,27 @@ void UI_Game::move_coins() {
 }
 
 // The side buttons and the boost timers keep their order and close up over a hidden one.
-void UI_Game::close_up_side_buttons() {
-  constexpr float kButtonsTop = 170, kButtonStep = 124, kTimersTop = 274, kTimerStep = 66;
-  float y = kButtonsTop;
-  for (Button* b : side_buttons_) {
-    if (!b || !b->visible()) continue;
-    b->set_position({b->rect().x, y});
-    y += kButtonStep;
-  }
-  y = kTimersTop;
-  for (const TimerRow& row : timer_rows_) {
-    if (!row.background || !row.background->visible()) continue;
-    row.background->set_position({row.background->rect().x, y});
-    row.text->set_position({row.text->rect().x, y});
-    y += kTimerStep;
-  }
-}
-
 void UI_Game::load_settings() {
   auto& preferences = engine().preferences();
   auto on = [&](std::string_view key) { return preferences.get(key).value_or("on") != "off"; };
-  music_toggle_ = _mainView->child_as<Button>("音乐按钮");
-  sound_toggle_ = _mainView->child_as<Button>("音效按钮");
+  UiComponent* settings = _mainView->child("设置列表");
+  music_toggle_ = settings ? settings->child_as<Button>("音乐按钮") : nullptr;
+  sound_toggle_ = settings ? settings->child_as<Button>("音效按钮") : nullptr;
   if (music_toggle_) music_toggle_->set_selected(on(kMusicKey));
   if (sound_toggle_) sound_toggle_->set_selected(on(kSoundKey));
   stage().set_sound_enabled(!sound_toggle_ || sound_toggle_->selected());
+  quality_button_ = settings ? settings->child_as<Button>("画质按钮") : nullptr;
+  show_quality(preferences.get(kQualityKey).value_or(std::string(kQualityChoices[0])));
+}
+
+void UI_Game::show_quality(std::string_view choice) {
+  if (!quality_button_) return;
+  const bool known =
+      std::find(kQualityChoices.begin(), kQualityChoices.end(), choice) != kQualityChoices.end();
+  const std::string id =
+      "settings.quality." + std::string(known ? choice : kQualityChoices[0]);
+  quality_button_->set_title_id(id);
+  if (const std::string* words = stage().strings().find(id)) quality_button_->set_title(*words);
 }
 
 void UI_Game::remember_setting(std::string_view key, bool on) {

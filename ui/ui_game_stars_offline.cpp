@@ -11,12 +11,13 @@
 #include "player/money_ledger.hpp"
 #include "player/ready_time.hpp"
 #include "player/star_rules.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 namespace {
 
 // The doubled collection comes back this long after it was used.
-constexpr player::ReadyTime kDoublerReady("offline.doubler_ready_at");
+constexpr player::ReadyTime kDoublerReady(player::kDoublerReadyKey);
 constexpr double kDoublerRechargeSeconds = 8 * 3600;
 
 std::string rule_text_id(const player::StarRule& rule) {
@@ -87,7 +88,7 @@ void UI_Game::显示离线收益() {
     return;
   c2->set_selected(2);
   show_doubler();
-  _mainView->child("离线收益金币")->set_text(GameGlobal::金币文本(GameGlobal::获取离线收益()));
+  _mainView->child("离线收益金币")->set_text(screen_numbers::coins(GameGlobal::获取离线收益()));
   if (离线收益说明) {
     const std::string away = time_away_text(record.离线时长);
     离线收益说明->set_text(record.离线时长 > GameGlobal::离线最大时长

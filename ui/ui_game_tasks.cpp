@@ -4,6 +4,7 @@
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
 
@@ -27,15 +28,16 @@ void UI_Game::主页任务显示() {
   }
   主页任务已完成按钮->set_visible(当前任务->finiState);
   主页任务未完成按钮->set_visible(!当前任务->finiState);
-  主页任务未完成按钮->child("任务文本")->set_text(当前任务->name);
-  主页任务已完成按钮->child("任务文本")->set_text(当前任务->name);
+  const std::string name = phrase(当前任务->name);
+  主页任务未完成按钮->child("任务文本")->set_text(name);
+  主页任务已完成按钮->child("任务文本")->set_text(name);
 }
 
 void UI_Game::填写任务界面(bool 已完成) {
   if (!当前任务) return;
-  任务界面区域文本->set_text(当前任务->areaTitle);
-  任务界面描述文本->set_text(当前任务->description);
-  任务界面奖励文本->set_text(GameGlobal::金币文本(static_cast<double>(当前任务->reward)));
+  任务界面区域文本->set_text(phrase(当前任务->areaTitle));
+  任务界面描述文本->set_text(phrase(当前任务->description));
+  任务界面奖励文本->set_text(screen_numbers::coins(static_cast<double>(当前任务->reward)));
   任务界面进度条->set_max(当前任务->targetParams);
   任务界面进度条->set_value(level_of(当前任务->target));
   任务界面已完成按钮->set_visible(已完成);

@@ -11,12 +11,11 @@
 #include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
 
 namespace {
-
-constexpr const char* kNotEnoughMoney = "Not enough money,failed to start";
 
 const Technological* state_of(std::string_view name) {
   return GameGlobal::当前角色.科技数据.find(name);
@@ -26,7 +25,7 @@ std::int32_t level_of(std::string_view name) {
   return state ? state->等级 : 0;
 }
 
-// What an unlock spot offers: its text, its price, the record's level of its kind and the top
+// What an unlock spot offers: its text's id, its price, the record's level of its kind and the top
 // level, beyond which it is not sold again. Both cow spots offer the next cow group and both
 // battery spots the next pack, so the panel shows the price that accept charges. `spot` is
 // the level the spot itself stands for (the first or the second of a pair).
@@ -44,16 +43,16 @@ std::optional<Facility> facility(std::int32_t index, const PlayerData& record) {
     case 1:
     case 2:
       if (record.奶厂解锁牛等级 <= 0)
-        return Facility{"You will unlock the Cows Group 1", GameGlobal::解锁牛1金币,
-                        &PlayerData::奶厂解锁牛等级, 2, index};
-      return Facility{"You will unlock the Cows Group 2", GameGlobal::解锁牛2金币,
-                      &PlayerData::奶厂解锁牛等级, 2, index};
+        return Facility{"unlock.cows.1", GameGlobal::解锁牛1金币, &PlayerData::奶厂解锁牛等级, 2,
+                        index};
+      return Facility{"unlock.cows.2", GameGlobal::解锁牛2金币, &PlayerData::奶厂解锁牛等级, 2,
+                      index};
     case 3:
     case 4:
       if (record.晾晒场电池组等级 <= 0)
-        return Facility{"Can accelerate cocoa bean drying.", GameGlobal::解锁电池组1金币,
+        return Facility{"unlock.battery.1", GameGlobal::解锁电池组1金币,
                         &PlayerData::晾晒场电池组等级, 2, index - 2};
-      return Facility{"Can activated the bot-arm.", GameGlobal::解锁电池组2金币,
+      return Facility{"unlock.battery.2", GameGlobal::解锁电池组2金币,
                       &PlayerData::晾晒场电池组等级, 2, index - 2};
     case 5:
       return Facility{"unlock.office", GameGlobal::办公室装修, &PlayerData::办公室装饰等级, 1};
@@ -130,11 +129,11 @@ void UI_Game::选择科技按钮(platform::ui::EventContext& context) {
   区域升级按钮->set_visible(total >= most && area_level < GameGlobal::区域最大等级);
   区域进度条->set_max(most);
   区域进度条->set_value(total);
-  区域等级文本->set_text("Lv." + std::to_string(area_level));
+  区域等级文本->set_text(words("tech.item.level") + std::to_string(area_level));
 
   当前科技数据 = 生产配置表::通过科技等级查找(_区域名称, _科技名, level);
-  const std::string description = 当前科技数据 ? 当前科技数据->描述 : std::string();
-  const std::string price = 当前科技数据 ? 当前科技数据->消耗金币文本() : std::string("0");
+  const std::string description = 当前科技数据 ? phrase(当前科技数据->描述) : std::string();
+  const std::string price = screen_numbers::price(当前科技数据 ? double(当前科技数据->消耗金币()) : 0.0);
   科技描述->set_text(description);
   科技描述2->set_text(description);
 
@@ -179,7 +178,7 @@ bool UI_Game::can_afford(double price) {
 }
 
 void UI_Game::tell_short_of_money() {
-  飘字提示(kNotEnoughMoney);
+  飘字提示(words("message.short_of_money"));
   engine().log().info("金币不足");
 }
 
@@ -259,7 +258,7 @@ std::optional<double> UI_Game::selected_gain() const {
 // A purchase that raised the sales says by how much, so the player sees it pay.
 void UI_Game::tell_gain(std::optional<double> gain) {
   if (gain)
-    飘字提示(words("purchase.added", fmt::arg("amount", GameGlobal::金币文本(std::round(*gain)))));
+    飘字提示(words("purchase.added", fmt::arg("amount", screen_numbers::coins(*gain))));
 }
 
 void UI_Game::区域升级() {
@@ -307,10 +306,14 @@ void UI_Game::reveal(std::int32_t area_level) {
   }
 }
 
-// A developer's shortcut to watch the second plot's reveal, framed where the area upgrade
-// frames it; the plot's lock stays, as the plot is not bought. A player's build ignores the key.
+// A developer's shortcut to watch the second plot's reveal: key A, or the developer's button on
+// a phone. A player's build ignores the key and never shows the button.
 void UI_Game::开发快捷键() {
-  if (!engine().config().developer || !engine().input().key_went_down("a")) return;
+  if (engine().config().developer && engine().input().key_went_down("a")) show_second_plot_reveal();
+}
+
+// Framed where the area upgrade frames it; the plot's lock stays, as the plot is not bought.
+void UI_Game::show_second_plot_reveal() {
   const PlotReveal& second = kPlotReveals[0];
   if (GameInit::Ptr) {
     if (const auto* effect = (GameInit::Ptr->*second.effect).get())
@@ -354,8 +357,9 @@ void UI_Game::显示解锁界面(std::string_view title, std::string_view descri
   cues_.set_unlock_price(std::nullopt);
   c2->set_selected(9);
   UiComponent* panel = _mainView->child("解锁界面");
-  panel->child("解锁描述")->set_text(std::string(describe));
-  panel->child("解锁标题")->set_text(std::string(title));
+  // The drying yard's batteries come with their words in English.
+  panel->child("解锁描述")->set_text(phrase(describe));
+  panel->child("解锁标题")->set_text(phrase(title));
   _mainView->child("解锁金币")->set_text(std::string(coin));
 }
 
@@ -368,10 +372,8 @@ void UI_Game::显示解锁界面(std::int32_t index) {
     显示解锁界面("", "", "");
     return;
   }
-  // The decorations' texts are by id: the star comes with every facility, not with each one.
-  const std::string describe =
-      offer->describe.starts_with("unlock.") ? words(offer->describe) : std::string(offer->describe);
-  显示解锁界面("Unlock", describe, GameGlobal::金币文本(static_cast<double>(offer->price)));
+  显示解锁界面(words("unlock.title"), words(offer->describe),
+               screen_numbers::price(static_cast<double>(offer->price)));
   cues_.set_unlock_price(facility_price(index, record));
 }
 

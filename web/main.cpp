@@ -8,9 +8,12 @@
 
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <string_view>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,6 +28,8 @@
 #include "app/save.hpp"
 #include "app/save_file.hpp"
 #include "app/session.hpp"
+#include "app/settings_rows.hpp"
+#include "app/transfer_code.hpp"
 #include "frontend/audio_device.hpp"
 #include "frontend/bridge/game_view.hpp"
 #include "frontend/bridge/sound_director.hpp"
@@ -36,6 +41,7 @@
 #include "frontend/web/page_input.hpp"
 #include "platform/web/indexeddb_storage.hpp"
 #include "player/game_global.hpp"
+#include "ui/screen_setup.hpp"
 #include "world/game_init.hpp"
 
 namespace {
@@ -43,15 +49,22 @@ namespace {
 // Where the page packs the assets and the fonts (web/CMakeLists.txt).
 constexpr const char* assets_folder = "/assets";
 constexpr const char* fonts_folder = "/fonts";
-// The start screen's button, which is there while the start screen is.
-constexpr const char* start_button = "点击进入游戏按钮";
+// The buttons that close each panel and pop-up, which the browser's back gesture presses.
+constexpr const char* close_buttons[] = {"奖励确定按钮",   "科技面板关闭按钮", "任务关闭按钮",
+                                         "离线收益关闭按钮", "加速关闭按钮",     "投资关闭按钮",
+                                         "设置关闭按钮",     "解锁关闭按钮"};
+// The sounds of the game's good moments, which a phone also feels.
+constexpr std::string_view felt_sounds[] = {"purchase", "unlock", "reward"};
 
 frontend::RendererOptions renderer_options() {
   frontend::RendererOptions o;
   o.window.opengl_es = true;
+  // A phone's first frames are the cheapest look; the governor raises it while frames keep the
+  // rate.
+  o.auto_start = frontend::QualityTier::low;
   o.fonts = {std::string(fonts_folder) + "/DejaVuSans.ttf",
              std::string(fonts_folder) + "/DejaVuSans-Bold.ttf",
-             {}};
+             {std::filesystem::path(fonts_folder) / "NotoSansSC-Subset.ttf"}};
   return o;
 }
 
@@ -71,7 +84,14 @@ class Page {
     auto& log = session_.engine().log();
     log.info("drawing with {}", renderer_.window().renderer_name());
     if (!audio_.is_open()) log.warning("{}; the game plays silent", audio_.error());
+    if (options.quality) view_.force_quality(frontend::parse_quality_setting(*options.quality));
     if (!session_.start()) throw std::runtime_error("no scene could be loaded");
+    offer_saved_game_rows();
+    // A short buzz, as the sound setting allows it (the stage queues sounds only while it is on).
+    sound_.set_cue_listener([](std::string_view sound) {
+      if (std::find(std::begin(felt_sounds), std::end(felt_sounds), sound) != std::end(felt_sounds))
+        EM_ASM({ if (navigator.vibrate) navigator.vibrate(25); });
+    });
     fixed_frames_ = static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
   }
 
@@ -79,6 +99,10 @@ class Page {
   frontend::bridge::GameView& view() { return view_; }
   frontend::Renderer& renderer() { return renderer_; }
   bool finished() const { return finished_; }
+  long long frames() const { return frames_; }
+  // The page's own work in its frames so far (the game's step, the frame's values, the GL calls),
+  // in milliseconds.
+  double work_ms() const { return work_ms_; }
   bool screenshot_written() const { return screenshot_written_; }
   // When the first frame was drawn, in milliseconds since the page began to load; -1 before.
   double first_frame_ms() const { return first_frame_ms_; }
@@ -88,9 +112,19 @@ class Page {
     if (finished_) return false;
     if (hidden_ || held_) return true;
     if (screenshot() && frames_ >= fixed_frames_) return false;
+    const double now = emscripten_get_now();
+    if (!fixed_dt_) {
+      // The browser calls at the display's rate; a lower frame rate (the battery's) skips calls,
+      // allowing a few milliseconds for the calls' own jitter.
+      const double period = 1000.0 / renderer_.quality().look().frame_rate;
+      if (last_frame_ms_ >= 0 && now - last_frame_ms_ < period - 4.0) return true;
+      if (last_frame_ms_ >= 0) renderer_.frame_took(float((now - last_frame_ms_) / 1000.0));
+      last_frame_ms_ = now;
+    }
     session_.step(fixed_dt_ ? float(options_.dt) : clock_.tick(frontend::FrameClock::Clock::now()));
     ++frames_;
     draw();
+    work_ms_ += emscripten_get_now() - now;
     if (first_frame_ms_ < 0) first_frame_ms_ = emscripten_get_now();
     if (screenshot() && frames_ == fixed_frames_) write_screenshot();
     return true;
@@ -121,6 +155,7 @@ class Page {
     if (!hidden_) return;
     hidden_ = false;
     clock_.restart();
+    last_frame_ms_ = -1;
     audio_.set_paused(false);
   }
   // A newer tab of the game took over: this one stops at once, and without the quit
@@ -145,16 +180,70 @@ class Page {
     view_.build();
     sound_.update();
     view_.draw();
-    tell_start_screen();
+    tell_panel();
+    tell_language();
+    tell_purchase();
   }
 
-  // The page's corner menu of the saved game shows over the start screen only: over the
-  // factory it would cover the HUD's area buttons.
-  void tell_start_screen() {
-    const bool shown = view_.stage() && view_.stage()->shown(start_button) != nullptr;
-    if (shown == start_screen_) return;
-    start_screen_ = shown;
-    EM_ASM({ if (Module['startScreen']) Module['startScreen']($0); }, shown);
+  // The page asks the browser to keep its storage after a purchase: the player has something
+  // to lose then, and the tap that bought it lets a browser ask them.
+  void tell_purchase() {
+    long long levels = 0;
+    for (const auto& [name, technology] : GameGlobal::当前角色.科技数据) levels += technology.等级;
+    if (levels_seen_ >= 0 && levels > levels_seen_)
+      EM_ASM({ if (Module['purchased']) Module['purchased'](); });
+    levels_seen_ = levels;
+  }
+
+  // The page writes its own texts (its messages) in the game's language.
+  void tell_language() {
+    const auto* language = session_.engine().service<ScreenLanguage>();
+    if (!language || language->language().code == language_told_) return;
+    language_told_ = language->language().code;
+    EM_ASM({ if (Module['language']) Module['language'](UTF8ToString($0)); },
+           std::string(language_told_).c_str());
+  }
+
+  // The page keeps a step of the browser's history while a panel is open, so that the back
+  // gesture closes the panel before it leaves the page.
+  void tell_panel() {
+    const bool open = open_panel_close() != nullptr;
+    if (open == panel_open_) return;
+    panel_open_ = open;
+    EM_ASM({ if (Module['panelOpen']) Module['panelOpen']($0); }, open);
+  }
+
+ public:
+  // The button that closes the open panel or pop-up, if one is open.
+  const char* open_panel_close() const {
+    if (!view_.stage()) return nullptr;
+    for (const char* name : close_buttons)
+      if (view_.stage()->shown(name)) return name;
+    return nullptr;
+  }
+  // The back gesture: the open panel closes as its own button closes it.
+  void back() {
+    auto* stage = view_.stage();
+    const char* close = open_panel_close();
+    if (!stage || !close) return;
+    stage->click(close);
+    stage->clear_pointer();
+  }
+
+ private:
+  // The settings' rows of the saved game: the page can pick a file and hand one out, and it
+  // shows the game's transfer code and what keeps the game on this device (the safety row
+  // shows once the page knows).
+  void offer_saved_game_rows() {
+    auto* stage = view_.stage();
+    app::offer_setting_row(stage, "导出存档按钮",
+                           [] { EM_ASM({ if (Module['exportSave']) Module['exportSave'](); }); });
+    app::offer_setting_row(stage, "导入存档按钮",
+                           [] { EM_ASM({ if (Module['importSave']) Module['importSave'](); }); });
+    app::offer_setting_row(stage, "转移码按钮",
+                           [] { EM_ASM({ if (Module['showTransfer']) Module['showTransfer'](); }); });
+    app::offer_setting_row(stage, "存档保管按钮",
+                           [] { EM_ASM({ if (Module['showTransfer']) Module['showTransfer'](); }); });
   }
 
   void write_screenshot() {
@@ -182,11 +271,15 @@ class Page {
   long long fixed_frames_ = 0;
   long long frames_ = 0;
   double first_frame_ms_ = -1;
+  double last_frame_ms_ = -1;
+  double work_ms_ = 0;  // when the last frame began, on the page's clock
   bool hidden_ = false;
   bool held_ = false;
   bool finished_ = false;
   bool screenshot_written_ = false;
-  bool start_screen_ = false;
+  bool panel_open_ = false;
+  long long levels_seen_ = -1;
+  std::string_view language_told_;
 };
 
 std::unique_ptr<Page> page;
@@ -220,6 +313,11 @@ EMSCRIPTEN_KEEPALIVE void cocoa_finish() {
   if (page) page->finish();
 }
 
+// The browser's back gesture while a panel is open (the page holds a step of history for it).
+EMSCRIPTEN_KEEPALIVE void cocoa_back() {
+  if (page) page->back();
+}
+
 EMSCRIPTEN_KEEPALIVE void cocoa_give_way() {
   if (page) page->give_way();
 }
@@ -236,16 +334,48 @@ EMSCRIPTEN_KEEPALIVE void cocoa_step_frames(int frames) {
   if (page) page->step_frames(frames);
 }
 
+// The game seconds played since the page started: the page counts them towards its reminder.
+EMSCRIPTEN_KEEPALIVE double cocoa_game_seconds() {
+  return page ? page->session().engine().time() : 0;
+}
+
 EMSCRIPTEN_KEEPALIVE int cocoa_screenshot_written() {
   return page && page->screenshot_written();
+}
+
+// How the page draws, for its measurements: the quality setting and tier, the scene's size and
+// the drawing buffer's, what the scene's drawing holds on the GPU, the frames drawn and the
+// milliseconds of its own work in them, as JSON text; the caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_drawing() {
+  if (!page) return nullptr;
+  frontend::Renderer& renderer = page->renderer();
+  const glm::ivec2 scene = renderer.scene().size();
+  const glm::ivec2 drawable = renderer.window().drawable_size();
+  return copy_out(fmt::format(
+      R"({{"setting":"{}","tier":"{}","scene":[{},{}],"drawable":[{},{}],"gpu_bytes":{},"frames":{},"work_ms":{:.1f}}})",
+      frontend::quality_setting_name(renderer.quality().setting()),
+      frontend::quality_tier_name(renderer.quality().tier()), scene.x, scene.y, drawable.x,
+      drawable.y, renderer.scene().gpu_bytes(), page->frames(), page->work_ms()));
 }
 
 // `save export` on the page: the stored record as a checked save file, or null when there is
 // none yet. The caller frees it.
 EMSCRIPTEN_KEEPALIVE char* cocoa_export_save() {
   if (!page) return nullptr;
-  const auto record = page->session().engine().preferences().get(GameGlobal::kRecordKey);
-  return record ? copy_out(app::make_save_file(*record)) : nullptr;
+  const auto file = app::save_file_of(page->session().engine().preferences());
+  return file ? copy_out(*file) : nullptr;
+}
+
+// The same file as a transfer code, or null when there is no record yet. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_transfer_code() {
+  if (!page) return nullptr;
+  const auto file = app::save_file_of(page->session().engine().preferences());
+  return file ? copy_out(app::make_transfer_code(*file)) : nullptr;
+}
+
+// Whether the browser keeps the page's storage (or the game is installed): the settings say so.
+EMSCRIPTEN_KEEPALIVE void cocoa_kept_safe(int safe) {
+  if (page) app::show_kept_safe(page->view().stage(), safe != 0);
 }
 
 // The longest file that `save import` reads, so that the page refuses a longer one before it
@@ -254,15 +384,24 @@ EMSCRIPTEN_KEEPALIVE double cocoa_save_file_limit() {
   return double(app::kMaxSaveFileBytes);
 }
 
-// `save import` on the page: a save file checked and, when sound, installed as save import
-// installs it, after the running game's quit sequence, so that nothing saves over it; the
-// page then starts again. Null when installed, else why not (nothing changed). The caller
-// frees it.
+// Why a save file or a transfer code would not be imported, or null when it would: the page
+// asks the player only about one that goes in. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_check_save(const char* text) {
+  const std::string_view file(text);
+  if (file.size() > app::kMaxSaveFileBytes) return copy_out("not a save file: too long");
+  const auto save = app::read_save_file_or_code(file);
+  return save.record ? nullptr : copy_out(save.error);
+}
+
+// `save import` on the page: a save file or a transfer code checked and, when sound, installed
+// as save import installs it, after the running game's quit sequence, so that nothing saves
+// over it; the page then starts again. Null when installed, else why not (nothing changed).
+// The caller frees it.
 EMSCRIPTEN_KEEPALIVE char* cocoa_import_save(const char* text) {
   if (!page) return copy_out("the game is not running");
   const std::string_view file(text);
   if (file.size() > app::kMaxSaveFileBytes) return copy_out("not a save file: too long");
-  const auto save = app::read_save_file(file);
+  const auto save = app::read_save_file_or_code(file);
   if (!save.record) return copy_out(save.error);
   page->finish();
   app::install_save(page->session().engine().preferences(), save);
@@ -277,6 +416,14 @@ EMSCRIPTEN_KEEPALIVE char* cocoa_report() {
   report.capture_scene(page->session().engine());
   report.capture_record(page->session().engine());
   return copy_out(report.json().dump());
+}
+
+// The text that the shown interface component of that name shows (a button's title as it
+// stands), or null when none is shown. The caller frees it.
+EMSCRIPTEN_KEEPALIVE char* cocoa_text(const char* name) {
+  auto* stage = page ? page->view().stage() : nullptr;
+  auto* component = stage ? stage->shown(name) : nullptr;
+  return component ? copy_out(component->text()) : nullptr;
 }
 
 // Where the shown interface component, or else the active scene object, of that name is on

@@ -5,12 +5,6 @@
 #include "player/game_global.hpp"
 #include "world/ui_strings.hpp"
 
-namespace {
-
-constexpr std::string_view kUiStringsFile = "Data/语言_英文";
-
-}  // namespace
-
 void GameInit::declare(platform::engine::Declaration<GameInit>& d) {
   visit_fields(d);
   d.op<&GameInit::保存离线时间>("保存离线时间");
@@ -45,14 +39,15 @@ void GameInit::on_created() {
 
 void GameInit::install_ui_strings() {
   auto& engine = this->engine();
-  const auto text = engine.resources().load_text(kUiStringsFile);
-  if (!text) return;
   auto* strings = engine.service<world::UiStrings>();
+  const std::string_view file = strings ? strings->strings_file() : world::english().strings_file;
+  const auto text = engine.resources().load_text(file);
+  if (!text) return;
   if (!strings) {
-    engine.log().info("{}: no interface to hand the strings to", kUiStringsFile);
+    engine.log().info("{}: no interface to hand the strings to", file);
     return;
   }
-  strings->set_strings_source(kUiStringsFile, *text);
+  strings->set_strings_source(file, *text);
 }
 
 void GameInit::on_first_frame() {

@@ -175,12 +175,16 @@ class GameInit : public platform::engine::Component {
   void install_ui_strings();
   // Before the tables: a new player's record, or the stored text to settle.
   void load_record();
-  // Once the tables are loaded: the stored record checked and made current, or set aside.
+  // Once the tables are loaded: the stored record checked and made current, or a new one.
   void settle_record();
+  void keep_before_repair(const std::string& stored, const std::vector<std::string>& repairs);
+  // The version of the tables the stored record was last brought up to, kept beside it.
   std::int32_t stored_tables_version();
   void note_tables_version();
   void shut_down();
 
+  // Some copy held a record; the newest usable one, when any.
+  bool record_found_ = false;
   std::optional<std::string> stored_record_;
   // The quit and the destruction after it both save; the log tells of the exit save once.
   bool exit_save_logged_ = false;

@@ -1,6 +1,7 @@
 #include "frontend/bridge/game_view.hpp"
 
 #include "frontend/ui_renderer.hpp"
+#include "ui/ui_game.hpp"
 
 namespace frontend::bridge {
 
@@ -14,7 +15,13 @@ GameView::GameView(engine::Engine& engine, Renderer& renderer)
       router_(engine, frame_.scene(), stage_) {
   if (const PackageIcons* icons = frame_.icons())
     atlas_.emplace(upload_texture(renderer_.window().gl(), icons->atlas()));
-  router_.set_drawable(renderer_.window().drawable_size());
+  router_.set_drawable(renderer_.window().drawable_size(), renderer_.window().safe_insets());
+}
+
+QualitySetting stored_quality_setting(engine::Engine& engine) {
+  const auto stored = engine.preferences().get(UI_Game::kQualityKey);
+  const auto setting = stored ? parse_quality_setting(*stored) : std::nullopt;
+  return setting.value_or(QualitySetting::automatic);
 }
 
 glm::vec2 GameView::to_pixels(glm::vec2 points) const {
@@ -49,7 +56,8 @@ void GameView::handle(const InputEvent& e) {
 }
 
 void GameView::build() {
-  router_.set_drawable(renderer_.window().drawable_size());
+  renderer_.set_quality(forced_quality_ ? *forced_quality_ : stored_quality_setting(engine_));
+  router_.set_drawable(renderer_.window().drawable_size(), renderer_.window().safe_insets());
   UiCommandWriter out(ui_);
   frame_.build(router_.viewport(), atlas_ ? atlas_->id() : 0, out);
 }

@@ -10,11 +10,16 @@
 #include "frontend/bridge/pointer_router.hpp"
 #include "frontend/gl_objects.hpp"
 #include "frontend/input_event.hpp"
+#include "frontend/quality.hpp"
 #include "frontend/renderer.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/stage.hpp"
 
 namespace frontend::bridge {
+
+// The quality setting kept beside the record; Auto when none is, or one this version does not
+// know.
+QualitySetting stored_quality_setting(platform::engine::Engine& engine);
 
 class GameView {
  public:
@@ -23,13 +28,18 @@ class GameView {
   void handle(const InputEvent& event);
   PointerRouter& pointer() { return router_; }
 
-  // The frame's values from the game as it stands.
+  // The frame's values from the game as it stands, and the quality setting the player chose in
+  // the settings panel (unless one was forced).
   void build();
   void draw();
 
   const SceneSnapshot& scene() const { return frame_.scene(); }
   const UiDrawList& interface_commands() const { return ui_; }
   platform::ui::Stage* stage() const { return stage_; }
+
+  // A quality setting that the stored one does not change (the command line's); none to follow
+  // the settings panel again.
+  void force_quality(std::optional<QualitySetting> setting) { forced_quality_ = setting; }
 
  private:
   glm::vec2 to_pixels(glm::vec2 points) const;
@@ -40,6 +50,7 @@ class GameView {
   FrameBuilder frame_;
   PointerRouter router_;
   std::optional<GlTexture> atlas_;
+  std::optional<QualitySetting> forced_quality_;
   UiDrawList ui_;
 };
 

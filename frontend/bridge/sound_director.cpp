@@ -73,7 +73,10 @@ void SoundDirector::update() {
   }
   if (on != mixer_.music_on()) mixer_.set_music_on(on);
   if (auto* stage = engine_.service<platform::ui::Stage>())
-    for (const std::string& sound : stage->take_sounds()) mixer_.play(clip(sound));
+    for (const std::string& sound : stage->take_sounds()) {
+      mixer_.play(clip(sound));
+      if (cue_listener_) cue_listener_(sound);
+    }
 }
 
 }  // namespace frontend::bridge

@@ -4,6 +4,7 @@
 // interface's sound is on. Sounds are Ogg Vorbis or WAV files (Audio/<name>.ogg, else .wav) in
 // the assets, read when first needed; one that cannot be read is reported once and stays silent.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ class SoundDirector {
 
   // Once a frame, after the game's step.
   void update();
+  // Told the name of every sound of the interface as it plays (a phone vibrates on some).
+  void set_cue_listener(std::function<void(std::string_view)> listener) {
+    cue_listener_ = std::move(listener);
+  }
 
  private:
   std::shared_ptr<const SoundClip> clip(std::string_view name);
@@ -38,6 +43,7 @@ class SoundDirector {
   platform::engine::ObjectRef music_object_;
   bool looked_for_music_ = false;
   bool music_loaded_ = false;
+  std::function<void(std::string_view)> cue_listener_;
 };
 
 }  // namespace frontend::bridge

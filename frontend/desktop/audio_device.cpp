@@ -1,10 +1,20 @@
 #include "frontend/audio_device.hpp"
 
 #include <SDL2/SDL.h>
+#include <alsa/asoundlib.h>
 
 namespace frontend {
 
+namespace {
+
+// ALSA's library writes each step of a failed device search to stderr, eight lines on a machine
+// without a sound card; the game's own line when it plays silent says all a player needs.
+void ignore_alsa_message(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
+
 AudioDevice::AudioDevice(Mixer& mixer) : mixer_(mixer) {
+  snd_lib_error_set_handler(&ignore_alsa_message);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error_ = std::string("cannot start SDL audio: ") + SDL_GetError();
     return;

@@ -16,7 +16,7 @@ struct Window::Native {
 
 namespace {
 
-void set_context_attributes(bool es, int msaa_samples) {
+void set_context_attributes(bool es) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
                       es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -25,22 +25,10 @@ void set_context_attributes(bool es, int msaa_samples) {
   SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaa_samples > 0 ? 1 : 0);
-  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaa_samples);
-}
-
-// Mesa's llvmpipe and softpipe and the other software renderers, which shade every sample.
-bool draws_on_the_cpu() {
-  using GetString = const unsigned char* (*)(unsigned);
-  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = get_string ? get_string(0x1F01 /* GL_RENDERER */) : nullptr;
-  if (name == nullptr) return false;
-  const std::string renderer(reinterpret_cast<const char*>(name));
-  for (const char* software : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-    if (renderer.find(software) != std::string::npos) return true;
-  return false;
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 }  // namespace
@@ -57,19 +45,21 @@ Window::Window(const WindowOptions& options) : native_(std::make_unique<Native>(
   }
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-  // Multisampling first, then without it: some drivers refuse the sampled formats, and one
-  // that draws on the CPU cannot afford them.
-  for (int samples : {options.msaa_samples, 0}) {
-    set_context_attributes(options.opengl_es, samples);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
-    if (window != nullptr) context = SDL_GL_CreateContext(window);
-    if (context != nullptr && (samples == 0 || !draws_on_the_cpu())) break;
-    if (context != nullptr) SDL_GL_DeleteContext(context);
-    context = nullptr;
-    if (window != nullptr) SDL_DestroyWindow(window);
+  // On a screen too small for the size asked, the window opens as large as fits, its shape
+  // kept; it can be resized from there. (The offscreen driver has no screen to fit.)
+  glm::ivec2 size(options.width, options.height);
+  SDL_Rect usable;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!(driver && std::string(driver) == "offscreen") &&
+      SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    size = window_size_within(size, {usable.w, usable.h});
+  set_context_attributes(options.opengl_es);
+  window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                            size.x, size.y, flags);
+  if (window != nullptr) context = SDL_GL_CreateContext(window);
+  if (context == nullptr && window != nullptr) {
+    SDL_DestroyWindow(window);
     window = nullptr;
-    if (samples == 0) break;
   }
   if (context == nullptr) {
     const std::string reason = SDL_GetError();
@@ -107,6 +97,10 @@ glm::ivec2 Window::drawable_size() const {
   glm::ivec2 size;
   SDL_GL_GetDrawableSize(native_->window, &size.x, &size.y);
   return size;
+}
+
+SafeInsets Window::safe_insets() const {
+  return {};
 }
 
 void Window::make_current() {

@@ -108,9 +108,9 @@ void Log::rotate_file() {
   open_file(path, file_level_, file_max_bytes_);
 }
 
-void Log::write(LogLevel level, std::string_view text) {
+void Log::write(LogLevel level, std::string_view text, LogLevel console_level) {
   if (level >= capture_level_) captured_.push_back({level, std::string(text)});
-  bool to_stderr = level >= stderr_level_;
+  bool to_stderr = console_level >= stderr_level_;
   bool to_file = file_ && level >= file_level_;
   if (!to_stderr && !to_file) return;
   std::string stamp = time_source_ ? time_source_() : std::string();

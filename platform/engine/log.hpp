@@ -50,8 +50,18 @@ class Log {
       write(LogLevel::error, fmt::format(format, std::forward<Args>(args)...));
   }
 
+  // An error line that the console shows only among information lines: a line the log must
+  // keep as an error that tells the player of nothing to act on.
+  template <class... Args>
+  void quiet_error(fmt::format_string<Args...> format, Args&&... args) {
+    if (enabled(LogLevel::error))
+      write(LogLevel::error, fmt::format(format, std::forward<Args>(args)...), LogLevel::info);
+  }
+
   bool enabled(LogLevel level) const { return level >= lowest_kept_; }
-  void write(LogLevel level, std::string_view text);
+  void write(LogLevel level, std::string_view text) { write(level, text, level); }
+  // The file and the capture keep the line at its level; the console takes it as console_level.
+  void write(LogLevel level, std::string_view text, LogLevel console_level);
 
   void set_stderr_level(LogLevel level);
   // Appends to the file; rotates it to "<file>.1" once it passes max_bytes. False when the

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <nlohmann/json.hpp>
 
 #include "platform/engine/log.hpp"
-#include "platform/json/json.hpp"
-#include "platform/json/limits.hpp"
 
 namespace platform::engine {
 
@@ -16,40 +13,21 @@ namespace {
 
 using Copy = PreferenceStorage::Copy;
 
-// The values of a copy's text; nullopt with the reason.
-std::optional<PreferenceValues> parse_values(const std::string& text, std::string& why) {
-  // Values hold whole records; nothing in the text nests.
-  const json::Limits limits{.depth = 4, .string_bytes = PreferenceFile::kMaxFileBytes};
-  if (auto beyond = json::check_limits(text, limits)) {
-    why = *beyond;
-    return std::nullopt;
-  }
-  const auto parsed = nlohmann::json::parse(text, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    why = "not a JSON object of strings";
-    return std::nullopt;
-  }
-  PreferenceValues values;
-  for (const auto& [key, value] : parsed.items()) {
-    if (!value.is_string()) {
-      why = "the value of a key is not a string";
-      return std::nullopt;
-    }
-    values.emplace(key, value.get<std::string>());
-  }
-  return values;
-}
-
 // The values of one copy; nullopt with the reason, or with `missing` set when nothing is there.
-std::optional<PreferenceValues> read_values(const PreferenceStorage& storage, Copy copy,
-                                            bool& missing, std::string& why) {
+// Members that cannot be read are left out and listed in `dropped`.
+std::optional<PreferenceValues> read_values(
+    const PreferenceStorage& storage, Copy copy, bool& missing, std::string& why,
+    std::vector<std::pair<std::string, std::string>>* dropped = nullptr) {
   auto read = storage.read(copy);
   missing = read.missing;
   if (!read.text) {
     why = read.error;
     return std::nullopt;
   }
-  return parse_values(*read.text, why);
+  auto text = read_preference_text(*read.text);
+  why = std::move(text.error);
+  if (dropped) *dropped = std::move(text.dropped);
+  return std::move(text.values);
 }
 
 // The n of "<prefix><n>", when the key is one.
@@ -74,12 +52,19 @@ PreferenceSnapshot read_preference_snapshot(const fs::path& file) {
   for (const Copy copy : {Copy::newest, Copy::last_good}) {
     bool missing = false;
     std::string why;
-    if (auto values = read_values(storage, copy, missing, why)) {
+    auto values = read_values(storage, copy, missing, why);
+    if (!values) {
+      if (!missing)
+        snapshot.problems.push_back(storage.name(copy) + " cannot be read (" + why + ")");
+      continue;
+    }
+    if (snapshot.source.empty()) {
       snapshot.values = std::move(*values);
       snapshot.source = storage.path(copy);
-      return snapshot;
+    } else {
+      snapshot.earlier = std::move(*values);
+      snapshot.earlier_source = storage.path(copy);
     }
-    if (!missing) snapshot.problems.push_back(storage.name(copy) + " cannot be read (" + why + ")");
   }
   return snapshot;
 }
@@ -123,13 +108,24 @@ void PreferenceStore::keep_aside(Copy copy, const std::string& why) {
 void PreferenceStore::load() {
   bool missing = false;
   std::string why;
-  if (auto values = read_values(*storage_, Copy::newest, missing, why)) {
+  std::vector<std::pair<std::string, std::string>> dropped;
+  const auto tell_dropped = [&](Copy copy) {
+    for (const auto& [key, what] : dropped)
+      log_.warning("{}: \"{}\" is left out ({}); what it set goes back to its default",
+                   storage_->name(copy), key, what);
+  };
+  if (auto values = read_values(*storage_, Copy::newest, missing, why, &dropped)) {
     values_ = std::move(*values);
+    tell_dropped(Copy::newest);
+    // The copy before it, at hand for what the newest lacks (on disk the next write replaces it).
+    if (auto earlier = read_values(*storage_, Copy::last_good, missing, why))
+      earlier_ = std::move(*earlier);
     return;
   }
   if (!missing) keep_aside(Copy::newest, why);
-  if (auto values = read_values(*storage_, Copy::last_good, missing, why)) {
+  if (auto values = read_values(*storage_, Copy::last_good, missing, why, &dropped)) {
     values_ = std::move(*values);
+    tell_dropped(Copy::last_good);
     log_.warning("preferences restored from {}", storage_->name(Copy::last_good));
     ++version_;  // write them back as the newest copy
     return;
@@ -154,18 +150,18 @@ void PreferenceStore::note_write(bool ok, const std::string& error) {
   failing_ = !ok;
 }
 
-// Written member by member (a record is some kilobytes of text to escape), as the codec would
-// write the object; text that is not UTF-8 is replaced rather than thrown on this thread.
 std::string PreferenceStore::text() const {
-  std::string out = "{";
-  for (const auto& [key, value] : values_) {
-    if (out.size() > 1) out += ',';
-    json::append_string(out, key);
-    out += ':';
-    json::append_string(out, value);
-  }
-  out += '}';
-  return out;
+  return write_preference_text(values_);
+}
+
+std::optional<std::string> PreferenceStore::earlier(std::string_view key) const {
+  const auto it = earlier_.find(key);
+  if (it == earlier_.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string PreferenceStore::earlier_name() const {
+  return storage_ ? storage_->name(Copy::last_good) : std::string();
 }
 
 bool PreferenceStore::has(std::string_view key) const {
@@ -185,6 +181,15 @@ std::vector<std::string> PreferenceStore::numbered_keys(std::string_view prefix)
   std::vector<std::string> keys;
   for (auto& [n, key] : found) keys.push_back(std::move(key));
   return keys;
+}
+
+std::string PreferenceStore::add_numbered(std::string_view prefix, std::string_view value,
+                                          std::size_t kept) {
+  const std::string key = unused_key(prefix);
+  set(key, value);
+  const auto keys = numbered_keys(prefix);
+  for (std::size_t i = 0; i + kept < keys.size(); ++i) remove(keys[i]);
+  return key;
 }
 
 std::string PreferenceStore::unused_key(std::string_view prefix) const {
@@ -211,6 +216,14 @@ PreferenceValues PreferenceStore::values() const {
 }
 
 void PreferenceStore::set(std::string_view key, std::string_view value) {
+  // What the next start could not read is not written over what it could.
+  if (key.size() > kMaxPreferenceValueBytes || value.size() > kMaxPreferenceValueBytes) {
+    log_.error(
+        "preference \"{}\" is not stored: {} bytes, more than the {} a value holds; "
+        "the value before it is kept",
+        key.substr(0, 60), std::max(key.size(), value.size()), kMaxPreferenceValueBytes);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     auto it = values_.find(key);

@@ -5,7 +5,9 @@
 // always wins, and flush() waits until the disk holds the newest values; those writes come at
 // most one a kWriteSpacing unless flush() asks, values set meanwhile going out together. At
 // start-up a newest copy that cannot be read is kept aside (never overwritten) and the last
-// good copy is used.
+// good copy is used; of one that can, a member that cannot is left out with a warning, and the
+// last good copy stays at hand (earlier) for what the newest lacks. A value longer than a copy
+// may hold (kMaxPreferenceValueBytes) is refused with an error line.
 
 #include <chrono>
 #include <condition_variable>
@@ -22,6 +24,7 @@
 
 #include "platform/engine/preference_file.hpp"
 #include "platform/engine/preference_storage.hpp"
+#include "platform/engine/preference_text.hpp"
 
 namespace platform::engine {
 
@@ -30,13 +33,14 @@ class Log;
 // The preference file of a data folder.
 std::filesystem::path preference_file_of(const std::filesystem::path& data_dir);
 
-using PreferenceValues = std::map<std::string, std::string, std::less<>>;
-
 // The values of a preference file as they are on disk, read without changing anything: the
-// file, else its backup (a save caught between its two renames leaves only the backup).
+// file, else its backup (a save caught between its two renames leaves only the backup), and the
+// backup beside a file that was read.
 struct PreferenceSnapshot {
   PreferenceValues values;
-  std::filesystem::path source;       // the file read; empty when neither could be read
+  std::filesystem::path source;  // the file read; empty when neither could be read
+  PreferenceValues earlier;      // the backup's, when the file was read and so was it
+  std::filesystem::path earlier_source;
   std::vector<std::string> problems;  // one line for each file there that could not be read
 };
 PreferenceSnapshot read_preference_snapshot(const std::filesystem::path& file);
@@ -58,9 +62,16 @@ class PreferenceStore {
   std::string unused_key(std::string_view prefix) const;
   // The keys "<prefix><n>", lowest n first.
   std::vector<std::string> numbered_keys(std::string_view prefix) const;
+  // Sets `value` under unused_key(prefix) and removes all but the latest `kept` such keys;
+  // returns the key.
+  std::string add_numbered(std::string_view prefix, std::string_view value, std::size_t kept);
   std::optional<std::string> get(std::string_view key) const;
   // Every value held: what a device keeps between two runs of the game.
   PreferenceValues values() const;
+  // A value of the copy before the newest, as it was at start-up (when the newest could be read
+  // too), and what the log calls that copy.
+  std::optional<std::string> earlier(std::string_view key) const;
+  std::string earlier_name() const;
   // Written over the value held, in its buffer: a value of the same size or smaller allocates
   // nothing.
   void set(std::string_view key, std::string_view value);
@@ -96,6 +107,7 @@ class PreferenceStore {
   std::condition_variable wake_;
   std::condition_variable written_;
   PreferenceValues values_;
+  PreferenceValues earlier_;
   std::uint64_t version_ = 0;
   std::uint64_t written_version_ = 0;
   bool stopping_ = false;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "platform/text/number_text.hpp"
+#include "platform/text/utf8.hpp"
 
 namespace platform::json {
 
@@ -41,36 +42,6 @@ void append_bool(std::string& out, bool value) {
   out += value ? "true" : "false";
 }
 
-namespace {
-
-// The length of the well-formed UTF-8 sequence that starts at p (no overlong form, surrogate
-// or code point past U+10FFFF); 0 when it is not one.
-std::size_t sequence_length(const unsigned char* p, const unsigned char* end) {
-  const unsigned char c = *p;
-  if (c < 0x80) return 1;
-  std::size_t more = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
-  if (c >= 0xC2 && c <= 0xDF) {
-    more = 1;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    more = 2;
-    if (c == 0xE0) low = 0xA0;
-    if (c == 0xED) high = 0x9F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    more = 3;
-    if (c == 0xF0) low = 0x90;
-    if (c == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (static_cast<std::size_t>(end - p) <= more || p[1] < low || p[1] > high) return 0;
-  for (std::size_t i = 2; i <= more; ++i)
-    if (p[i] < 0x80 || p[i] > 0xBF) return 0;
-  return more + 1;
-}
-
-}  // namespace
-
 // Text that is not UTF-8 goes the codec's own way, which replaces what it cannot read.
 void append_string(std::string& out, std::string_view text) {
   const std::size_t start = out.size();
@@ -84,7 +55,7 @@ void append_string(std::string& out, std::string_view text) {
   while (p < end) {
     const unsigned char c = *p;
     if (c >= 0x80) {
-      const std::size_t n = sequence_length(p, end);
+      const std::size_t n = text::utf8_sequence_length(p, end);
       if (n == 0) {
         out.resize(start);
         out += dump(Json(std::string(text)));

@@ -16,8 +16,11 @@ void List::set_layout(int columns, Vec2 gap) {
 
 void List::arrange() {
   float x = 0, y = 0, row_height = 0;
+  int placed = 0;
   for (int i = 0; i < child_count(); ++i) {
-    if (i > 0 && i % columns_ == 0) {
+    // A hidden item takes no place: the list closes up over it (arrange again after a change).
+    if (!child_at(i)->visible()) continue;
+    if (placed++ > 0 && (placed - 1) % columns_ == 0) {
       x = 0;
       y += row_height + gap_.y;
       row_height = 0;

@@ -22,7 +22,8 @@ class List : public Component {
   int columns() const { return columns_; }
   Vec2 gap() const { return gap_; }
   void set_layout(int columns, Vec2 gap);
-  // Places the items in rows, left to right, from the list's top-left corner.
+  // Places the shown items in rows, left to right, from the list's top-left corner; a hidden
+  // one takes no place.
   void arrange();
 
   Selection selection() const { return selection_; }

@@ -34,6 +34,19 @@ void truncate_half(const fs::path& file) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << text.substr(0, text.size() / 2);
 }
 
+// Cut at the end of the line at the middle, so that every row left reads.
+void truncate_half_at_a_line(const fs::path& file) {
+  const std::string text = test::file_text(file);
+  test::write_file(file, text.substr(0, text.find('\n', text.size() / 2) + 1));
+}
+
+// A byte string put into the middle of the file's text, inside a row.
+void insert_bytes(const fs::path& file, const std::string& bytes) {
+  std::string text = test::file_text(file);
+  text.insert(text.find('\t', text.size() / 2) + 1, bytes);
+  test::write_file(file, text);
+}
+
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -88,9 +101,34 @@ TEST_F(DamagedAssets, CheckTellsEveryKindAndTheGameStartsOnlyOnWhatItsScreensAnd
        "no resource \"Animations/", true},
       {"a table row broken",
        [](auto& a) { replace_in(a / "Data/任务配置.txt", "\tcoin\t", "\tcoin\tlots"); },
-       "Data/任务配置.txt", false},
+       "Data/任务配置.txt", true},
+      {"the production table cut in half",
+       [](auto& a) { truncate_half(a / "Data/生产配置表.txt"); }, "Data/生产配置表.txt", true},
+      {"the production table cut at a line",
+       [](auto& a) { truncate_half_at_a_line(a / "Data/生产配置表.txt"); },
+       " has no row ", true},
+      {"a table missing", [](auto& a) { fs::remove(a / "Data/任务配置.txt"); }, "Data/任务配置.txt",
+       true},
+      {"a table with wrong rows",
+       [](auto& a) { replace_in(a / "Data/生产配置表.txt", "\t生产线2\t", "\t生产线9\t"); },
+       "\"生产线9\" is not a technology", true},
+      {"NUL bytes in a table",
+       [](auto& a) { insert_bytes(a / "Data/生产配置表.txt", std::string("\0\0", 2)); },
+       "Data/生产配置表.txt", true},
+      {"bad UTF-8 in a table", [](auto& a) { insert_bytes(a / "Data/任务配置.txt", "\xff\xfe"); },
+       "Data/任务配置.txt", true},
+      {"a table of 200 MB", [](auto& a) { fs::resize_file(a / "Data/生产配置表.txt", 200u << 20); },
+       "Data/生产配置表", true},
+      {"a table that links out of the assets",
+       [](auto& a) {
+         const auto outside = a.parent_path() / "outside.txt";
+         fs::copy_file(a / "Data/任务配置.txt", outside, fs::copy_options::overwrite_existing);
+         fs::remove(a / "Data/任务配置.txt");
+         fs::create_symlink(outside, a / "Data/任务配置.txt");
+       },
+       "Data/任务配置", true},
       {"a template damaged", [](auto& a) { truncate_half(a / "Prefab/加钱特效.json"); },
-       "Prefab/加钱特效", false},
+       "Prefab/加钱特效", true},
       {"a sound damaged", [](auto& a) { truncate_half(a / "Audio/click.wav"); }, "sound \"click\"",
        false},
       {"the strings damaged", [](auto& a) { truncate_half(a / "Data/语言_英文.xml"); },
@@ -103,6 +141,10 @@ TEST_F(DamagedAssets, CheckTellsEveryKindAndTheGameStartsOnlyOnWhatItsScreensAnd
     EXPECT_EQ(check.code, 1) << check.output;
     EXPECT_NE(check.output.find(c.check_says), std::string::npos) << check.output;
 
+    // A returning player's folder: nothing of it may change when the start is refused.
+    fs::create_directories(dir_ / "data");
+    const std::string prefs = test::file_text(COCOA_TEST_FIXTURES "/saves/rich_prefs.json");
+    test::write_file(dir_ / "data/prefs.json", prefs);
     const auto run = run_binary("run --headless --seconds 2" + common());
     if (!c.stops_the_start) {
       EXPECT_EQ(run.code, 0) << run.output;
@@ -120,8 +162,17 @@ TEST_F(DamagedAssets, CheckTellsEveryKindAndTheGameStartsOnlyOnWhatItsScreensAnd
       const std::string problem = line.substr(at + 7);
       EXPECT_NE(std::find(told.begin(), told.end(), problem), told.end()) << problem;
     }
-    EXPECT_FALSE(fs::exists(dir_ / "data" / "prefs.json")) << "a record was stored";
+    EXPECT_EQ(test::file_text(dir_ / "data/prefs.json"), prefs) << "the record was touched";
+    EXPECT_FALSE(fs::exists(dir_ / "data/prefs.json.bak")) << "the record was stored";
   }
+}
+
+// The simulator starts only on what the game would.
+TEST_F(DamagedAssets, SimulateEndsItsStartToo) {
+  truncate_half_at_a_line(assets() / "Data/生产配置表.txt");
+  const auto simulate = run_binary("simulate --hours 1" + common());
+  EXPECT_EQ(simulate.code, 1) << simulate.output;
+  EXPECT_NE(simulate.output.find("the game cannot start"), std::string::npos) << simulate.output;
 }
 
 // The window's start is the same: it ends before the first frame, with no picture.

@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "tests/app/run_binary.hpp"
 
@@ -72,20 +71,23 @@ TEST_F(Headless, StartsThePublisherSdkAndLogsIn) {
   EXPECT_LT(login, done);
 }
 
-TEST_F(Headless, RecordIsStoredAndReadBackByTheNextRun) {
-  auto first =
-      run_binary("run --headless --seconds 10 --log-level info --data-dir " + dir_.string());
+// Whether a record was stored is an error line of the log that asks nothing of the player: a
+// normal start says nothing on the console unless it is asked for information.
+TEST_F(Headless, RecordIsStoredAndReadBackByTheNextRunQuietlyOnTheConsole) {
+  auto first = run_binary("run --headless --seconds 10 --data-dir " + dir_.string());
   ASSERT_EQ(first.code, 0) << first.output;
-  EXPECT_NE(first.output.find("不存在qiaokeli"), std::string::npos);
-  std::ifstream prefs(dir_ / "prefs.json");
-  std::stringstream text;
-  text << prefs.rdbuf();
-  EXPECT_NE(text.str().find("moppnlgd"), std::string::npos);
+  EXPECT_EQ(first.output, "");
+  EXPECT_NE(test::file_text(dir_ / "cocoa-factory.log").find(" error 不存在qiaokeli\n"),
+            std::string::npos);
+  EXPECT_NE(test::file_text(dir_ / "prefs.json").find("moppnlgd"), std::string::npos);
+
   auto second =
       run_binary("run --headless --seconds 2 --log-level info --data-dir " + dir_.string());
   ASSERT_EQ(second.code, 0) << second.output;
-  EXPECT_NE(second.output.find("存在qiaokeli"), std::string::npos);
+  EXPECT_NE(second.output.find(" error 存在qiaokeli\n"), std::string::npos) << second.output;
   EXPECT_EQ(second.output.find("不存在qiaokeli"), std::string::npos);
+  const std::string log = test::file_text(dir_ / "cocoa-factory.log");
+  EXPECT_NE(log.find(" error 存在qiaokeli\n"), std::string::npos) << log;
 }
 
 TEST_F(Headless, CheckPassesOnTheShippedAssets) {

@@ -29,6 +29,8 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o.log_file, std::filesystem::path("D") / "cocoa-factory.log");
   EXPECT_EQ(o.log_level, platform::engine::LogLevel::info);
   EXPECT_TRUE(o.dev);
+  EXPECT_FALSE(o.language);
+  EXPECT_EQ(parse({"play", "--language", "zh-Hans"}).options->language, "zh-Hans");
 }
 
 TEST(Options, SimulateReadsItsOptionsAndLeavesTheDataFolderAlone) {
@@ -97,6 +99,11 @@ TEST(Options, SaveTakesItsActionAndFileBeforeTheOptions) {
   EXPECT_EQ(r.options->save_action, "import");
   EXPECT_EQ(r.options->save_file, "my save.json");
   EXPECT_EQ(r.options->data_dir, "d");
+  // The transfer code takes no file: it is printed.
+  r = parse({"save", "code", "--data-dir", "d"});
+  ASSERT_TRUE(r.options) << r.error;
+  EXPECT_EQ(r.options->save_action, "code");
+  EXPECT_EQ(r.options->data_dir, "d");
 }
 
 TEST(Options, PlayTakesTheWindowsOptions) {
@@ -106,9 +113,11 @@ TEST(Options, PlayTakesTheWindowsOptions) {
   EXPECT_EQ(r.options->screenshot, std::filesystem::path("shot.png"));
   EXPECT_DOUBLE_EQ(r.options->seconds, 3) << "a screenshot after three seconds unless told";
   EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
-  auto later = parse({"play", "--screenshot", "shot.png", "--seconds", "10"});
+  EXPECT_FALSE(r.options->quality);
+  auto later = parse({"play", "--screenshot", "shot.png", "--seconds", "10", "--quality", "low"});
   ASSERT_TRUE(later.options);
   EXPECT_DOUBLE_EQ(later.options->seconds, 10);
+  EXPECT_EQ(later.options->quality, "low");
   EXPECT_FALSE(parse({}).options->battery);
 }
 
@@ -164,6 +173,10 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"help", "run", "check"}, "help takes one COMMAND, got \"check\""},
       {{"run", "--seconds", "5"}, "run needs --headless (the window is \"play\")"},
       {{"run", "--headless"}, "run needs --seconds N"},
+      {{"run", "--headless", "--seconds", "1", "--language", "fr"},
+       "--language needs en or zh-Hans, got \"fr\""},
+      {{"play", "--language"}, "--language needs en or zh-Hans"},
+      {{"simulate", "--hours", "1", "--language", "en"}, "--language belongs to play and run"},
       {{"run", "--headless", "--seconds", "abc"}, "--seconds needs a positive number, got \"abc\""},
       {{"run", "--headless", "--seconds", "-3"}, "--seconds needs a positive number, got \"-3\""},
       {{"run", "--headless", "--seconds"}, "--seconds needs a number"},
@@ -172,13 +185,15 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"--log-level", "loud"}, "--log-level needs info, warning, error or off, got \"loud\""},
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--bogus"}, "unknown option \"--bogus\""},
-      {{"save"}, "save needs export FILE or import FILE"},
-      {{"save", "load", "a.json"}, "save needs export FILE or import FILE"},
-      {{"save", "import"}, "save import needs a FILE"},
+      {{"save"}, "save needs export FILE, import FILE|CODE or code"},
+      {{"save", "load", "a.json"}, "save needs export FILE, import FILE|CODE or code"},
+      {{"save", "import"}, "save import needs a FILE or a CODE"},
       {{"save", "export", "--data-dir", "d"}, "save export needs a FILE"},
       {{"run", "--headless", "--seconds", "1", "--screenshot", "a.png"},
        "--screenshot belongs to play"},
       {{"play", "--screenshot"}, "--screenshot needs a value"},
+      {{"play", "--quality", "ultra"}, "--quality needs auto, high, low or battery, got \"ultra\""},
+      {{"run", "--headless", "--seconds", "1", "--quality", "low"}, "--quality belongs to play"},
       {{"simulate"}, "simulate needs --hours H"},
       {{"simulate", "--hours", "0"}, "--hours needs a positive number, got \"0\""},
       {{"simulate", "--hours", "1", "--strategy"}, "--strategy needs greedy, idle or casual"},
@@ -236,6 +251,15 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"run", "--headless", "--script", "--seconds", "1"}, "--script needs a value"},
       {{"run", "--headless", "--seconds", "--dt", "0.1"}, "--seconds needs a number"},
       {{"--log-level", "--dev"}, "--log-level needs info, warning, error or off"},
+      // Nothing a command writes goes over the files of the saved game.
+      {{"run", "--headless", "--seconds", "1", "--data-dir", "d", "--report", "d/prefs.json"},
+       "--report d/prefs.json is a file of the saved game in d; write elsewhere"},
+      {{"save", "export", "./d/../d/prefs.json.bak", "--data-dir", "d"},
+       "save export ./d/../d/prefs.json.bak is a file of the saved game in d; write elsewhere"},
+      {{"simulate", "--hours", "1", "--data-dir", "d/", "--plot", "d/cocoa-factory.lock"},
+       "--plot d/cocoa-factory.lock is a file of the saved game in d/; write elsewhere"},
+      {{"play", "--data-dir", "d", "--log-file", "d/prefs.json"},
+       "--log-file d/prefs.json is a file of the saved game in d; write elsewhere"},
   };
   for (const auto& c : cases) {
     auto r = parse(c.args);

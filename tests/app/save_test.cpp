@@ -17,18 +17,12 @@
 #include "player/record_json.hpp"
 #include "tests/app/run_binary.hpp"
 #include "tests/support/child_process.hpp"
+#include "tests/support/records.hpp"
 
 namespace fs = std::filesystem;
 using test::run_binary;
 
 namespace {
-
-std::string record_with_money(double money) {
-  PlayerData record;
-  record.Init();
-  record.金币(money);
-  return player::encode_record(record);
-}
 
 class Save : public ::testing::Test {
  protected:
@@ -55,7 +49,7 @@ class Save : public ::testing::Test {
 };
 
 TEST_F(Save, ExportedRecordImportsIntoAnotherFolderAndEachImportKeepsTheOneItReplaces) {
-  const std::string first = record_with_money(1234), second = record_with_money(99);
+  const std::string first = test::record_with_money(1234), second = test::record_with_money(99);
   store("from", {{"moppnlgd", first}, {"other", "kept"}});
   const fs::path file = dir_ / "my save.json";
   auto r = run_binary("save export '" + file.string() + "' --data-dir " + data("from").string());
@@ -83,6 +77,43 @@ TEST_F(Save, ExportedRecordImportsIntoAnotherFolderAndEachImportKeepsTheOneItRep
   EXPECT_EQ(values.size(), 2u) << values.dump();
 }
 
+// A game moves from one device to another as a line of text: the code that `save code` prints
+// (or that the page hands out) goes in as the command's argument, as a file that holds it, or
+// as the page's link; a damaged one changes nothing.
+TEST_F(Save, ATransferCodeCarriesTheGameIntoAnotherFolderAndADamagedOneChangesNothing) {
+  const std::string record = test::record_with_money(4242);
+  store("from", {{"moppnlgd", record}});
+  auto r = run_binary("save code --data-dir " + data("from").string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  const std::string code = r.output.substr(0, r.output.find('\n'));
+  ASSERT_TRUE(code.starts_with("CF1.")) << r.output;
+  EXPECT_EQ(r.output, code + "\n") << "the code alone";
+
+  std::ofstream(dir_ / "code.txt") << "https://example.org/cocoa/#transfer=" << code << "\n";
+  for (const std::string& given : {code, (dir_ / "code.txt").string()}) {
+    store("to", {{"moppnlgd", test::record_with_money(1)}});
+    r = run_binary("save import " + given + " --data-dir " + data("to").string());
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(stored("to")["moppnlgd"], record) << given;
+    EXPECT_EQ(stored("to")["moppnlgd.before_import.0"], test::record_with_money(1)) << given;
+  }
+
+  std::string damaged = code;
+  damaged[code.size() / 2] = damaged[code.size() / 2] == 'x' ? 'y' : 'x';
+  const std::pair<std::string, const char*> refused[] = {
+      {damaged, "the transfer code: a damaged transfer code"},
+      {"CF7." + code.substr(4), "a version this game does not read"},
+  };
+  for (const auto& [given, reason] : refused) {
+    const auto before = test::file_text(data("to") / "prefs.json");
+    r = run_binary("save import " + given + " --data-dir " + data("to").string());
+    EXPECT_EQ(r.code, 1) << r.output;
+    EXPECT_NE(r.output.find(reason), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("nothing changed"), std::string::npos) << r.output;
+    EXPECT_EQ(test::file_text(data("to") / "prefs.json"), before);
+  }
+}
+
 TEST_F(Save, ExportRefusesAFolderWithoutAReadableRecord) {
   store("unreadable", {{"moppnlgd", "{\"金币\": "}});
   store("empty", {{"other", "x"}});
@@ -99,7 +130,7 @@ TEST_F(Save, ExportRefusesAFolderWithoutAReadableRecord) {
 // What the next start would play on is what an export carries: the last good copy when the
 // stored text does not decode.
 TEST_F(Save, ExportOfAnUnreadableRecordCarriesItsLastGoodCopyAndSaysSo) {
-  const std::string good = record_with_money(4321);
+  const std::string good = test::record_with_money(4321);
   store("from", {{"moppnlgd", "{\"金币\": "}, {"moppnlgd.last_good", good}});
   const fs::path file = dir_ / "rescued.json";
   auto r = save("export", file, "from");
@@ -117,7 +148,7 @@ TEST_F(Save, ExportOfAnUnreadableRecordCarriesItsLastGoodCopyAndSaysSo) {
 // The running game's next save would write over an import, so none is done while it runs, and
 // a second game on the folder is warned; a game that was killed holds nothing.
 TEST_F(Save, WhileTheGameRunsOnTheFolderImportIsRefusedAndASecondGameWarnedNotOnceItIsGone) {
-  const std::string imported = record_with_money(2468);
+  const std::string imported = test::record_with_money(2468);
   store("from", {{"moppnlgd", imported}});
   const fs::path file = dir_ / "save.json";
   ASSERT_EQ(save("export", file, "from").code, 0);
@@ -149,8 +180,8 @@ TEST_F(Save, WhileTheGameRunsOnTheFolderImportIsRefusedAndASecondGameWarnedNotOn
 }
 
 TEST_F(Save, ImportRefusesDamagedOrForeignFilesAndChangesNothing) {
-  const std::string current = record_with_money(5);
-  const std::string good = record_with_money(777);
+  const std::string current = test::record_with_money(5);
+  const std::string good = test::record_with_money(777);
   const std::string undecodable = "[1, 2]";
   auto envelope = [](const std::string& format, int version, const std::string& record,
                      const std::string& crc) {
@@ -204,7 +235,7 @@ TEST_F(Save, ImportRefusesDamagedOrForeignFilesAndChangesNothing) {
 // An export may run beside a game that saves several times a second: it reads what is on disk
 // and writes nothing in the folder, even when a file there cannot be read.
 TEST_F(Save, ExportChangesNothingInTheFolderAndReadsTheBackupOfADamagedFile) {
-  const std::string good = record_with_money(2020);
+  const std::string good = test::record_with_money(2020);
   store("from", {{"moppnlgd", "{}"}});
   std::ofstream(data("from") / "prefs.json.bak") << nlohmann::json{{"moppnlgd", good}}.dump();
   std::ofstream(data("from") / "prefs.json", std::ios::trunc) << "{\"moppnlgd\": \"tor";
@@ -228,7 +259,7 @@ TEST_F(Save, ExportChangesNothingInTheFolderAndReadsTheBackupOfADamagedFile) {
 // What a command writes goes to a new name or over a regular file; a link, a FIFO or a device
 // in its place is refused and left as it is.
 TEST_F(Save, ExportRefusesAnOutputPathThatIsNotARegularFile) {
-  store("from", {{"moppnlgd", record_with_money(1)}});
+  store("from", {{"moppnlgd", test::record_with_money(1)}});
   std::ofstream(dir_ / "victim") << "precious";
   fs::create_symlink(dir_ / "victim", dir_ / "link.json");
   ASSERT_EQ(::mkfifo((dir_ / "fifo.json").c_str(), 0644), 0);
@@ -244,7 +275,7 @@ TEST_F(Save, ExportRefusesAnOutputPathThatIsNotARegularFile) {
 }
 
 TEST_F(Save, ImportRefusesAFifoADirectoryAndAnOversizedFileWithoutWaiting) {
-  const std::string current = record_with_money(5);
+  const std::string current = test::record_with_money(5);
   store("to", {{"moppnlgd", current}});
   const auto before = test::file_text(data("to") / "prefs.json");
   ASSERT_EQ(::mkfifo((dir_ / "fifo.json").c_str(), 0644), 0);  // no writer: an open would block
@@ -266,9 +297,9 @@ TEST_F(Save, ImportRefusesAFifoADirectoryAndAnOversizedFileWithoutWaiting) {
 // Imports keep what they replace, the latest few: a folder imported into every day does not
 // grow for good.
 TEST_F(Save, ImportsKeepTheLatestFiveRecordsTheyReplaced) {
-  store("to", {{"moppnlgd", record_with_money(0)}});
+  store("to", {{"moppnlgd", test::record_with_money(0)}});
   for (int i = 1; i <= 7; ++i) {
-    store("from", {{"moppnlgd", record_with_money(i)}});
+    store("from", {{"moppnlgd", test::record_with_money(i)}});
     ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
     auto r = save("import", dir_ / "save.json", "to");
     ASSERT_EQ(r.code, 0) << r.output;
@@ -282,27 +313,53 @@ TEST_F(Save, ImportsKeepTheLatestFiveRecordsTheyReplaced) {
   EXPECT_EQ(kept, (std::vector<std::string>{"moppnlgd.before_import.2", "moppnlgd.before_import.3",
                                             "moppnlgd.before_import.4", "moppnlgd.before_import.5",
                                             "moppnlgd.before_import.6"}));
-  EXPECT_EQ(values["moppnlgd.before_import.6"], record_with_money(6));
+  EXPECT_EQ(values["moppnlgd.before_import.6"], test::record_with_money(6));
 }
 
-// A lock file that is a link or a FIFO is not the game's: an import cannot tell whether a game
-// runs, so it changes nothing; a game started there plays on with a warning, and neither
-// writes through the link.
-TEST_F(Save, ALockFileThatIsNotTheGamesOwnStopsAnImport) {
-  store("from", {{"moppnlgd", record_with_money(3)}});
+// The lock is the folder's own: a link in the place of the process id's file is neither written
+// nor followed, and an import still tells whether a game runs.
+TEST_F(Save, AnIdFileThatIsNotTheGamesOwnIsLeftAloneAndTheFolderStillLocked) {
+  store("from", {{"moppnlgd", test::record_with_money(3)}});
   ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
-  store("to", {{"moppnlgd", record_with_money(4)}});
+  store("to", {{"moppnlgd", test::record_with_money(4)}});
   std::ofstream(dir_ / "victim") << "precious";
   fs::create_symlink(dir_ / "victim", data("to") / "cocoa-factory.lock");
-  const auto before = test::file_text(data("to") / "prefs.json");
+
+  test::ChildProcess game(COCOA_BINARY, {"run", "--headless", "--seconds", "100000", "--log-level",
+                                         "info", "--data-dir", data("to").string()});
+  std::string line, told;
+  while (game.read_line(line) && line.find("存在qiaokeli") == std::string::npos) told += line;
+  EXPECT_NE(told.find("the data folder is locked, but its process id is not written"),
+            std::string::npos)
+      << told;
   auto r = save("import", dir_ / "save.json", "to");
   EXPECT_EQ(r.code, 1) << r.output;
-  EXPECT_NE(r.output.find("cannot tell whether a game runs"), std::string::npos) << r.output;
-  EXPECT_EQ(test::file_text(data("to") / "prefs.json"), before);
-  r = run_binary("run --headless --seconds 1 --data-dir " + data("to").string());
+  EXPECT_NE(r.output.find("the game is running on " + data("to").string()), std::string::npos)
+      << r.output;
+  game.kill();
+
+  r = save("import", dir_ / "save.json", "to");
   EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_NE(r.output.find("the data folder is not locked"), std::string::npos) << r.output;
   EXPECT_EQ(test::file_text(dir_ / "victim"), "precious");
+  EXPECT_TRUE(fs::is_symlink(data("to") / "cocoa-factory.lock"));
+}
+
+// Removing the lock's file while a game runs lets no import in beside it: the game's next save
+// would replace the imported record.
+TEST_F(Save, RemovingTheLockFileAdmitsNoSecondWriter) {
+  store("from", {{"moppnlgd", test::record_with_money(777)}});
+  ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
+  test::ChildProcess game(COCOA_BINARY, {"run", "--headless", "--seconds", "100000", "--log-level",
+                                         "info", "--data-dir", data("to").string()});
+  std::string line;
+  while (game.read_line(line) && line.find("存在qiaokeli") == std::string::npos) {
+  }
+  ASSERT_TRUE(fs::remove(data("to") / "cocoa-factory.lock"));
+  const auto r = save("import", dir_ / "save.json", "to");
+  EXPECT_EQ(r.code, 1) << r.output;
+  EXPECT_NE(r.output.find("the game is running on"), std::string::npos) << r.output;
+  const auto second = run_binary("run --headless --seconds 1 --data-dir " + data("to").string());
+  EXPECT_NE(second.output.find("another cocoa-factory"), std::string::npos) << second.output;
 }
 
 // A checksum proves the text came through whole, not that it is a record: "{}" goes in as a new
@@ -322,7 +379,7 @@ TEST_F(Save, ImportPutsRightWhatARecordLacksAndSaysSo) {
   EXPECT_EQ(stored("to")["moppnlgd.last_good"], stored("to")["moppnlgd"]);
 
   // A sound record goes in byte for byte.
-  const std::string sound = record_with_money(31);
+  const std::string sound = test::record_with_money(31);
   store("from", {{"moppnlgd", sound}});
   ASSERT_EQ(save("export", dir_ / "save.json", "from").code, 0);
   r = save("import", dir_ / "save.json", "to");
@@ -334,7 +391,7 @@ TEST_F(Save, ImportPutsRightWhatARecordLacksAndSaysSo) {
 // What the next start would play on: a stored record that makes no sense is passed over for
 // its last good copy.
 TEST_F(Save, ExportOfARecordThatMakesNoSenseCarriesItsLastGoodCopy) {
-  const std::string good = record_with_money(88);
+  const std::string good = test::record_with_money(88);
   store("from", {{"moppnlgd", R"({"金币":-1.0})"}, {"moppnlgd.last_good", good}});
   auto r = save("export", dir_ / "out.json", "from");
   ASSERT_EQ(r.code, 0) << r.output;
@@ -343,7 +400,7 @@ TEST_F(Save, ExportOfARecordThatMakesNoSenseCarriesItsLastGoodCopy) {
 }
 
 TEST_F(Save, ImportIntoAFolderThatCannotBeWrittenFails) {
-  store("from", {{"moppnlgd", record_with_money(1)}});
+  store("from", {{"moppnlgd", test::record_with_money(1)}});
   const fs::path file = dir_ / "save.json";
   ASSERT_EQ(save("export", file, "from").code, 0);
   std::ofstream(dir_ / "plain-file") << "x";

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct ShareCase {
   const char* extra_rows;
   std::int32_t capacity_level;
   float share;
+  friend void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ConveyorShare : public ProductionLine, public testing::WithParamInterface<ShareCase> {};

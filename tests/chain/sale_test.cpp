@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "chain/factory/money_effect.hpp"
@@ -62,6 +63,7 @@ struct SaleCase {
   bool double_income;
   double earned;
   const char* shown;
+  friend void PrintTo(const SaleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SaleAmounts : public Sale, public testing::WithParamInterface<SaleCase> {};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct CapCase {
   std::int32_t line;  // 仓库标识
   std::int32_t line_level;
   float before, unloaded, after;
+  friend void PrintTo(const CapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WarehouseCap : public Warehouse, public testing::WithParamInterface<CapCase> {};
@@ -84,6 +86,7 @@ struct ChoiceCase {
   const char* name;
   std::array<float, 3> piles;
   std::size_t chosen;
+  friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class WarehouseChoice : public Warehouse, public testing::WithParamInterface<ChoiceCase> {};

@@ -77,13 +77,17 @@ TEST_F(TableReaderTest, GathersRowErrorsInLineOrderAndKeepsTheOtherRows) {
       "a\tnot-a-number\n"
       "b\t5\n"
       "   \n"
-      "c\n");
+      "c\n"
+      "d\xff\t7\n" +
+      std::string("e\0\t8\n", 5));
   ASSERT_EQ(rows_.size(), 1u);
   EXPECT_EQ(rows_[0].name, "b");
   EXPECT_EQ(ConfigParserManager::ErrorStr,
             "表.txt: 3----Exception:\"not-a-number\" is not a 32-bit integer\n"
             "表.txt: 5----Exception:the row has too few columns\n"
-            "表.txt: 6----Exception:the row has too few columns\n");
+            "表.txt: 6----Exception:the row has too few columns\n"
+            "表.txt: 7----Exception:a text column that is not UTF-8 text\n"
+            "表.txt: 8----Exception:a text column that is not UTF-8 text\n");
 }
 
 TEST_F(TableReaderTest, EmptyTextLoadsNothingWithoutError) {

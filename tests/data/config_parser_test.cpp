@@ -9,7 +9,9 @@
 #include "platform/engine/log.hpp"
 #include "platform/engine/resources.hpp"
 #include "tests/data/table_fixture.hpp"
+#include "tests/support/files.hpp"
 
+namespace fs = std::filesystem;
 using platform::engine::Log;
 using platform::engine::LogLevel;
 using platform::engine::ResourceStore;
@@ -52,18 +54,36 @@ constexpr const char* kPriceHistory =
     "1\t种植区\t采集速度\t3\t90\n";
 
 TEST_F(ConfigParserTest, LoadsEveryTableAndLogsSuccess) {
+  for (const char* file : {"生产配置表.txt", "任务配置.txt", "价格记录.txt"})
+    write(file, test::file_text(fs::path(COCOA_ASSETS) / "Data" / file));
+  load_all();
+
+  ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
+  ASSERT_FALSE(任务配置表::任务列表.empty());
+  EXPECT_EQ(价格记录表::price_paid(1, data::Tech::人工数量, 11), 840000)
+      << "what the first tables charged for a harvester past today's top";
+  EXPECT_EQ(errors(), 0u);
+  EXPECT_EQ(log_.captured_count("配置表加载成功"), 1u);
+  EXPECT_FALSE(ConfigParser::failed_check());
+}
+
+// Rows that each read do not make tables to judge a record by: a table cut short at a line's
+// end lacks the rows and caps of the levels after the cut.
+TEST_F(ConfigParserTest, TablesThatDoNotHoldTogetherFailTheirCheck) {
   write("生产配置表.txt", kProduction);
   write("任务配置.txt", kTasks);
   write("价格记录.txt", kPriceHistory);
   load_all();
 
   ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
-  ASSERT_EQ(任务配置表::任务列表.size(), 1u);
-  EXPECT_EQ(任务配置表::任务列表[0].reward, 100);
-  EXPECT_EQ(价格记录表::price_paid(1, data::Tech::采集速度, 3), 90);
-  EXPECT_EQ(errors(), 0u);
-  EXPECT_EQ(log_.captured_count("配置表加载成功"), 1u);
+  EXPECT_EQ(errors(), 1u);
+  EXPECT_TRUE(log_.captured_contains("the tables fail their check: "));
+  EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
+  EXPECT_TRUE(ConfigParser::failed_check());
   EXPECT_TRUE(log_.captured_contains("区域名称 种植区 科技名 采集速度  等级 2"));
+
+  ConfigParser::reset();
+  EXPECT_FALSE(ConfigParser::failed_check());
 }
 
 TEST_F(ConfigParserTest, RowErrorsOfEveryTableGoToOneErrorLine) {
@@ -74,6 +94,7 @@ TEST_F(ConfigParserTest, RowErrorsOfEveryTableGoToOneErrorLine) {
 
   ASSERT_EQ(errors(), 1u);
   EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
+  EXPECT_TRUE(ConfigParser::failed_check());
   EXPECT_EQ(Common::ConfigParserManager::ErrorStr,
             "Data/生产配置表.txt: 4----Exception:\"x\" is not a 32-bit integer\n"
             "Data/任务配置.txt: 3----Exception:the row has too few columns\n"
@@ -86,6 +107,7 @@ TEST_F(ConfigParserTest, MissingTableIsAnErrorNotASuccess) {
   load_all();
 
   EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
+  EXPECT_TRUE(ConfigParser::failed_check());
   EXPECT_NE(Common::ConfigParserManager::ErrorStr.find("Data/任务配置.txt: "), std::string::npos);
   EXPECT_NE(生产配置表::GetDef("种植区", "采集速度", 1), nullptr);
 }

@@ -12,10 +12,12 @@
 #include "platform/engine/resources.hpp"
 #include "tests/data/table_fixture.hpp"
 
+using ::testing::Contains;
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using ::testing::SizeIs;
 
 namespace {
@@ -103,6 +105,18 @@ TEST_F(TableCheckTest, MissingLevelRowsAndCapsAreReported) {
                   at + "货车数量 has cap 1 at area level 10, below the cap 2 of the level before",
                   at + "生产线2 starts locked and has no row for level 0",
                   at + "商品售价 has no row at area level 4 (its cap there)"));
+}
+
+// A cap of two billion is one line, not a walk over two billion levels.
+TEST_F(TableCheckTest, ACapBeyondTheLevelsATechnologyHoldsIsOneLine) {
+  const auto problems =
+      check("", "", {}, "种植区\t叉车容量\tcap\t3\t1\t10\t2000000000\t种植区\t10\n",
+            [](data::Tech tech, int area_level) {
+              return tech == data::Tech::叉车容量 && area_level == 10;
+            });
+  EXPECT_THAT(problems, Contains("Data/生产配置表.txt: 叉车容量 has cap 2000000000, more levels "
+                                 "than a technology holds (1023)"));
+  EXPECT_THAT(problems, Each(Not(HasSubstr("叉车容量 has no row for level"))));
 }
 
 TEST_F(TableCheckTest, TaskProblemsNameTheLine) {

@@ -190,7 +190,9 @@ TEST_F(RenderTest, ShapesCastShadowsOnTheGround) {
   const Image with = render(view);
   EXPECT_LT(with.pixel(shadowed.x, shadowed.y).x + 30, with.pixel(open.x, open.y).x);
 
-  SceneRenderer unshadowed(api(), renderer_->font_texture(), 0);
+  TierLook no_shadows = renderer_->scene().look();
+  no_shadows.shadow_map_size = 0;
+  SceneRenderer unshadowed(api(), renderer_->font_texture(), no_shadows);
   unshadowed.draw(view, {width, height});
   const Image without = read_framebuffer(api(), width, height);
   EXPECT_NEAR(without.pixel(shadowed.x, shadowed.y).x, without.pixel(open.x, open.y).x, 2);
@@ -208,7 +210,7 @@ TEST_F(RenderTest, ShadowsFollowWhatMovesAndStayWhereNothingDoes) {
   view.instances.push_back(box_at({-10, 30, 40}, {10, 60, 10}, rgb(0x0000FF)));
   const auto move = [&view] { view.instances[1].model[3].x += 2.0f; };
   const auto drawn_alone = [&] {
-    SceneRenderer alone(api(), renderer_->font_texture());
+    SceneRenderer alone(api(), renderer_->font_texture(), renderer_->scene().look());
     alone.draw(view, {width, height});
     return read_framebuffer(api(), width, height);
   };
@@ -237,6 +239,28 @@ TEST_F(RenderTest, ShadowsFollowWhatMovesAndStayWhereNothingDoes) {
   EXPECT_EQ(count_differing_pixels(cached, drawn_alone(), 1), 0u) << "moving again";
 }
 
+// The still shadows are drawn again only where a caster left or joined them: a neighbour whose
+// shadow shares those texels keeps it, the one that left leaves none, and the one that joins
+// casts its own.
+TEST_F(RenderTest, StillShadowsRedrawnInPartKeepTheirNeighbours) {
+  SceneView view = seen_from_above_under_a_side_sun();
+  view.instances.push_back(box_at({-20, 30, 0}, {10, 60, 10}, rgb(0xFF0000)));
+  view.instances.push_back(box_at({-12, 30, 6}, {10, 60, 10}, rgb(0x0000FF)));
+  const auto drawn_alone = [&] {
+    SceneRenderer alone(api(), renderer_->font_texture(), renderer_->scene().look());
+    alone.draw(view, {width, height});
+    return read_framebuffer(api(), width, height);
+  };
+  render(SceneView{});
+  render(view);
+  view.instances[1].model[3].x += 40.0f;
+  Image drawn = render(view);
+  EXPECT_EQ(count_differing_pixels(drawn, drawn_alone(), 1), 0u) << "the blue box left";
+  for (std::uint32_t frame = 0; frame <= SceneRenderer::frames_to_settle; ++frame) render(view);
+  drawn = renderer_->read_pixels();
+  EXPECT_EQ(count_differing_pixels(drawn, drawn_alone(), 1), 0u) << "and joined again there";
+}
+
 // A frame built but never drawn still hands its change of the still shadows to the next one.
 TEST_F(RenderTest, AFrameBuiltButNotDrawnLeavesNoShadowBehind) {
   SceneView view = seen_from_above_under_a_side_sun();
@@ -246,7 +270,7 @@ TEST_F(RenderTest, AFrameBuiltButNotDrawnLeavesNoShadowBehind) {
   view.instances[0].model[3].x += 20.0f;
   renderer_->scene().build(view, {width, height});  // the box left them
   const Image drawn = render(view);
-  SceneRenderer alone(api(), renderer_->font_texture());
+  SceneRenderer alone(api(), renderer_->font_texture(), renderer_->scene().look());
   alone.draw(view, {width, height});
   EXPECT_EQ(count_differing_pixels(drawn, read_framebuffer(api(), width, height), 1), 0u);
 }

@@ -4,7 +4,21 @@
 
 #include <glm/geometric.hpp>
 
+#include <ostream>
 #include <tuple>
+
+namespace frontend {
+
+// The parameters by name, so that a test's name is the same in every build.
+void PrintTo(ShapeKind kind, std::ostream* os) {
+  static constexpr const char* names[] = {"box", "cylinder", "sphere", "capsule", "cone", "plane"};
+  *os << names[static_cast<int>(kind)];
+}
+void PrintTo(MeshDetail detail, std::ostream* os) {
+  *os << (detail == MeshDetail::fine ? "fine" : "coarse");
+}
+
+}  // namespace frontend
 
 using frontend::make_shape_mesh;
 using frontend::MeshDetail;

@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "frontend/audio_device.hpp"
 #include "frontend/mixer.hpp"
 #include "frontend/sound_clip.hpp"
 #include "tests/frontend/wav_bytes.hpp"
@@ -142,6 +144,22 @@ TEST(MixerTest, TheOldestSoundGivesWayWhenTooManyPlay) {
   EXPECT_EQ(pull(mixer, 1)[0], Mixer::max_voices * 80);
   mixer.play(nullptr);  // a sound that could not be read
   EXPECT_EQ(mixer.voices(), 0);
+}
+
+// A machine without a sound card: the device search says nothing of its own on stderr, so the
+// game's one line that it plays silent is all the player reads.
+TEST(AudioDeviceTest, OpensOrFailsWithoutALineOfItsOwnOnStderr) {
+  ::setenv("SDL_AUDIODRIVER", "alsa", 1);
+  Mixer mixer;
+  testing::internal::CaptureStderr();
+  std::string error;
+  {
+    AudioDevice device(mixer);
+    if (!device.is_open()) error = device.error();
+  }
+  const std::string written = testing::internal::GetCapturedStderr();
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_EQ(written, "") << "the device's error: " << error;
 }
 
 }  // namespace

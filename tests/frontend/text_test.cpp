@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "frontend/font.hpp"
 #include "frontend/text_layout.hpp"
@@ -112,6 +113,40 @@ TEST_F(TextTest, ChineseWrapsBetweenCharactersAndLongWordsAreCut) {
   EXPECT_EQ(set_text(font(), "one two three four", {20.0f}).lines.size(), 1u);
   EXPECT_EQ(set_text(font(), "", {20.0f}).lines.size(), 1u);
   EXPECT_EQ(set_text(font(), "a\n", {20.0f}).lines.size(), 2u);
+}
+
+// Chinese breaks between any two characters, but a line never starts with closing punctuation
+// nor ends with opening punctuation: the character beside it moves to the next line with it.
+TEST_F(TextTest, ChinesePunctuationStaysWithItsNeighbour) {
+  auto lines_of = [](const frontend::TextBlock& block) {
+    std::vector<std::u32string> lines;
+    for (const auto& line : block.lines) {
+      lines.emplace_back();
+      for (std::size_t i = line.first; i < line.first + line.count; ++i)
+        lines.back() += block.glyphs[i].code_point;
+    }
+    return lines;
+  };
+  struct Case {
+    const char* text;
+    int width;  // in ideographs
+    std::vector<std::u32string> lines;
+  };
+  const Case cases[] = {
+      {"种植区生产区", 3, {U"种植区", U"生产区"}},
+      {"种植区，生产区", 3, {U"种植", U"区，生", U"产区"}},
+      {"种植区。", 3, {U"种植", U"区。"}},
+      {"种植区！？", 3, {U"种植", U"区！？"}},
+      {"看《生产区》", 2, {U"看", U"《生", U"产", U"区》"}},
+      {"（种植区）", 3, {U"（种植", U"区）"}},
+      {"（种植）区", 2, {U"（种", U"植）", U"区"}},
+      {"升到 Lv.5 了", 3, {U"升到 ", U"Lv.5 ", U"了"}},
+  };
+  const float ideograph = frontend::measure_text(font(), "种", {20.0f}).x;
+  for (const Case& c : cases) {
+    const auto block = set_text(font(), c.text, {20.0f, false, c.width * ideograph + 0.5f});
+    EXPECT_EQ(lines_of(block), c.lines) << c.text;
+  }
 }
 
 TEST(AlignTest, PlacesALineInItsBox) {

@@ -16,7 +16,8 @@ prefix=$scratch/prefix
 id=com.cocoafactory.CocoaFactory
 for file in bin/cocoa-factory share/cocoa-factory/Data share/applications/$id.desktop \
             share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-            share/man/man6/cocoa-factory.6; do
+            share/man/man6/cocoa-factory.6.gz share/doc/cocoa-factory/copyright \
+            share/doc/cocoa-factory/changelog.gz; do
   [ -e "$prefix/$file" ] || fail "nothing installed at $file"
 done
 for size in 16 24 32 48 64 128 256 512; do
@@ -36,11 +37,14 @@ export HOME=$scratch/home
 unset XDG_DATA_HOME XDG_STATE_HOME XDG_CONFIG_HOME
 game=$prefix/bin/cocoa-factory
 "$game" check
-"$game" run --headless --seconds 60
+# A normal start keeps the console quiet; its start-up lines are in the log.
+console=$("$game" run --headless --seconds 60 2>&1)
+[ -z "$console" ] || fail "a normal start wrote to the console: $console"
 [ -s "$HOME/.local/share/cocoa-factory/prefs.json" ] || fail "no save in ~/.local/share"
 log=$HOME/.local/state/cocoa-factory/cocoa-factory.log
 [ -f "$log" ] || fail "no log in ~/.local/state"
 ! grep -q "Z info " "$log" || fail "the log keeps info lines unless asked: $(grep -m1 'Z info ' "$log")"
+grep -q "Z error 不存在qiaokeli$" "$log" || fail "the log does not tell of the new record"
 [ -z "$(ls -A "$scratch/elsewhere")" ] || fail "the run left files in its working folder"
 
 # The prefix moved as a whole: the assets are still found beside the binary.

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "data/config_parser_manager.hpp"
 #include "data/price_history.hpp"
 #include "player/record_json.hpp"
+#include "player/protected_keys.hpp"
 #include "player/record_review.hpp"
 #include "tests/player/fixture_table.hpp"
 
@@ -113,6 +115,20 @@ TEST(TablesVersion, AStoredVersionIsReadOrTakenForTheOldTables) {
   EXPECT_EQ(player::stored_tables_version(nullptr), 价格记录表::kUnversioned);
   EXPECT_EQ(player::stored_tables_version(&bad), 价格记录表::kUnversioned);
   EXPECT_EQ(player::stored_tables_version(&zero), 价格记录表::kUnversioned);
+}
+
+// The version is the player's as the record is: kept with a last good copy, carried in a save
+// file, and a text that is no version is passed over for an earlier copy.
+TEST(TablesVersion, IsKeptAsThePlayersOwnKeys) {
+  const auto keys = player::protected_keys();
+  const auto version = std::find_if(keys.begin(), keys.end(), [](const auto& k) {
+    return k.key == player::kTablesVersionKey;
+  });
+  ASSERT_NE(version, keys.end());
+  EXPECT_EQ(version->problem("3"), "");
+  EXPECT_EQ(version->problem("2"), "");
+  EXPECT_NE(version->problem("three"), "");
+  EXPECT_NE(version->problem("0"), "");
 }
 
 }  // namespace

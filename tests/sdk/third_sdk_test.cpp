@@ -70,6 +70,15 @@ TEST_F(ThirdSDKTest, CallbacksLogAndLogInOnlyAfterASuccessfulInitialisation) {
       {R"({"event":0,"data":{"ret":1,"msg":"ok","extra":[1,2]},"more":true})",
        {"ok", "***2.开始登录***", "***SDK初始化回调 结束 无retCode***"},
        1},
+      // The integer value of a whole number written with a point or an exponent.
+      {R"({"event":1.0,"data":{"ret":0,"msg":"登录失败"}})", {"登录失败", "***登录 结束***"}, 0},
+      {R"({"event":0.0,"data":{"ret":1e0,"msg":"ok"}})",
+       {"ok", "***2.开始登录***", "***SDK初始化回调 结束 无retCode***"},
+       1},
+      // The last of a member named twice counts, as a parser that builds the object keeps it.
+      {R"({"event":1,"data":{"ret":0,"msg":"a"},"event":0,"data":{"ret":1,"msg":"b"}})",
+       {"b", "***2.开始登录***", "***SDK初始化回调 结束 无retCode***"},
+       1},
   };
   for (const auto& c : cases) {
     sdk_.logins = 0;
@@ -90,8 +99,11 @@ TEST_F(ThirdSDKTest, MalformedCallbackIsDroppedWithAnError) {
       R"({"event":0,"data":null})",
       R"({"event":0,"data":[]})",
       R"({"event":"0","data":{"ret":1}})",
-      R"({"event":0.0,"data":{"ret":1}})",
+      R"({"event":0.5,"data":{"ret":1}})",
+      R"({"event":2147483648.0,"data":{"ret":1}})",
       R"({"event":4294967296,"data":{"ret":1}})",
+      R"({"event":{"v":0},"data":{"ret":1}})",
+      R"({"event":0,"data":{"ret":1},"data":7})",
       R"({"event":0,"data":{"ret":true}})",
       R"({"event":0,"data":{"ret":1.5}})",
       R"({"event":0,"data":{"ret":18446744073709551615}})",
@@ -141,9 +153,7 @@ TEST_F(ThirdSDKTest, ACallbackThatIsNotReadIsLoggedByItsLengthAndFaultOnly) {
       {R"({"event":0,"token":")" + secret, "not JSON (a syntax error at byte"},
       {R"({"event":0,"token":)" + secret + "}", "not JSON (a syntax error at byte"},
       {R"({"event":0,"data":{"ret":1e999,"token":")" + secret + R"("}})", "a number too large"},
-      {R"({"event":2,"data":{"ret":1,"deep":)" + deep + "}}",
-       "beyond the limits of an answer at line 1 column"},
-      {R"({"token":")" + secret + std::string(70000, 'x') + R"("})", "more than the 65536 read"},
+      {R"({"event":2,"data":{"ret":1,"deep":)" + deep, "not JSON (a syntax error at byte"},
   };
   for (const auto& [data, fault] : cases) {
     callback(data);
@@ -154,6 +164,30 @@ TEST_F(ThirdSDKTest, ACallbackThatIsNotReadIsLoggedByItsLengthAndFaultOnly) {
     EXPECT_NE(lines.back().text.find(fault), std::string::npos) << lines.back().text;
     for (const auto& line : lines) EXPECT_EQ(line.text.find("tk-"), std::string::npos) << line.text;
   }
+}
+
+// However long or deep an answer is, it is read as any other: only what the log keeps of it is
+// bounded, nested values past 32 levels shown as "***" and a text past 64 KiB cut and marked.
+TEST_F(ThirdSDKTest, AnAnswerOfAnySizeOrNestingIsReadAndLoggedWithinBounds) {
+  const std::string secret = "tk-5e3a";
+  const std::string deep = std::string(100000, '[') + '"' + secret + '"' + std::string(100000, ']');
+  callback(R"({"event":0,"data":{"ret":1,"msg":"ok","deep":)" + deep + "}}");
+  EXPECT_EQ(sdk_.logins, 1);
+  std::string shown = R"({"event":0,"data":{"ret":1,"msg":"ok","deep":)";
+  for (int i = 0; i < 30; ++i) shown += '[';
+  shown += R"("***")" + std::string(30, ']') + "}}";
+  EXPECT_EQ(texts()[1], "***1.data = " + shown);
+
+  const std::string long_msg(200 << 10, 'm');
+  callback(R"({"event":1,"data":{"ret":1,"msg":")" + long_msg + R"(","token":")" + secret +
+           R"("}})");
+  const auto lines = texts();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[1].size(), std::string("***1.data = ").size() + (64 << 10) +
+                                 std::string("... (cut at 65536 of 204871 bytes)").size());
+  EXPECT_EQ(lines[2], std::string(64 << 10, 'm') + "... (cut at 65536 of 204800 bytes)");
+  EXPECT_EQ(lines[3], "***登录 结束***");
+  for (const auto& line : lines) EXPECT_EQ(line.find(secret), std::string::npos);
 }
 
 TEST_F(ThirdSDKTest, FailingSdkIsLoggedAndStopsTheOperation) {

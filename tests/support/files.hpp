@@ -1,5 +1,6 @@
 #pragma once
-// Files of the tests: a scratch folder for each test and the whole text of a file.
+// Files of the tests: a scratch folder for each test and the whole text of a file, read or
+// written.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -26,6 +27,11 @@ inline std::string file_text(const std::filesystem::path& path) {
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// Writes the whole file, over what was there.
+inline void write_file(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
 }  // namespace test

@@ -5,6 +5,7 @@
 
 #include "player/ready_time.hpp"
 #include "screen_fixture.hpp"
+#include "ui/screen_numbers.hpp"
 
 namespace screen_test {
 namespace {
@@ -49,23 +50,23 @@ TEST_F(Boosts, TimerCountsDownAndTheEntryReturnsAfterTheCoolDown) {
     ASSERT_TRUE(click(b.start));
     EXPECT_EQ(find("文字动效文本")->text(), b.ratio ? "Success! The boost lasts 100 seconds"
                                                     : "Success! Double income for 5 minutes");
-    EXPECT_EQ(find(b.timer)->text(), fmt::format("{}s", b.full));
+    EXPECT_EQ(find(b.timer)->text(), screen_numbers::duration(b.full));
     EXPECT_TRUE(running());
     if (b.ratio) {
       EXPECT_FLOAT_EQ(record().*b.ratio, b.on);
     }
     view().controller("c2")->set_selected(1);
     step();
-    EXPECT_EQ(find(b.timer)->text(), fmt::format("{}s", b.full - 1));
+    EXPECT_EQ(find(b.timer)->text(), screen_numbers::duration(b.full - kDt));
     EXPECT_TRUE(shown(b.timer));
     EXPECT_TRUE(shown(b.background));
     EXPECT_FALSE(find(b.entry)->visible());
 
     // Pressed again while it runs: the same effect, no longer.
     find(b.start)->dispatch_click();
-    EXPECT_EQ(find(b.timer)->text(), fmt::format("{}s", b.full - kDt));
+    EXPECT_EQ(find(b.timer)->text(), screen_numbers::duration(b.full - kDt));
     step();
-    EXPECT_EQ(find(b.timer)->text(), fmt::format("{}s", b.full - 1));
+    EXPECT_EQ(find(b.timer)->text(), screen_numbers::duration(b.full - 2 * kDt));
 
     int frames = 2;
     while (running() && frames < 100000) step(), ++frames;
@@ -123,8 +124,8 @@ TEST_F(Boosts, TwoBoostsRunTogetherEachWithItsOwnTimer) {
   run(10);
   find("货车加速按钮")->dispatch_click();
   run(10.5);
-  EXPECT_EQ(find("计时文本1")->text(), "79s");
-  EXPECT_EQ(find("计时文本3")->text(), "89s");
+  EXPECT_EQ(find("计时文本1")->text(), "1:20");  // 79.5 s to go
+  EXPECT_EQ(find("计时文本3")->text(), "1:30");
 }
 
 TEST_F(Boosts, InvestmentPaysFiveMinutesOfOfflineIncome) {
@@ -134,11 +135,11 @@ TEST_F(Boosts, InvestmentPaysFiveMinutesOfOfflineIncome) {
   ASSERT_TRUE(click("投资显示按钮"));
   EXPECT_EQ(page("c2"), 8);
   const double amount = static_cast<double>(per_minute * 5.0f);
-  EXPECT_EQ(find("投资界面文本")->text(), GameGlobal::金币文本(amount));
+  EXPECT_EQ(find("投资界面文本")->text(), screen_numbers::coins(amount));
   EXPECT_EQ(find("投资说明")->text(), "An investor pays you 5 minutes of your offline earnings:");
   ASSERT_TRUE(click("投资按钮"));
   EXPECT_DOUBLE_EQ(record().金币(), before + amount);
-  EXPECT_EQ(find("文字动效文本")->text(), "Success! You collected " + GameGlobal::金币文本(amount));
+  EXPECT_EQ(find("文字动效文本")->text(), "Success! You collected " + screen_numbers::coins(amount));
   EXPECT_TRUE(engine().log().captured_contains("投资获得金币: "));
   EXPECT_TRUE(screen().金币特效->visible());
   EXPECT_FALSE(find("投资显示按钮")->visible());

@@ -38,7 +38,7 @@ TEST(LayoutRequirements, NamesEveryMissingOrWrongComponent) {
   std::string all = joined(errors);
   for (const char* expected : {
            "\"金币文本\" is of kind \"image\"; a text field is needed",
-           "\"音乐按钮\" is of kind \"button\"; a toggle button is needed",
+           "\"设置列表/音乐按钮\" is of kind \"button\"; a toggle button is needed",
            "\"任务界面/n4\" is missing (a text field is needed)",
            "controller \"c2\" has 3 pages, needs 10",
            "controller \"引导\" is missing",

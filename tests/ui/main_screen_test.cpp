@@ -18,7 +18,7 @@ TEST_F(MainScreen, FirstFrameSetsTheScreenUp) {
   EXPECT_EQ(&screen(), UI_Game::Ptr);
   EXPECT_EQ(screen()._mainView, &view());
   EXPECT_EQ(page("引导"), 0);
-  EXPECT_EQ(screen().金币文本->text(), "1.23k");
+  EXPECT_EQ(screen().金币文本->text(), "1.23K");
   EXPECT_FALSE(screen().科技满级图->visible());
   EXPECT_FALSE(screen().金币特效->visible());
   EXPECT_FALSE(find("GM弹出区域")->visible());
@@ -73,7 +73,7 @@ TEST_F(MainScreen, EnterLeavesTheTutorialHiddenOnceItIsDone) {
 TEST_F(MainScreen, MusicToggleSwitchesTheMusicObjectEvenBeforeEntering) {
   start();
   auto& music = object("/背景音乐");
-  auto* toggle = find("音乐按钮")->as<ui::Button>();
+  auto* toggle = find("设置列表")->child("音乐按钮")->as<ui::Button>();
   ASSERT_TRUE(toggle->selected());
   view().controller("c2")->set_selected(4);  // the settings panel
   ASSERT_TRUE(click("音乐按钮"));
@@ -157,28 +157,36 @@ TEST_F(MainScreen, CoinEffectRestartsWhenPlayingAndHidesAtItsEnd) {
   EXPECT_FALSE(coins->visible());
 }
 
+// Key A, or on a phone the developer's button of the HUD, which a player's build never shows.
 TEST_F(MainScreen, DevelopmentShortcutActsOnlyInADevelopersBuild) {
-  for (bool developer : {false, true}) {
-    SCOPED_TRACE(developer ? "developer" : "player");
-    reset_statics();
-    start(developer);
-    auto& rig = object("/摄像机架");
-    const glm::vec3 before = rig.position();
-    engine().input().key_down("a");
-    step();
-    EXPECT_EQ(object("/区域2升级特效").active(), developer);
-    if (developer) {
-      // Where the area upgrade frames it.
-      expect_shown_at(object("/区域2升级特效").position(), UI_Game::kFreeMapCentre);
-      EXPECT_EQ(engine().main_camera()->orthographic_size, 1200);
-      run(3.05);
-      EXPECT_FALSE(object("/区域2升级特效").active());
-      EXPECT_TRUE(object("/区域2树").active());
-    } else {
-      EXPECT_EQ(rig.position(), before);
+  for (bool developer : {false, true})
+    for (bool by_button : {false, true}) {
+      SCOPED_TRACE(std::string(developer ? "developer" : "player") +
+                   (by_button ? ", button" : ", key"));
+      reset_statics();
+      start(developer);
+      enter_finished_player();
+      EXPECT_EQ(shown("GM弹出区域"), developer);
+      auto& rig = object("/摄像机架");
+      const glm::vec3 before = rig.position();
+      if (by_button)
+        EXPECT_EQ(click("GM弹出区域"), developer);
+      else
+        engine().input().key_down("a");
+      step();
+      EXPECT_EQ(object("/区域2升级特效").active(), developer);
+      if (developer) {
+        // Where the area upgrade frames it.
+        expect_shown_at(object("/区域2升级特效").position(), UI_Game::kFreeMapCentre);
+        EXPECT_EQ(engine().main_camera()->orthographic_size, 1200);
+        run(3.05);
+        EXPECT_FALSE(object("/区域2升级特效").active());
+        EXPECT_TRUE(object("/区域2树").active());
+      } else {
+        EXPECT_EQ(rig.position(), before);
+      }
+      engine_->shutdown();
     }
-    engine_->shutdown();
-  }
 }
 
 }  // namespace

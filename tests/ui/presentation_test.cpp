@@ -7,6 +7,7 @@
 #include "player/chain_model.hpp"
 #include "player/money_ledger.hpp"
 #include "screen_fixture.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/technology_values.hpp"
 
 namespace screen_test {
@@ -73,7 +74,7 @@ TEST_F(Presentation, ALevelThatAddsNothingNowSaysSoAndCarriesNoBadge) {
   EXPECT_EQ(harvest->text(), "no gain now");
   EXPECT_TRUE(harvest->muted());
   EXPECT_FALSE(badge_on(item("种植区列表", "采集速度")));
-  EXPECT_EQ(text_of("科技收益文本"), "Adds nothing now: the forklifts hold the chain back.");
+  EXPECT_EQ(text_of("科技收益文本"), "No gain now. Slowest: forklifts.");
   EXPECT_TRUE(find("科技收益文本")->muted());
   EXPECT_FALSE(screen().科技升级按钮->muted()) << "it can still be bought";
 
@@ -81,7 +82,7 @@ TEST_F(Presentation, ALevelThatAddsNothingNowSaysSoAndCarriesNoBadge) {
   EXPECT_TRUE(badge_on(item("种植区列表", "叉车容量")));
   EXPECT_FALSE(item("种植区列表", "叉车容量")->child("数值文字")->muted());
   const double gain = *player::next_level_gain(record(), data::Tech::叉车容量);
-  EXPECT_EQ(text_of("科技收益文本"), "Adds about +" + GameGlobal::金币文本(std::round(gain)) +
+  EXPECT_EQ(text_of("科技收益文本"), "Adds about +" + screen_numbers::coins(gain) +
                                          "/min to sales now.");
   EXPECT_FALSE(find("科技收益文本")->muted());
 }
@@ -134,13 +135,13 @@ TEST_F(Presentation, EachRowShowsItsValueNowAndAfterTheNextLevel) {
   };
   using tech_values::value_at;
   EXPECT_EQ(value("种植区列表", "叉车容量"),
-            value_at(data::Tech::叉车容量, 1) + std::string(tech_values::kArrow) +
-                value_at(data::Tech::叉车容量, 2));
+            value_at(data::Tech::叉车容量, 1, strings()) + std::string(tech_values::kArrow) +
+                value_at(data::Tech::叉车容量, 2, strings()));
   EXPECT_EQ(value("生产区列表", "生产线3"), "") << "nothing to buy: no value to show";
   const std::int32_t cap = 生产配置表::通过区域等级查找("种植区", "叉车容量", 1)->等级上限;
   tech("叉车容量").等级 = cap;
   step();
-  EXPECT_EQ(value("种植区列表", "叉车容量"), value_at(data::Tech::叉车容量, cap))
+  EXPECT_EQ(value("种植区列表", "叉车容量"), value_at(data::Tech::叉车容量, cap, strings()))
       << "at the cap, the value alone";
   // The detail names the next level's description.
   tech("叉车容量").等级 = 1;
@@ -281,17 +282,29 @@ TEST_F(Presentation, AStarGainedIsShownAsSuch) {
   EXPECT_EQ(page("奖励"), 0);
 }
 
-TEST_F(Presentation, SideButtonsCloseUpOverAHiddenOne) {
+TEST_F(Presentation, ABoostsButtonNeverMovesAndItsTimerTakesItsPlace) {
   start_with(0);
-  const float harvest_y = find("采集加速显示按钮")->rect().y;
-  const float truck_y = find("货车加速显示按钮")->rect().y;
+  const char* const column[] = {"视频激励显示按钮", "采集加速显示按钮", "叉车加速显示按钮",
+                                "货车加速显示按钮", "投资显示按钮"};
+  std::vector<ui::Rect> before;
+  for (const char* name : column) before.push_back(find(name)->absolute_rect());
   ASSERT_TRUE(click("采集加速显示按钮"));
   ASSERT_TRUE(click("采集加速按钮"));
   step();
   EXPECT_FALSE(find("采集加速显示按钮")->visible());
-  EXPECT_EQ(find("叉车加速显示按钮")->rect().y, harvest_y);
-  EXPECT_LT(find("货车加速显示按钮")->rect().y, truck_y);
-  EXPECT_EQ(find("计时背景1")->rect().y, find("计时文本1")->rect().y);
+  for (std::size_t i = 0; i < std::size(column); ++i) {
+    SCOPED_TRACE(column[i]);
+    const ui::Rect now = find(column[i])->absolute_rect();
+    EXPECT_EQ(now.y, before[i].y);
+    EXPECT_EQ(now.x, before[i].x);
+  }
+  const ui::Rect slot = before[1];
+  EXPECT_EQ(find("计时背景1")->absolute_rect().y, slot.y) << "the timer stands in its place";
+  // A second tap where the button was finds the timer, which starts nothing.
+  stage().set_pointer({slot.x + slot.w / 2, slot.y + slot.h / 2});
+  ASSERT_NE(stage().touch_target(), nullptr);
+  EXPECT_EQ(stage().touch_target()->name(), "计时背景1");
+  stage().clear_pointer();
 }
 
 TEST_F(Presentation, SoundSwitchesAreKeptAcrossARestartBesideTheRecord) {
@@ -312,8 +325,8 @@ TEST_F(Presentation, SoundSwitchesAreKeptAcrossARestartBesideTheRecord) {
   // The next run.
   reset_statics();
   start();
-  EXPECT_FALSE(find("音乐按钮")->as<ui::Button>()->selected());
-  EXPECT_FALSE(find("音效按钮")->as<ui::Button>()->selected());
+  EXPECT_FALSE(find("设置列表")->child("音乐按钮")->as<ui::Button>()->selected());
+  EXPECT_FALSE(find("设置列表")->child("音效按钮")->as<ui::Button>()->selected());
   EXPECT_FALSE(stage().sound_enabled());
   ASSERT_TRUE(click("点击进入游戏按钮"));
   EXPECT_FALSE(object("/背景音乐").active()) << "the music stays off";
@@ -321,6 +334,42 @@ TEST_F(Presentation, SoundSwitchesAreKeptAcrossARestartBesideTheRecord) {
   ASSERT_TRUE(click("音乐按钮"));
   EXPECT_TRUE(object("/背景音乐").active());
   EXPECT_EQ(engine().preferences().get(UI_Game::kMusicKey), "on");
+}
+
+// The quality button steps through the choices, each kept under its own key (the record's form
+// untouched) and shown in the button's title, the next run starting with the one kept.
+TEST_F(Presentation, TheQualityButtonStepsThroughTheChoicesAndTheChoiceIsKept) {
+  start_with(0);
+  auto& preferences = engine().preferences();
+  const auto title = [&] { return find("设置列表")->child("画质按钮")->as<ui::Button>()->text(); };
+  EXPECT_FALSE(preferences.get(UI_Game::kQualityKey)) << "Auto until the player chooses";
+  EXPECT_EQ(title(), "Graphics: Auto");
+  ASSERT_TRUE(click("设置按钮"));
+  const std::pair<const char*, const char*> steps[] = {{"high", "Graphics: High"},
+                                                       {"low", "Graphics: Low"},
+                                                       {"battery", "Graphics: Battery Saver"},
+                                                       {"auto", "Graphics: Auto"},
+                                                       {"high", "Graphics: High"}};
+  for (const auto& [stored, shown] : steps) {
+    ASSERT_TRUE(click("画质按钮"));
+    EXPECT_EQ(preferences.get(UI_Game::kQualityKey), stored);
+    EXPECT_EQ(title(), shown);
+  }
+  EXPECT_EQ(preferences.get(GameGlobal::kRecordKey)->find("settings"), std::string::npos);
+  for (const char* key : {UI_Game::kQualityKey.data(), GameGlobal::kRecordKey.data()})
+    kept_preferences_[key] = *preferences.get(key);
+  engine_->shutdown();
+
+  reset_statics();
+  start();
+  EXPECT_EQ(title(), "Graphics: High");
+  // A choice this version does not know shows Auto, and the button goes on from there.
+  engine().preferences().set(UI_Game::kQualityKey, "ultra");
+  ASSERT_TRUE(click("点击进入游戏按钮"));
+  ASSERT_TRUE(click("设置按钮"));
+  ASSERT_TRUE(click("画质按钮"));
+  EXPECT_EQ(engine().preferences().get(UI_Game::kQualityKey), "auto");
+  EXPECT_EQ(title(), "Graphics: Auto");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/game_setup.hpp"
@@ -97,17 +98,17 @@ class ScreenTest : public ::testing::Test {
     engine_->log().set_stderr_level(engine::LogLevel::off);
     engine_->log().set_capture(engine::LogLevel::info);
     engine_->clock().fix_utc(kNow);
-    app::register_game(*engine_);
+    if (!first_time_hints_)
+      for (std::string_view key : UI_Game::first_time_hint_keys())
+        engine_->preferences().set(key, "seen");
+    for (const auto& [key, value] : kept_preferences_) engine_->preferences().set(key, value);
+    app::register_game(*engine_, language_);
     if (stored) {
       PlayerData r;
       r.Init();
       stored(r);
       engine_->preferences().set(GameGlobal::kRecordKey, player::encode_record(r));
     }
-    if (!first_time_hints_)
-      for (std::string_view key : UI_Game::first_time_hint_keys())
-        engine_->preferences().set(key, "seen");
-    for (const auto& [key, value] : kept_preferences_) engine_->preferences().set(key, value);
     auto report = engine_->load_scene("Scenes/screen");
     ASSERT_TRUE(report.ok()) << report.errors.front();
     step();
@@ -137,6 +138,7 @@ class ScreenTest : public ::testing::Test {
 
   engine::Engine& engine() { return *engine_; }
   ui::Stage& stage() { return *engine_->service<ui::Stage>(); }
+  const ui::Strings& strings() { return stage().strings(); }
   ui::Component& view() { return stage().main_view(); }
   UI_Game& screen() { return *UI_Game::Ptr; }
   PlayerData& record() { return GameGlobal::当前角色; }
@@ -159,6 +161,9 @@ class ScreenTest : public ::testing::Test {
   // A player who has seen every first-time hint, unless a test of the hints says otherwise: a
   // hint's pop-up would stand in front of what the other tests look at.
   bool first_time_hints_ = false;
+  // The language the run is asked for, as --language asks; none: the settings', else the
+  // system's.
+  std::optional<std::string> language_ = "en";
   std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -3,6 +3,7 @@
 
 #include "player/record_json.hpp"
 #include "screen_fixture.hpp"
+#include "ui/screen_numbers.hpp"
 
 namespace screen_test {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(OfflineEarnings, EachButtonPaysItsRateOnceAndClosesThePanel) {
     EXPECT_TRUE(screen().离线收益已领取);
     EXPECT_EQ(page("c2"), 1);
     EXPECT_TRUE(screen().金币特效->visible());
-    EXPECT_EQ(screen().金币文本->text(), record().金币文本());
+    EXPECT_EQ(screen().金币文本->text(), screen_numbers::coins(record().金币()));
 
     // The panel never opens again, and a second button pays nothing.
     run(2);

@@ -85,6 +85,23 @@ TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
   EXPECT_NE(stored->find("\"新手引导已完成\":true"), std::string::npos) << *stored;
 }
 
+TEST_F(Tutorial, TheRingAnswersATapAsItsStepsButtonDoes) {
+  start_new();
+  for (const char* button : {"引导开始按钮", "第一步", "第二步"}) ASSERT_TRUE(click(button));
+  ASSERT_EQ(c1(), 3);
+  // A finger on the ring's edge, away from the Open button in its middle.
+  ui::Component* ring = UI_引导::Ptr->_mainView->child("引导圈");
+  const ui::Rect r = ring->absolute_rect();
+  const ui::Rect open = UI_引导::Ptr->_mainView->child("第三步")->absolute_rect();
+  const ui::Vec2 edge{r.x + r.w / 2, r.y + 30};
+  ASSERT_FALSE(open.contains(edge));
+  stage().pointer_down(edge);
+  stage().pointer_up(edge);
+  stage().clear_pointer();
+  EXPECT_EQ(page("c2"), 5) << "the area's panel, as Open shows it";
+  EXPECT_EQ(c1(), 4);
+}
+
 // The page after a purchase says what came of it, in the words of the level's own description;
 // no floating message covers it.
 TEST_F(Tutorial, PurchaseStepSaysWhatItBoughtOrWhyNothing) {

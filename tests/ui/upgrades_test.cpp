@@ -6,6 +6,7 @@
 #include "data/production_table.hpp"
 #include "player/star_rules.hpp"
 #include "screen_fixture.hpp"
+#include "ui/screen_numbers.hpp"
 
 namespace screen_test {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(Upgrades, LockedTechnologyNeedsTheAreaLevelThenItsPrice) {
   select("生产区", "生产线2");
   EXPECT_FALSE(screen().科技未解锁图示->visible());
   ASSERT_TRUE(screen().科技解锁按钮->visible());
-  EXPECT_EQ(screen().科技解锁按钮->child("num")->text(), row->消耗金币文本());
+  EXPECT_EQ(screen().科技解锁按钮->child("num")->text(), screen_numbers::price(row->消耗金币()));
   ASSERT_TRUE(click("科技升级未解锁按钮带金币"));
   EXPECT_TRUE(tech("生产线2").解锁状态);
   EXPECT_EQ(tech("生产线2").等级, 1);
@@ -263,16 +264,16 @@ TEST_F(Facilities, PanelTextFollowsWhatIsAlreadyBought) {
   screen().显示解锁界面(1);
   EXPECT_EQ(find("解锁界面")->child("解锁描述")->text(), "You will unlock the Cows Group 1");
   EXPECT_EQ(find("解锁界面")->child("解锁标题")->text(), "Unlock");
-  EXPECT_EQ(find("解锁金币")->text(), "20k");
+  EXPECT_EQ(find("解锁金币")->text(), "20K");
   record().奶厂解锁牛等级 = 1;
   screen().显示解锁界面(1);
   EXPECT_EQ(find("解锁界面")->child("解锁描述")->text(), "You will unlock the Cows Group 2");
-  EXPECT_EQ(find("解锁金币")->text(), "40k");
+  EXPECT_EQ(find("解锁金币")->text(), "40K");
   record().晾晒场电池组等级 = 1;
   screen().显示解锁界面(4);
-  EXPECT_EQ(find("解锁界面")->child("解锁描述")->text(), "Can activated the bot-arm.");
+  EXPECT_EQ(find("解锁界面")->child("解锁描述")->text(), "Can activate the robot arm.");
   screen().显示解锁界面(7);
-  EXPECT_EQ(find("解锁金币")->text(), "5m");
+  EXPECT_EQ(find("解锁金币")->text(), "5M");
   screen().显示解锁界面(8);
   EXPECT_EQ(find("解锁金币")->text(), "");
   EXPECT_EQ(screen().unlockIndex, 8);
@@ -319,7 +320,7 @@ TEST_F(Facilities, AcceptChargesThePriceThePanelShowsForTheSpotTapped) {
       {1, &PlayerData::奶厂解锁牛等级, 1, "You will unlock the Cows Group 2", GameGlobal::解锁牛2金币},
       {4, &PlayerData::晾晒场电池组等级, 0, "Can accelerate cocoa bean drying.",
        GameGlobal::解锁电池组1金币},
-      {3, &PlayerData::晾晒场电池组等级, 1, "Can activated the bot-arm.", GameGlobal::解锁电池组2金币},
+      {3, &PlayerData::晾晒场电池组等级, 1, "Can activate the robot arm.", GameGlobal::解锁电池组2金币},
   };
   start_with(1e6);
   for (const Case& c : cases) {
@@ -328,7 +329,7 @@ TEST_F(Facilities, AcceptChargesThePriceThePanelShowsForTheSpotTapped) {
     const double money = record().金币();
     screen().显示解锁界面(c.index);
     EXPECT_EQ(find("解锁界面")->child("解锁描述")->text(), c.describe);
-    EXPECT_EQ(find("解锁金币")->text(), GameGlobal::金币文本(static_cast<double>(c.price)));
+    EXPECT_EQ(find("解锁金币")->text(), screen_numbers::price(static_cast<double>(c.price)));
     ASSERT_TRUE(click("接受解锁按钮"));
     EXPECT_DOUBLE_EQ(money - record().金币(), static_cast<double>(c.price));
     EXPECT_EQ(record().*c.level, c.owned + 1);

@@ -140,6 +140,21 @@ export class Game {
     });
   }
 
+  // The text the shown component of that name shows, or null.
+  text(name) {
+    return this.page.evaluate((name) => {
+      const bytes = Module.lengthBytesUTF8(name) + 1;
+      const pointer = Module._malloc(bytes);
+      Module.stringToUTF8(name, pointer, bytes);
+      const text = Module._cocoa_text(pointer);
+      Module._free(pointer);
+      if (!text) return null;
+      const shown = Module.UTF8ToString(text);
+      Module._free(text);
+      return shown;
+    }, name);
+  }
+
   // Where the shown component or active scene object of that name is, in CSS pixels.
   where(name) {
     return this.page.evaluate((name) => {

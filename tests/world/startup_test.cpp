@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "data/production_table.hpp"
+#include "platform/engine/preference_text.hpp"
 #include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
+#include "tests/support/files.hpp"
 #include "tests/world/world_fixture.hpp"
 #include "world/ui_strings.hpp"
 
@@ -181,86 +183,65 @@ TEST_F(Startup, AnUnreadableRecordIsKeptAsideAndTheGameStartsAnyway) {
   struct Case {
     const char* name;
     std::vector<std::pair<std::string, std::string>> stored;
-    const char* aside_key;
-    double money;
-    bool away_worked_out;
-    const char* outcome;
-    const char* copy_aside_key = nullptr;  // where the last good copy is kept too
-    std::string text = kBad;               // what is kept under aside_key
+    // What is kept aside afterwards, by key: every text passed over, and what was there.
+    std::vector<std::pair<std::string, std::string>> aside;
+    double money;  // 300: a new record
   };
   const Case cases[] = {
       {"last good copy",
        {{"moppnlgd", bad}, {"moppnlgd.last_good", good_text}},
-       "moppnlgd.unreadable.0",
-       777,
-       true,
-       "going on with the last good copy"},
-      {"no copy",
-       {{"moppnlgd", bad}},
-       "moppnlgd.unreadable.0",
-       300,
-       false,
-       "going on with a new record"},
+       {{"moppnlgd.unreadable.0", bad}},
+       777},
+      {"no copy", {{"moppnlgd", bad}}, {{"moppnlgd.unreadable.0", bad}}, 300},
       {"copy unreadable too",
        {{"moppnlgd", bad}, {"moppnlgd.last_good", "not json"}},
-       "moppnlgd.unreadable.0",
-       300,
-       false,
-       "going on with a new record",
-       "moppnlgd.unreadable.1"},
+       {{"moppnlgd.unreadable.0", bad}, {"moppnlgd.unreadable.1", "not json"}},
+       300},
       {"earlier text kept aside",
        {{"moppnlgd", bad}, {"moppnlgd.unreadable.0", "older"}, {"moppnlgd.last_good", good_text}},
-       "moppnlgd.unreadable.1",
-       777,
-       true,
-       "going on with the last good copy"},
+       {{"moppnlgd.unreadable.0", "older"}, {"moppnlgd.unreadable.1", bad}},
+       777},
       {"a record that makes no sense",
        {{"moppnlgd", senseless_text}, {"moppnlgd.last_good", good_text}},
-       "moppnlgd.unreadable.0",
-       777,
-       true,
-       "going on with the last good copy",
-       nullptr,
-       senseless_text},
+       {{"moppnlgd.unreadable.0", senseless_text}},
+       777},
       {"its copy makes no sense either",
        {{"moppnlgd", bad}, {"moppnlgd.last_good", senseless_text}},
-       "moppnlgd.unreadable.0",
-       300,
-       false,
-       "going on with a new record",
-       "moppnlgd.unreadable.1"},
+       {{"moppnlgd.unreadable.0", bad}, {"moppnlgd.unreadable.1", senseless_text}},
+       300},
+      {"the same text in both",
+       {{"moppnlgd", bad}, {"moppnlgd.last_good", bad}},
+       {{"moppnlgd.unreadable.0", bad}},
+       300},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     boot(kStart, [&](auto& engine) {
       for (const auto& [key, text] : c.stored) engine.preferences().set(key, text);
     });
-    EXPECT_EQ(stored(c.aside_key), c.text);
-    if (c.copy_aside_key) {
-      EXPECT_EQ(stored(c.copy_aside_key), c.stored.back().second);
-      EXPECT_EQ(engine().log().captured_count(std::string("of no use either")), 1u);
-      EXPECT_EQ(engine().log().captured_count(c.copy_aside_key), 1u);
+    std::size_t newly_aside = 0;
+    for (const auto& [key, text] : c.aside) {
+      EXPECT_EQ(stored(key), text) << key;
+      newly_aside += text != "older";
     }
-    for (const auto& [key, text] : c.stored) {
-      if (key.starts_with("moppnlgd.unreadable.")) {
-        EXPECT_EQ(stored(key), text) << key;
-      }
-    }
-
-    std::size_t errors = 0;
+    EXPECT_FALSE(
+        engine().preferences().has("moppnlgd.unreadable." + std::to_string(c.aside.size())));
+    // One error line for each text kept aside, naming where it was and where it is now.
+    EXPECT_EQ(engine().log().captured_count("cannot be used"), newly_aside);
     for (const auto& line : engine().log().captured()) {
-      if (line.text.find("cannot be read") == std::string::npos) continue;
-      ++errors;
+      if (line.text.find("cannot be used") == std::string::npos) continue;
       EXPECT_EQ(line.level, LogLevel::error);
-      EXPECT_THAT(line.text, testing::HasSubstr(c.aside_key));
-      EXPECT_THAT(line.text, testing::HasSubstr(c.outcome));
+      EXPECT_THAT(line.text, testing::HasSubstr("it is kept under moppnlgd.unreadable."));
     }
-    EXPECT_EQ(errors, 1u);
+    const bool fresh = c.money == 300;
+    EXPECT_EQ(engine().log().captured_count("going on with a new record"), fresh ? 1u : 0u);
+    EXPECT_EQ(engine().log().captured_count("going on with the text of moppnlgd.last_good"),
+              fresh ? 0u : 1u);
 
     const PlayerData& record = GameGlobal::当前角色;
     EXPECT_EQ(record.金币(), c.money);
-    EXPECT_EQ(record.离线时长已计算, c.away_worked_out);
-    if (c.away_worked_out) {
+    EXPECT_EQ(record.离线时长已计算, !fresh);
+    if (!fresh) {
       EXPECT_DOUBLE_EQ(record.离线时长, 30.0);
     }
     // The rest of start-up ran: tables, world, and a readable record in the store.
@@ -281,9 +262,12 @@ TEST_F(Startup, ARecordThatATableUpdateLeftBehindIsPutRightAndStored) {
   record.金币(4242);
   record.科技数据.find(data::Tech::采集速度)->等级 = 500;
   record.当前星级 = 12;
-  boot(kStart,
-       [&](auto& engine) { engine.preferences().set("moppnlgd", player::encode_record(record)); });
+  const std::string as_stored = player::encode_record(record);
+  boot(kStart, [&](auto& engine) { engine.preferences().set("moppnlgd", as_stored); });
   EXPECT_EQ(engine().log().captured_count("the stored record is put right"), 1u);
+  // No repair destroys: the record as it was stored is kept whole first.
+  EXPECT_EQ(stored("moppnlgd.before_repair.0"), as_stored);
+  EXPECT_EQ(engine().log().captured_count("kept under moppnlgd.before_repair.0"), 1u);
   const auto top = 生产配置表::level_range(data::Tech::采集速度)->second;
   EXPECT_EQ(GameGlobal::当前角色.科技数据.level(data::Tech::采集速度), top);
   EXPECT_EQ(GameGlobal::当前角色.当前星级, 12);
@@ -297,6 +281,94 @@ TEST_F(Startup, ARecordThatATableUpdateLeftBehindIsPutRightAndStored) {
   boot(kStart, [&](auto& engine) { engine.preferences().set("moppnlgd", sound); });
   EXPECT_TRUE(stored(GameGlobal::kRecordKey) == sound) << "the sound record was written again";
   EXPECT_FALSE(engine().log().captured_contains("put right"));
+  EXPECT_FALSE(engine().preferences().has("moppnlgd.before_repair.0"));
+}
+
+// The preference file and its backup as a hand, a crash or a full disk can leave them: a newest
+// copy that reads but holds no record to play on gives way to the backup's, and the first
+// saves after never lose it again.
+TEST_F(Startup, TheNewestCopyThatHoldsAUsableRecordWins) {
+  PlayerData rich;
+  rich.Init();
+  rich.金币(1e15);
+  rich.新手引导已完成 = true;
+  const std::string rich_text = player::encode_record(rich);
+  PlayerData broke = rich;
+  broke.金币(-1);
+  const std::string broke_text = player::encode_record(broke);
+  const auto file_of = [](const platform::engine::PreferenceValues& values) {
+    return platform::engine::write_preference_text(values);
+  };
+
+  struct Case {
+    const char* name;
+    std::string newest;                // the text of prefs.json
+    const char* kept_aside = nullptr;  // where a text passed over is kept
+  };
+  const Case cases[] = {
+      {"an empty object", "{}"},
+      {"settings only", file_of({{"settings.music", "off"}})},
+      {"a record that is refused, no last good copy", file_of({{"moppnlgd", broke_text}}),
+       "moppnlgd.unreadable.0"},
+      {"the record of another kind", R"({"moppnlgd":17,"settings.music":"off"})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::create_directories(dir_);
+    test::write_file(dir_ / "prefs.json", c.newest);
+    test::write_file(dir_ / "prefs.json.bak",
+                     file_of({{"moppnlgd", rich_text}, {"moppnlgd.last_good", rich_text}}));
+    boot();
+    EXPECT_EQ(GameGlobal::当前角色.金币(), 1e15);
+    EXPECT_TRUE(GameGlobal::当前角色.新手引导已完成);
+    EXPECT_TRUE(engine().log().captured_contains(
+        "going on with the text of " + (dir_ / "prefs.json.bak").string() + ": moppnlgd"));
+    if (c.kept_aside) {
+      EXPECT_EQ(stored(c.kept_aside), broke_text);
+    }
+    // The newest copy's settings are its own.
+    if (c.newest.find("settings.music") != std::string::npos) {
+      EXPECT_EQ(stored("settings.music"), "off");
+    }
+    // Saves rotate the backup away; the record lives on in the file.
+    for (int i = 0; i < 200; ++i) engine().step(0.125f);
+    end_run();
+    boot();
+    EXPECT_GE(GameGlobal::当前角色.金币(), 1e15);
+    EXPECT_TRUE(engine().log().captured_contains("存在qiaokeli"));
+    EXPECT_FALSE(engine().log().captured_contains("going on with"));
+    game_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+}
+
+// Tables that fail their check (cut short at a line's end, so every row reads) judge nothing:
+// the record keeps every level and task id it holds, and nothing is stored over it.
+TEST_F(Startup, TablesThatFailTheirCheckLowerNoLevelAndDropNoId) {
+  const auto assets = dir_ / "assets";
+  std::filesystem::create_directories(dir_);
+  std::filesystem::copy(COCOA_ASSETS, assets, std::filesystem::copy_options::recursive);
+  for (const char* table : {"Data/生产配置表.txt", "Data/任务配置.txt"}) {
+    const std::string text = test::file_text(assets / table);
+    test::write_file(assets / table, text.substr(0, text.find('\n', text.size() / 2) + 1));
+  }
+  PlayerData record;
+  record.Init();
+  record.科技数据.find(data::Tech::生产线2)->等级 = 24;
+  record.科技数据.find(data::Tech::生产区)->等级 = 10;
+  for (std::int32_t id = 1; id <= 48; ++id) record.已完成任务ID.push_back(id);
+  const std::string text = player::encode_record(record);
+
+  game_ = test::make_game_engine(
+      {.data_dir = dir_ / "data", .assets = assets, .before_start = [&](auto& engine) {
+         engine.clock().fix_utc(kStart);
+         engine.preferences().set("moppnlgd", text);
+       }});
+  EXPECT_TRUE(engine().log().captured_contains("the tables fail their check"));
+  EXPECT_FALSE(engine().log().captured_contains("put right"));
+  EXPECT_EQ(GameGlobal::当前角色.科技数据.level(data::Tech::生产线2), 24);
+  EXPECT_EQ(GameGlobal::当前角色.已完成任务ID.size(), 48u);
+  EXPECT_EQ(stored("moppnlgd"), text);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ def build(refs):
 
     shelf = root.add(Obj("货架", SHELF, components=[
         component("货架"), shape("box", (60, 80, 160), WOOD, (0, 40, 0))]))
-    shelf.add(name_plate("Shelf", 105, 26))
+    shelf.add(name_plate("Shelf", 105, 48))
     for i in range(3):
         shelf.add(Part(f"层{i + 1}", (0, 20 + 25 * i, 0), components=[
             shape("box", (64, 4, 164), "#6d4c41")]))
@@ -73,7 +73,7 @@ def build(refs):
 
     pack_1 = root.add(Obj("电池组1", BATTERY_1, active=False, components=[
         shape("box", (140, 50, 60), BATTERY, (0, 25, 0))]))
-    pack_1.add(name_plate("Battery 1", 110, 24))
+    pack_1.add(name_plate("Battery 1", 110, 48))
     for i, dx in enumerate((-50, 50)):
         blower = pack_1.add(Part(f"风机{i + 1}", (dx, 50, 0), components=[
             shape("cylinder", (14, 30, 14), STEEL, (0, 15, 0))]))
@@ -84,7 +84,7 @@ def build(refs):
 
     pack_2 = root.add(Obj("电池组2", BATTERY_2, active=False, components=[
         shape("box", (140, 50, 60), BATTERY, (0, 25, 0))]))
-    pack_2.add(name_plate("Battery 2", 75, 24))
+    pack_2.add(name_plate("Battery 2", 75, 48))
     arm = pack_2.add(Obj("机械臂", ARM, components=[
         component("机械臂"), animator("Animations/机械臂"),
         shape("cylinder", (60, 30, 60), STEEL, (0, 15, 0))]))

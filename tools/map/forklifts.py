@@ -42,7 +42,7 @@ def forklift(number):
     f.add(Part("空", (0, 8, 38), components=[shape("box", (36, 4, 26), STEEL)]))
     f.add(Part("满", (0, 22, 38), active=False, components=[
         shape("box", (36, 28, 26), CARGO, pattern="checker")]))
-    f.add(Part("编号", (0, 64, -8), components=[label(str(number), 26, "#333333")]))
+    f.add(Part("编号", (0, 64, -8), components=[label(str(number), 44)]))
     return f
 
 
@@ -65,7 +65,7 @@ def build(refs):
     refs.fields["_叉车上货等待区拐点"] = loading.add(spot("拐点", CORNER)).path
     manager = loading.add(Obj("叉车上货队列管理", MANAGER, components=[
         component("叉车上货队列管理"), shape("box", (40, 50, 40), FORKLIFT, (0, 25, 0))]))
-    manager.add(name_plate("Loading", 75, 24, "#333333"))
+    manager.add(name_plate("Loading", 75, 48))
     refs.fields["_叉车上货队列管理"] = manager.path
 
     route = root.add(Obj("送货路上"))

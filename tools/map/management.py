@@ -62,7 +62,7 @@ def build(refs, patroller_line_spot):
 
     office = root.add(Obj("办公室", OFFICE, components=[
         shape("box", (520, 4, 400), FLOOR, (0, 2, 0))]))
-    office.add(name_plate("Office", 5, 36, "#333333", flat=True))
+    office.add(name_plate("Office", 5, 48, flat=True))
     office.add(Obj("办公桌", DESK, components=[shape("box", (110, 40, 60), WOOD, (0, 20, 0))]))
     office.add(Obj("书架", CABINET, components=[shape("box", (60, 110, 40), "#6d4c41", (0, 55, 0))]))
     desk_spot = office.add(spot("办公桌点", DESK_SPOT))
@@ -87,7 +87,7 @@ def build(refs, patroller_line_spot):
 
     front = root.add(Obj("前台", FRONT_DESK, components=[
         shape("box", (420, 4, 420), "#f3e5ab", (0, 2, 0))]))
-    front.add(name_plate("Front Desk", 5, 36, "#333333", flat=True))
+    front.add(name_plate("Front Desk", 5, 48, flat=True))
     front.add(Obj("前台桌", (FRONT_DESK[0], 0, DESK_Z - 50), components=[
         shape("box", (200, 44, 40), "#c98b5e", (0, 22, 0))]))
     front.add(Obj("门", (FRONT_DESK[0], 0, DOOR_Z - 40), components=[
@@ -110,7 +110,7 @@ def build(refs, patroller_line_spot):
 
     shop = root.add(Obj("巧克力店", SHOP, components=[
         shape("box", (200, 120, 160), "#8d6e63", (0, 60, 0))]))
-    shop.add(name_plate("Chocolate Shop", 175, 30))
+    shop.add(name_plate("Chocolate Shop", 175, 48))
     shop.add(Part("招牌", (0, 130, 80), components=[shape("box", (160, 30, 6), LOCK)]))
     refs.fields["_巧克力店装饰"] = shop.add(decoration("巧克力店装饰", (SHOP[0], 0, SHOP[2] - 150),
                                                        "#ffccbc", 200)).path

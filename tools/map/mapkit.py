@@ -169,11 +169,11 @@ def lock_sign(name, pos, text, unlock_index=None, active=True):
     sign = Obj(name, pos, active=active, components=components)
     lock = sign.add(Part("锁", (0, 75, 0), components=[shape("box", (40, 34, 14), LOCK)]))
     # Over the padlock, which would hide the middle of a text wider than itself.
-    lock.add(Part("条件", (0, 40, 0), components=[label(text, 28, "#333333")]))
+    lock.add(Part("条件", (0, 40, 0), components=[label(text, 48)]))
     return sign
 
 
-def name_plate(text, height, size=30, colour="#ffffff", flat=False):
+def name_plate(text, height, size=48, colour="#ffffff", flat=False):
     """A label over its object's shape, `height` above the object, or laid flat on it: at the
     object's own place the shape would hide it."""
     return Part("名牌", (0, height, 0), (90, 0, 0) if flat else None,

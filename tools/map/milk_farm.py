@@ -60,7 +60,7 @@ def build(refs):
     barn.add(Part("门", (-46, 0, 0), components=[shape("box", (2, 50, 40), "#f5f5f5", (0, 25, 0))]))
     farm.add(Part("筒仓", (150, 0, -30), components=[
         shape("cylinder", (40, 120, 40), "#cfd8dc", (0, 60, 0))]))
-    farm.add(name_plate("Milk Farm", 170, 36))
+    farm.add(name_plate("Milk Farm", 170, 48))
     groups = []
     for n, dz in ((1, -60), (2, 30)):
         group = farm.add(Obj(f"牛群{n}", (FARM[0], 0, FARM[2] + dz)))
@@ -73,7 +73,7 @@ def build(refs):
             component("奶场加号", 锁头="锁头"), shape("box", (50, 14, 14), PLUS, (0, 70, 0)),
             component("EventTrigger", target="/UI_Game", op="显示解锁界面", arg=n)]))
         head = plus.add(Part("锁头", (0, 70, 0), components=[shape("box", (14, 50, 14), PLUS)]))
-        head.add(name_plate(f"Cows {n}", 45, 24))
+        head.add(name_plate(f"Cows {n}", 45, 48))
     pipe = farm.add(Obj("管道", (FARM[0] - 165, 0, FARM[2]), active=False, components=[
         shape("cylinder", (16, 60, 16), WATER, (0, 30, 0))]))
     farm.components.insert(0, component("奶场", _unlockOne="解锁1", _unlockTwo="解锁2",

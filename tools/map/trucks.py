@@ -72,7 +72,7 @@ def garage(root):
                                                          (0, 5, 0), "stripes")]))
     shed.add(Part("门", (60, 0, d / 2 + 1), components=[shape("box", (220, 90, 2), "#424242",
                                                                (0, 45, 0))]))
-    shed.add(name_plate("Garage", h + 40, 30))
+    shed.add(name_plate("Garage", h + 40, 48))
     return shed
 
 
@@ -94,7 +94,7 @@ def build(refs):
     point = loading.add(Obj("货车装货点", LOADING_POINT, components=[
         component("货车装货点", 仓库机器人="/仓库/仓库机器人"),
         shape("box", (90, 6, 110), STEEL, (0, 3, 0), "checker")]))
-    point.add(name_plate("Loading", 40, 26))
+    point.add(name_plate("Loading", 40, 48))
     refs.fields["_货车装货点"] = point.path
     refs.fields["货车装货点列表"] = [point.path]
     refs.fields["货车装货等待区列表"] = paths(

@@ -22,7 +22,7 @@ def build(refs, truck_loading_point):
     root = family("仓库", [component("功能区域", 区域类型="生产区")])
     floor = root.add(Obj("仓库地面", (-820, 0, 1560), components=[
         shape("box", (560, 4, 340), "#bdbdbd", (0, 2, 0), "checker")]))
-    floor.add(name_plate("Warehouse", 5, 40, "#333333", flat=True))
+    floor.add(name_plate("Warehouse", 5, 48, flat=True))
     piles, drops, pick_ups = [], [], []
     for n, x in enumerate(LINE_X, start=1):
         pile = root.add(Obj(f"仓库巧克力堆放点{n}", (x, 0, PILE_Z), components=[

@@ -13,6 +13,7 @@
 #include "frontend/bridge/developer_overlay.hpp"
 #include "tests/frontend/bridge/window_fixture.hpp"
 #include "tests/frontend/hidden_window.hpp"
+#include "ui/ui_game.hpp"
 
 using frontend::InputEvent;
 using frontend::bridge::GameView;
@@ -118,7 +119,7 @@ TEST_F(GameViewTest, TheFingerPressesButtonsAndTapsTheScene) {
   view_->handle(pointer(InputEvent::Kind::press, at));
   view_->handle(InputEvent{InputEvent::Kind::cancel, {}, 0.0f, {}});
   EXPECT_FALSE(view_->pointer().pressing());
-  EXPECT_THAT(shed().events, ElementsAre("down", "up", "click", "down", "up"));
+  EXPECT_THAT(shed().events, ElementsAre("down", "up", "click", "down", "drag start", "up"));
 }
 
 TEST_F(GameViewTest, KeysReachTheEngineAndTheWheelAndAPinchZoom) {
@@ -130,6 +131,54 @@ TEST_F(GameViewTest, KeysReachTheEngineAndTheWheelAndAPinchZoom) {
   EXPECT_NEAR(engine_->main_camera()->orthographic_size, 1200 / (1.15f * 1.15f), 0.01f);
   view_->handle(InputEvent{InputEvent::Kind::pinch, {}, 0.5f, {}});
   EXPECT_NEAR(engine_->main_camera()->orthographic_size, 2 * 1200 / (1.15f * 1.15f), 0.01f);
+}
+
+TEST_F(GameViewTest, TheWindowFollowsTheQualityKeptBesideTheRecordUnlessOneIsForced) {
+  using frontend::QualitySetting;
+  auto& preferences = engine_->preferences();
+  for (std::string_view choice : UI_Game::kQualityChoices) {
+    preferences.set(UI_Game::kQualityKey, choice);
+    frame();
+    const auto known = frontend::parse_quality_setting(choice);
+    ASSERT_TRUE(known) << "the settings panel offers \"" << choice << "\"";
+    EXPECT_EQ(renderer_->quality().setting(), *known) << choice;
+  }
+  preferences.set(UI_Game::kQualityKey, "ultra");  // a newer version's
+  frame();
+  EXPECT_EQ(renderer_->quality().setting(), QualitySetting::automatic);
+  view_->force_quality(QualitySetting::low);
+  preferences.set(UI_Game::kQualityKey, "high");
+  frame();
+  EXPECT_EQ(renderer_->quality().setting(), QualitySetting::low);
+  view_->force_quality(std::nullopt);
+  frame();
+  EXPECT_EQ(renderer_->quality().setting(), QualitySetting::high);
+  preferences.remove(UI_Game::kQualityKey);
+  frame();
+  EXPECT_EQ(renderer_->quality().setting(), QualitySetting::automatic);
+}
+
+// Slow frames shrink the scene, which still covers the whole window, under an interface drawn
+// at the window's own pixels as before.
+TEST_F(GameViewTest, ASmallerSceneFillsTheWindowUnderAnInterfaceAsSharpAsBefore) {
+  const frontend::Image full = frame();
+  for (int i = 0; i < 600; ++i) renderer_->frame_took(0.1f);
+  const frontend::Image small = frame();
+  const glm::ivec2 scene = renderer_->scene().size();
+  EXPECT_LT(scene.x, width);
+  EXPECT_LT(scene.y, height);
+  ASSERT_EQ(small.width, width);
+  // The top bar, the interface's, is the same to the pixel.
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < width; ++x) ASSERT_EQ(small.pixel(x, y), full.pixel(x, y)) << x << "," << y;
+  // The scene reaches the window's far corner, and the shed is where it was.
+  EXPECT_EQ(small.pixel(width - 1, height - 1), full.pixel(width - 1, height - 1));
+  const glm::vec2 shed = on_screen(view_->scene().view(), {0, 100, -100}, {width, height});
+  const glm::u8vec4 p = small.pixel(int(shed.x), int(shed.y) + 4);
+  EXPECT_GT(int(p.x), int(p.y) + 40) << int(p.x) << " " << int(p.y) << " " << int(p.z);
+  // The suite's renderer starts the next test afresh.
+  view_->force_quality(frontend::QualitySetting::high);
+  frame();
 }
 
 TEST_F(GameViewTest, TheDeveloperOverlayDrawsOverTheFrameAndTakesItsOwnPresses) {

@@ -92,7 +92,8 @@ TEST_F(PointerRouterTest, TheStageSeesTheFingerOnlyWhileItIsDown) {
   EXPECT_EQ(stage_->touch_target(), nullptr);
   router_->cancel();
   EXPECT_FALSE(stage_->pointer());
-  EXPECT_THAT(shed().events, ElementsAre("down", "up"));
+  EXPECT_THAT(shed().events, ElementsAre("down", "drag start", "up"))
+      << "a cancelled press is a gesture, never a tap";
 }
 
 TEST_F(PointerRouterTest, ADragIsNoClickAndPansTheRigOverTheGround) {
@@ -117,45 +118,73 @@ TEST_F(PointerRouterTest, ADragIsNoClickAndPansTheRigOverTheGround) {
   EXPECT_NEAR(now.y, end.y, 1.0f);
 }
 
-// Where the centre of the view meets the ground.
-glm::vec2 view_centre(const SceneSnapshot& snapshot) {
-  const auto ray =
-      frontend::screen_ray(snapshot.view().camera, glm::vec2(drawable) / 2.0f, glm::vec2(drawable));
-  const float t = (snapshot.view().ground_height - ray.origin.y) / ray.direction.y;
-  const glm::vec3 p = ray.origin + t * ray.direction;
-  return {p.x, p.z};
+// The ground the view covers: the least and greatest x and z its corners meet the ground at.
+frontend::bridge::GroundRect view_ground(const SceneSnapshot& snapshot) {
+  frontend::bridge::GroundRect r{glm::vec2(1e9f), glm::vec2(-1e9f)};
+  for (glm::vec2 corner : {glm::vec2(0, 0), glm::vec2(drawable.x, 0), glm::vec2(drawable),
+                           glm::vec2(0, drawable.y)}) {
+    const auto ray = frontend::screen_ray(snapshot.view().camera, corner, glm::vec2(drawable));
+    const float t = (snapshot.view().ground_height - ray.origin.y) / ray.direction.y;
+    const glm::vec3 p = ray.origin + t * ray.direction;
+    r.min = glm::min(r.min, glm::vec2(p.x, p.z));
+    r.max = glm::max(r.max, glm::vec2(p.x, p.z));
+  }
+  return r;
 }
 
-TEST_F(PointerRouterTest, DragsStopWhereTheCentreOfTheViewWouldLeaveTheMap) {
-  // The map: x from -500 to 1500, z from 0 to 1000; the view's centre starts at about (0, 1).
-  add_floor("Yard", {500, 0, 500}, {2000, 1000});
+TEST_F(PointerRouterTest, DragsStopWhereTheViewWouldShowGroundPastTheMap) {
+  // The map: x from -2000 to 3000, z from -1500 to 2500, larger than the view.
+  add_floor("Yard", {500, 0, 500}, {5000, 4000});
   struct Case {
     const char* what;
     glm::vec2 from, to;  // one swipe of the finger, in pixels
     int axis;            // 0: x, 1: z
-    float stop;
+    bool low_edge;       // the map's least x or z, else its greatest
+    float edge;
   };
   // The finger drags the map: a swipe to the right brings the map's west into view.
   const Case cases[] = {
-      {"swipes right: west edge", {100, 1600}, {1400, 1600}, 0, -500},
-      {"swipes left: east edge", {1400, 1600}, {100, 1600}, 0, 1500},
-      {"swipes down: north edge", {100, 300}, {100, 2800}, 1, 1000},
-      {"swipes up: south edge", {100, 2800}, {100, 300}, 1, 0},
+      {"swipes right: west edge", {100, 1600}, {1400, 1600}, 0, true, -2000},
+      {"swipes left: east edge", {1400, 1600}, {100, 1600}, 0, false, 3000},
+      {"swipes down: north edge", {100, 300}, {100, 2800}, 1, false, 2500},
+      {"swipes up: south edge", {100, 2800}, {100, 300}, 1, true, -1500},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    object("/CameraRig").set_position({0, 0, 0});
+    object("/CameraRig").set_position({500, 0, 500});  // the view in the map's middle
     snapshot_->build(engine_->scene());
-    for (int swipe = 0; swipe < 4; ++swipe) {
+    for (int swipe = 0; swipe < 8; ++swipe) {
       router_->press(c.from);
       for (int step = 1; step <= 10; ++step) router_->move(glm::mix(c.from, c.to, step / 10.0f));
       router_->release(c.to);
       // Every other swipe within one frame: the view drawn last is then out of date.
       if (swipe % 2 == 1) snapshot_->build(engine_->scene());
     }
-    EXPECT_NEAR(view_centre(*snapshot_)[c.axis], c.stop, 0.5f);
+    snapshot_->build(engine_->scene());
+    const auto seen = view_ground(*snapshot_);
+    EXPECT_NEAR(c.low_edge ? seen.min[c.axis] : seen.max[c.axis], c.edge, 0.5f);
     EXPECT_FLOAT_EQ(object("/CameraRig").position().y, 0.0f);
   }
+}
+
+TEST_F(PointerRouterTest, ZoomedOutAsFarAsItGoesTheViewStaysOnTheMap) {
+  add_floor("Yard", {500, 0, 500}, {5000, 4000});
+  object("/CameraRig").set_position({1500, 0, 1000});  // a view framed past the north edge
+  snapshot_->build(engine_->scene());
+  for (int pinch = 0; pinch < 20; ++pinch) {
+    router_->zoom_by(0.8f);
+    snapshot_->build(engine_->scene());
+  }
+  const float size = engine_->main_camera()->orthographic_size;
+  EXPECT_LT(size, 2000.0f) << "the map, not the limit, stops the zoom";
+  const auto seen = view_ground(*snapshot_);
+  EXPECT_GE(seen.min.x, -2000 - 0.5f);
+  EXPECT_LE(seen.max.x, 3000 + 0.5f);
+  EXPECT_GE(seen.min.y, -1500 - 0.5f);
+  EXPECT_LE(seen.max.y, 2500 + 0.5f);
+  EXPECT_TRUE(std::abs(seen.max.y - 2500) < 1 || std::abs(seen.max.x - 3000) < 1 ||
+              std::abs(seen.min.y + 1500) < 1)
+      << "as large as the map allows";
 }
 
 TEST(PanWithin, AViewOutsideTheMapMayComeBackButNotGoFurther) {
@@ -175,6 +204,11 @@ TEST(PanWithin, AViewOutsideTheMapMayComeBackButNotGoFurther) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(frontend::bridge::pan_within(c.centre, c.move, map), c.moved);
   }
+  // A view 20 wide and 80 tall about its centre: its edge stops at the map's, and on the axis
+  // where it is larger than the map it keeps the map's middle.
+  const glm::vec2 low{-10, -40}, high{10, 40};
+  EXPECT_EQ(frontend::bridge::pan_within({50, 25}, {60, 0}, map, low, high), glm::vec2(40, 0));
+  EXPECT_EQ(frontend::bridge::pan_within({50, 25}, {0, 30}, map, low, high), glm::vec2(0, 0));
 }
 
 TEST_F(PointerRouterTest, APressThatStartsOverTheInterfaceNeverPans) {

@@ -106,6 +106,17 @@ TEST_F(RealGame, TheEnterButtonPressedByAFingerLeadsIntoTheFactory) {
             std::size_t(start.width * start.height / 2));
 }
 
+TEST_F(RealGame, EveryLabelOnTheMapReadsOnASmallPhone) {
+  // The factory as a new player first sees it, every label that is shown, at the camera's own
+  // size, on a phone of 360 x 640 points held upright: at least 11 of them a line.
+  run(1);
+  const frontend::SceneView& seen = view_->scene().view();
+  ASSERT_FALSE(seen.labels.empty());
+  const float points_per_unit = 640.0f / (2 * seen.camera.orthographic_size);
+  for (const frontend::WorldLabel& label : seen.labels)
+    EXPECT_GE(label.size * points_per_unit, 11.0f) << "\"" << label.text << "\"";
+}
+
 // Writes down the pointer events that reach its object.
 class Probe : public platform::engine::Component {
  public:

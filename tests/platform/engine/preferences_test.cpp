@@ -155,14 +155,50 @@ TEST_F(PreferenceStoreTest, ASnapshotReadsTheFileOrItsBackupAndChangesNothing) {
   auto snapshot = platform::engine::read_preference_snapshot(file());
   EXPECT_EQ(snapshot.source, file());
   EXPECT_EQ(snapshot.values["k"], "new");
+  EXPECT_EQ(snapshot.earlier_source, file().string() + ".bak");
+  EXPECT_EQ(snapshot.earlier["k"], "old");
   std::ofstream(file()) << "torn";
   snapshot = platform::engine::read_preference_snapshot(file());
   EXPECT_EQ(snapshot.source, file().string() + ".bak");
   EXPECT_EQ(snapshot.values["k"], "old");
+  EXPECT_TRUE(snapshot.earlier.empty());
   ASSERT_EQ(snapshot.problems.size(), 1u);
   EXPECT_NE(snapshot.problems[0].find(file().string() + " cannot be read"), std::string::npos);
   EXPECT_EQ(test::file_text(file()), "torn");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 2);
+}
+
+// A setting of the wrong kind costs that setting alone: the rest of the file is read (not the
+// older backup), and the line names the setting.
+TEST_F(PreferenceStoreTest, ABadSettingIsLeftOutAndTheRestOfTheFileRead) {
+  test::write_file(file(), R"({"moppnlgd":"new","settings.music":{"a":1},"settings.sound":"off"})");
+  test::write_file(file().string() + ".bak", R"({"moppnlgd":"old"})");
+  PreferenceStore store(file(), log_);
+  EXPECT_EQ(store.get("moppnlgd"), "new");
+  EXPECT_EQ(store.get("settings.sound"), "off");
+  EXPECT_FALSE(store.has("settings.music"));
+  EXPECT_TRUE(store.set_aside().empty());
+  EXPECT_EQ(log_.captured_count(file().string() + ": \"settings.music\" is left out (it holds "
+                                                  "an object, not text); what it set goes back "
+                                                  "to its default"),
+            1u);
+  // The copy before it stays at hand, as it was at start-up.
+  EXPECT_EQ(store.earlier("moppnlgd"), "old");
+  EXPECT_EQ(store.earlier_name(), file().string() + ".bak");
+  store.set("moppnlgd", "newer");
+  store.flush();
+  EXPECT_EQ(store.earlier("moppnlgd"), "old");
+}
+
+// What the next start could not read is never written over what it could.
+TEST_F(PreferenceStoreTest, AValueLongerThanACopyHoldsIsRefusedAndTheOneBeforeKept) {
+  PreferenceStore store(file(), log_);
+  store.set("k", "kept");
+  store.set("k", std::string(platform::engine::kMaxPreferenceValueBytes + 1, 'x'));
+  EXPECT_EQ(store.get("k"), "kept");
+  EXPECT_EQ(log_.captured_count("preference \"k\" is not stored: 65537 bytes"), 1u);
+  store.set("k", std::string(platform::engine::kMaxPreferenceValueBytes, 'x'));
+  EXPECT_EQ(store.get("k")->size(), platform::engine::kMaxPreferenceValueBytes);
 }
 
 TEST_F(PreferenceStoreTest, KeysKeptForGoodAreNumberedAfterTheHighest) {
@@ -175,6 +211,10 @@ TEST_F(PreferenceStoreTest, KeysKeptForGoodAreNumberedAfterTheHighest) {
   store.remove("aside.0");
   EXPECT_EQ(store.unused_key("aside."), "aside.11");
   EXPECT_EQ(store.numbered_keys("aside."), (std::vector<std::string>{"aside.7", "aside.10"}));
+  // The latest kept, the older ones dropped.
+  EXPECT_EQ(store.add_numbered("aside.", "e", 2), "aside.11");
+  EXPECT_EQ(store.numbered_keys("aside."), (std::vector<std::string>{"aside.10", "aside.11"}));
+  EXPECT_EQ(store.get("aside.x"), "c");
 }
 
 TEST_F(PreferenceStoreTest, UnwritableFolderIsReportedOnceAndValuesStayInMemory) {

@@ -178,4 +178,87 @@ TEST(PackageLimits, DeepFilesAndEndlessRepeatsAreProblemsOfTheirFiles) {
   std::filesystem::remove_all(root);
 }
 
+// Texts that reach the screen in English (a table's, a sign's) are translated by their shape:
+// the numbers come out as {0}, {1}, ... and go back where the translation puts them.
+TEST(StringsFile, PhrasesTranslateTextsByTheirShape) {
+  Problems problems;
+  Strings s = Strings::parse(R"(<strings language="zh-Hans">
+  <phrase source="Harvest time {0}s">采摘耗时{0}秒</phrase>
+  <phrase source="Line {0} stores {1} chocolates">{1}块巧克力在{0}号线</phrase>
+  <phrase source="Lv.{0}">等级{0}</phrase>
+  <phrase source="Reach level {0}.">升到{0}级。</phrase>
+  <phrase source="Garage">车库</phrase>
+</strings>)",
+                             "zh.xml", problems);
+  ASSERT_TRUE(problems.empty()) << ui_test::problems_text(problems);
+  struct Case {
+    const char* english;
+    std::optional<std::string> shown;
+  };
+  const Case cases[] = {
+      {"Harvest time 10.5s", "采摘耗时10.5秒"},
+      {"Line 2 stores 1,200 chocolates", "1,200块巧克力在2号线"},
+      {"Lv.7", "等级7"},
+      {"Reach level 3.", "升到3级。"},  // a full stop after a number is no decimal point
+      {"Garage", "车库"},
+      {"Harvest time s", std::nullopt},
+      {"Garage 2", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(s.translate(c.english), c.shown) << c.english;
+  EXPECT_EQ(Strings::shape_of("1.5k in 3.2.1 v. 4"), "{0}k in {1} v. {2}");
+}
+
+TEST(StringsFile, ReportsPhrasesThatCannotTranslate) {
+  Problems problems;
+  Strings s = Strings::parse(R"(<strings language="zh-Hans">
+  <phrase>没有来源</phrase>
+  <phrase source="Line 2">写死的数字</phrase>
+  <phrase source="Line {1} of {0}">次序不对</phrase>
+  <phrase source="Garage">车库</phrase>
+  <phrase source="Garage">又一个</phrase>
+</strings>)",
+                             "zh.xml", problems);
+  ASSERT_EQ(problems.size(), 4u) << ui_test::problems_text(problems);
+  EXPECT_NE(problems[0].message.find("without a source"), std::string::npos);
+  EXPECT_NE(problems[1].message.find("\"Line 2\" is not a shape"), std::string::npos);
+  EXPECT_NE(problems[2].message.find("\"Line {1} of {0}\" is not a shape"), std::string::npos);
+  EXPECT_NE(problems[3].message.find("appears twice"), std::string::npos);
+  EXPECT_EQ(s.translate("Garage"), "车库");
+}
+
+// A translation holds every English id with the same fields, and nothing more.
+TEST(StringsFile, ATranslationIsComparedWithTheEnglish) {
+  Problems problems;
+  const Strings english = Strings::parse(R"(<strings language="en">
+  <string id="a">Apple</string>
+  <string id="b">{n} boxes of {kind}</string>
+  <string id="c">Cherry</string>
+</strings>)",
+                                         "en.xml", problems);
+  Strings chinese = Strings::parse(R"(<strings language="zh-Hans">
+  <string id="a">苹果</string>
+  <string id="b">{n}箱</string>
+  <string id="z">多余</string>
+  <phrase source="Line {0}">{0}号线</phrase>
+  <phrase source="Cows {0}">奶牛</phrase>
+</strings>)",
+                                   "zh.xml", problems);
+  ASSERT_TRUE(problems.empty()) << ui_test::problems_text(problems);
+  std::vector<std::string> found;
+  for (const Problem& p : translation_problems(english, chinese, "zh.xml"))
+    found.push_back(p.text());
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       R"(zh.xml: text id "b": fields "{n}" where the English has "{kind} {n}")",
+                       R"(zh.xml: text id "c": missing: the English is shown)",
+                       R"(zh.xml: text id "z": not in the English words)",
+                       R"(zh.xml: phrase "Cows {0}": fields "" where its source has "{0}")",
+                   }));
+  EXPECT_TRUE(translation_problems(english, english, "en.xml").empty());
+  // Filled from the English, the missing words are the English ones, and named.
+  EXPECT_EQ(chinese.fill_from(english), std::vector<std::string>{"c"});
+  EXPECT_EQ(*chinese.find("c"), "Cherry");
+  EXPECT_EQ(*chinese.find("a"), "苹果");
+}
+
 }  // namespace

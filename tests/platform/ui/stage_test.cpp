@@ -98,8 +98,8 @@ TEST_F(StageTest, ClickPutsThePointerOverWhatItPresses) {
   ASSERT_NE(stage_->touch_target(), nullptr);
   EXPECT_EQ(stage_->touch_target()->name(), "GM弹出区域");
   // A button that opens a dialog leaves the pointer over the dialog's cover.
-  ASSERT_TRUE(stage_->click("投资显示按钮"));
-  EXPECT_EQ(stage_->touch_target()->name(), "投资遮罩");
+  ASSERT_TRUE(stage_->click("设置按钮"));
+  EXPECT_EQ(stage_->touch_target()->name(), "设置遮罩");
 }
 
 TEST_F(StageTest, ClickRefusesUnknownAndHiddenNames) {
@@ -138,7 +138,7 @@ TEST_F(StageTest, AFingerClicksOnlyWhenItLiftsOverWhatItPressed) {
 
 TEST_F(StageTest, ToggleFiresChangedOnEveryClick) {
   c2().set_selected(4);
-  auto* music = get<Button>("音乐按钮");
+  auto* music = get("设置列表")->child_as<Button>("音乐按钮");
   ASSERT_TRUE(music->selected());
   std::vector<bool> seen;
   music->on_changed().add(

@@ -178,6 +178,15 @@ TEST(List, ArrangesItemsInRowsOfItsColumns) {
   EXPECT_EQ(list.item_at(1)->position(), (Vec2{110, 0}));
   EXPECT_EQ(list.item_at(2)->position(), (Vec2{0, 45}));
   EXPECT_EQ(list.item_at(3), nullptr);
+
+  // A hidden item takes no place; shown again, it takes its own back.
+  list.item_at(0)->set_visible(false);
+  list.arrange();
+  EXPECT_EQ(list.item_at(1)->position(), (Vec2{0, 0}));
+  EXPECT_EQ(list.item_at(2)->position(), (Vec2{110, 0}));
+  list.item_at(0)->set_visible(true);
+  list.arrange();
+  EXPECT_EQ(list.item_at(2)->position(), (Vec2{0, 45}));
 }
 
 }  // namespace
