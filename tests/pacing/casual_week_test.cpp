@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/run_binary.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 
@@ -16,15 +17,13 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 TEST(CasualWeek, EverySessionOfTheFirstWeekFindsAtLeastThreePurchases) {
-  const fs::path dir = test::fresh_test_folder("cocoa-pacing-casual");
-  fs::create_directories(dir);
+  const test::TestFolder dir("cocoa-pacing-casual");
   const fs::path file = dir / "report.json";
   const auto run = test::run_binary(
       "simulate --strategy casual --hours 168 --report " + file.string(), "", COCOA_RELEASE_BINARY);
   ASSERT_EQ(run.code, 0) << run.output;
   std::ifstream in(file);
   const json report = json::parse(in, nullptr, false);
-  fs::remove_all(dir);
   ASSERT_TRUE(report.is_object()) << run.output;
 
   const json& sessions = report["sessions"];
