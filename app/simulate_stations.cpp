@@ -40,33 +40,29 @@ AgentPhase waiting_unless(bool goods) {
   return goods ? AgentPhase::working : AgentPhase::waiting_for_goods;
 }
 
-// The robots' own state numbers: a line robot idles at 0 and delivers at 2; the warehouse
-// robot fetches at 0 and delivers at 1.
-constexpr std::int32_t kLineIdle = 0, kLineDelivering = 2;
-constexpr std::int32_t kWarehouseFetching = 0, kWarehouseDelivering = 1;
-// A harvester at 0 looks for a ripe tree and at 7 walks to its rest spot; at 6 it hands its
-// harvest over.
-constexpr std::int32_t kHarvesterLooking = 0, kHarvesterResting = 7, kHarvesterHandingOver = 6;
-// The loader carries at 1; the drying worker has put a box down at 3, and so has the shelf
-// worker; the carrier waits at the shelf at 1 and puts a box down at 6; the arm works at 1.
-constexpr std::int32_t kLoaderCarrying = 1, kBoxDown = 3, kCarrierAtShelf = 1,
-                       kCarrierPuttingDown = 6, kArmWorking = 1;
+// The number an agent's state keeps, as the readings hold it.
+template <class State>
+std::int32_t number(State state) {
+  return static_cast<std::int32_t>(state);
+}
 
 Reading read(const 采树工& h, std::int32_t last) {
-  const bool idle = h.state == kHarvesterLooking || h.state == kHarvesterResting;
-  return {waiting_unless(!idle), h.state,
-          last == kHarvesterHandingOver && h.state == kHarvesterLooking};
+  using State = 采树工::State;
+  const bool idle = h.state == State::空闲 || h.state == State::去休息点;
+  return {waiting_unless(!idle), number(h.state),
+          State(last) == State::交货中 && h.state == State::空闲};
 }
 
 Reading read(const 堆放点上货工& l, std::int32_t last) {
+  using State = 堆放点上货工::State;
   AgentPhase phase = AgentPhase::working;
-  if (l.state != kLoaderCarrying) {
+  if (l.state != State::搬运中) {
     const 堆放采集点* pile = GameInit::Ptr ? GameInit::Ptr->_堆放采集点.get() : nullptr;
     // Units on the pile and nobody to load them onto: it waits for a forklift.
     phase = pile && pile->累积次数 > 0 ? AgentPhase::waiting_for_room
                                        : AgentPhase::waiting_for_goods;
   }
-  return {phase, l.state, last == kLoaderCarrying && l.state != kLoaderCarrying};
+  return {phase, number(l.state), State(last) == State::搬运中 && l.state != State::搬运中};
 }
 
 Reading read(const 叉车& f, std::int32_t last) {
@@ -92,17 +88,19 @@ Reading read(const 叉车& f, std::int32_t last) {
 Reading read(const 晾晒工& w, std::int32_t last) {
   const 叉车卸货点* point = GameInit::Ptr ? GameInit::Ptr->_叉车卸货点.get() : nullptr;
   const bool goods = point && point->货物数量 > 0;
-  const bool free = w.state == 0 || w.state == kBoxDown;
-  return {free ? waiting_unless(goods) : AgentPhase::working, w.state,
-          last != kBoxDown && w.state == kBoxDown};
+  using State = 晾晒工::State;
+  const bool free = w.state == State::空闲 || w.state == State::晾晒完毕;
+  return {free ? waiting_unless(goods) : AgentPhase::working, number(w.state),
+          State(last) != State::晾晒完毕 && w.state == State::晾晒完毕};
 }
 
 Reading read(const 上架工& w, std::int32_t last) {
   const 晾晒卸货点* point = GameInit::Ptr ? GameInit::Ptr->_晾晒工人卸货点.get() : nullptr;
   const bool goods = point && point->货物数量() > 0;
-  const bool free = w.state == 0 || w.state == kBoxDown;
-  return {free ? waiting_unless(goods) : AgentPhase::working, w.state,
-          last != kBoxDown && w.state == kBoxDown};
+  using State = 上架工::State;
+  const bool free = w.state == State::去取货 || w.state == State::上架完毕;
+  return {free ? waiting_unless(goods) : AgentPhase::working, number(w.state),
+          State(last) != State::上架完毕 && w.state == State::上架完毕};
 }
 
 bool shelf_has_boxes() {
@@ -111,25 +109,30 @@ bool shelf_has_boxes() {
 }
 
 Reading read(const 晾晒搬运工人& c, std::int32_t last) {
-  return {c.state == kCarrierAtShelf ? waiting_unless(shelf_has_boxes()) : AgentPhase::working,
-          c.state, last == kCarrierPuttingDown && c.state != kCarrierPuttingDown};
+  using State = 晾晒搬运工人::State;
+  return {c.state == State::等货 ? waiting_unless(shelf_has_boxes()) : AgentPhase::working,
+          number(c.state), State(last) == State::卸货中 && c.state != State::卸货中};
 }
 
 Reading read(const 机械臂& a, std::int32_t last) {
-  return {a.state == kArmWorking ? AgentPhase::working : waiting_unless(shelf_has_boxes()),
-          a.state, last == kArmWorking && a.state != kArmWorking};
+  using State = 机械臂::State;
+  const bool working = a.state == State::工作中;
+  return {working ? AgentPhase::working : waiting_unless(shelf_has_boxes()), number(a.state),
+          State(last) == State::工作中 && !working};
 }
 
 Reading read(const 生产线机器人& r, std::int32_t last) {
   const auto* pile = r.负责的巧克力堆放点.get();
-  const bool nothing = r.state == kLineIdle && (!pile || pile->当前货物数量 <= 0);
-  return {nothing ? AgentPhase::waiting_for_goods : AgentPhase::working, r.state,
-          last == kLineDelivering && r.state == kLineIdle};
+  using State = 生产线机器人::State;
+  const bool nothing = r.state == State::空闲 && (!pile || pile->当前货物数量 <= 0);
+  return {nothing ? AgentPhase::waiting_for_goods : AgentPhase::working, number(r.state),
+          State(last) == State::送货中 && r.state == State::空闲};
 }
 
 Reading read(const 仓库机器人& r, std::int32_t last) {
+  using State = 仓库机器人::State;
   AgentPhase phase = AgentPhase::working;
-  if (r.state == kWarehouseFetching) {
+  if (r.state == State::取货) {
     const std::size_t n = std::min<std::size_t>(3, r.仓库巧克力堆放点列表.size());
     const bool goods =
         std::any_of(r.仓库巧克力堆放点列表.begin(), r.仓库巧克力堆放点列表.begin() + n,
@@ -140,7 +143,7 @@ Reading read(const 仓库机器人& r, std::int32_t last) {
     if (glm::length(drop->position() - r.object().position()) < 仓库机器人::kStopDistance)
       phase = AgentPhase::waiting_for_room;
   }
-  return {phase, r.state, last == kWarehouseDelivering && r.state == kWarehouseFetching};
+  return {phase, number(r.state), State(last) == State::送货 && r.state == State::取货};
 }
 
 Reading read(const 货车& t, std::int32_t last) {

@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/json/json.hpp"
 
@@ -16,29 +17,23 @@ namespace {
 using platform::json::Json;
 using platform::json::widen_shortest;
 
-// Reads one stored member into the record; false when the value is not of the member's kind.
-using MemberReader = std::function<bool(PlayerData&, const Json&)>;
-
+// How each kind of stored value is read back; false when the value is not of its kind.
 template <class T>
-MemberReader field(T PlayerData::*member) {
-  return [member](PlayerData& record, const Json& value) {
-    return platform::json::read(value, record.*member);
-  };
+bool read_value(const Json& value, T& out) {
+  return platform::json::read(value, out);
 }
 
-MemberReader id_list(std::vector<std::int32_t> PlayerData::*member) {
-  return [member](PlayerData& record, const Json& value) {
-    if (!value.is_array()) return false;
-    for (const Json& item : value) {
-      std::int32_t id = 0;
-      if (!platform::json::read(item, id)) return false;
-      (record.*member).push_back(id);
-    }
-    return true;
-  };
+bool read_value(const Json& value, std::vector<std::int32_t>& ids) {
+  if (!value.is_array()) return false;
+  for (const Json& item : value) {
+    std::int32_t id = 0;
+    if (!platform::json::read(item, id)) return false;
+    ids.push_back(id);
+  }
+  return true;
 }
 
-bool read_technologies(PlayerData& record, const Json& value) {
+bool read_value(const Json& value, TechnologyMap& technologies) {
   if (!value.is_object()) return false;
   for (const auto& [name, entry] : value.items()) {
     if (!entry.is_object()) return false;
@@ -50,48 +45,108 @@ bool read_technologies(PlayerData& record, const Json& value) {
     if (const auto found = entry.find("解锁状态"); found != entry.end()) {
       if (!platform::json::read(*found, unlocked)) return false;
     }
-    record.科技数据.emplace(name, Technological(level, unlocked));
+    technologies.emplace(name, Technological(level, unlocked));
   }
   return true;
 }
 
-bool read_time(PlayerData& record, const Json& value) {
+bool read_value(const Json& value, DateTime& time) {
   std::string text;
   if (!platform::json::read(value, text)) return false;
-  const auto time = DateTime::parse_iso_text(text);
-  if (time) record.离线时间 = *time;
-  return time.has_value();
+  const auto parsed = DateTime::parse_iso_text(text);
+  if (parsed) time = *parsed;
+  return parsed.has_value();
 }
 
-bool read_money(PlayerData& record, const Json& value) {
-  double money = 0;
-  if (!platform::json::read(value, money)) return false;
-  record.金币(money);
-  return true;
+// A member of the record: written from it and read back into it.
+template <auto Member>
+struct Stored {
+  std::string_view name;
+  static const auto& value(const PlayerData& record) { return record.*Member; }
+  static bool read(PlayerData& record, const Json& value) {
+    return read_value(value, record.*Member);
+  }
+};
+
+// A value of the moment, from the stored ones and the tables: written for whoever reads the
+// store, skipped on reading.
+template <auto Getter>
+struct Derived {
+  std::string_view name;
+  static auto value(const PlayerData& record) { return (record.*Getter)(); }
+};
+
+// The money, kept behind its own getter and setter.
+struct Money {
+  std::string_view name;
+  static double value(const PlayerData& record) { return record.金币(); }
+  static bool read(PlayerData& record, const Json& value) {
+    double money = 0;
+    if (!read_value(value, money)) return false;
+    record.金币(money);
+    return true;
+  }
+};
+
+// Every member of the stored form, in the order it is written: the encoder walks it, the
+// decoder reads the stored ones by name in any order.
+constexpr auto kMembers = std::make_tuple(
+    Stored<&PlayerData::科技数据>{"科技数据"}, Stored<&PlayerData::采集加速比例>{"采集加速比例"},
+    Stored<&PlayerData::叉车加速比例>{"叉车加速比例"},
+    Stored<&PlayerData::货车加速比例>{"货车加速比例"},
+    Stored<&PlayerData::奶厂解锁牛等级>{"奶厂解锁牛等级"},
+    Stored<&PlayerData::晾晒场电池组等级>{"晾晒场电池组等级"},
+    Stored<&PlayerData::办公室装饰等级>{"办公室装饰等级"},
+    Stored<&PlayerData::前台装饰等级>{"前台装饰等级"},
+    Stored<&PlayerData::巧克力店装饰等级>{"巧克力店装饰等级"},
+    Stored<&PlayerData::离线时间>{"离线时间"}, Stored<&PlayerData::离线时长>{"离线时长"},
+    Stored<&PlayerData::离线时长已计算>{"离线时长已计算"},
+    Stored<&PlayerData::当前阶段>{"当前阶段"}, Stored<&PlayerData::当前星级>{"当前星级"},
+    Stored<&PlayerData::新手引导已完成>{"新手引导已完成"},
+    Stored<&PlayerData::已完成任务ID>{"已完成任务ID"},
+    Stored<&PlayerData::已领取奖励任务ID>{"已领取奖励任务ID"},
+    Derived<&PlayerData::生产线1>{"生产线1"}, Derived<&PlayerData::生产线2>{"生产线2"},
+    Derived<&PlayerData::生产线3>{"生产线3"}, Derived<&PlayerData::牛奶生产线>{"牛奶生产线"},
+    Derived<&PlayerData::搅拌机>{"搅拌机"}, Derived<&PlayerData::生产线数量>{"生产线数量"},
+    Derived<&PlayerData::生产线条数>{"生产线条数"},
+    Derived<&PlayerData::生产线1容量>{"生产线1容量"},
+    Derived<&PlayerData::生产线2容量>{"生产线2容量"},
+    Derived<&PlayerData::生产线3容量>{"生产线3容量"},
+    Derived<&PlayerData::生产线容量>{"生产线容量"}, Derived<&PlayerData::采集速度>{"采集速度"},
+    Derived<&PlayerData::人工数量>{"人工数量"}, Derived<&PlayerData::叉车容量>{"叉车容量"},
+    Derived<&PlayerData::叉车数量>{"叉车数量"}, Derived<&PlayerData::生长时间>{"生长时间"},
+    Derived<&PlayerData::货车容量>{"货车容量"}, Derived<&PlayerData::货车数量>{"货车数量"},
+    Derived<&PlayerData::商品售价>{"商品售价"}, Derived<&PlayerData::工人移动速度>{"工人移动速度"},
+    Derived<&PlayerData::叉车移动速度>{"叉车移动速度"},
+    Derived<&PlayerData::货车移动速度>{"货车移动速度"},
+    Derived<&PlayerData::牛奶巧克力价格>{"牛奶巧克力价格"},
+    Derived<&PlayerData::离线1分钟收益>{"离线1分钟收益"},
+    Derived<&PlayerData::金币文本>{"金币文本"}, Money{"金币"});
+
+constexpr std::size_t kMemberCount = std::tuple_size_v<decltype(kMembers)>;
+
+// Each member's text before its value: the comma, the quoted name and the colon.
+const std::array<std::string, kMemberCount>& member_keys() {
+  static const auto keys = std::apply(
+      [](const auto&... member) {
+        return std::array<std::string, kMemberCount>{(",\"" + std::string(member.name) + "\":")...};
+      },
+      kMembers);
+  return keys;
 }
 
-// The stored members; every other member (the derived values among them) is skipped.
+using MemberReader = bool (*)(PlayerData&, const Json&);
+
+// The stored members by name; every other member (the derived values among them) is skipped.
 const std::unordered_map<std::string_view, MemberReader>& stored_members() {
-  static const std::unordered_map<std::string_view, MemberReader> members = {
-      {"科技数据", read_technologies},
-      {"采集加速比例", field(&PlayerData::采集加速比例)},
-      {"叉车加速比例", field(&PlayerData::叉车加速比例)},
-      {"货车加速比例", field(&PlayerData::货车加速比例)},
-      {"奶厂解锁牛等级", field(&PlayerData::奶厂解锁牛等级)},
-      {"晾晒场电池组等级", field(&PlayerData::晾晒场电池组等级)},
-      {"办公室装饰等级", field(&PlayerData::办公室装饰等级)},
-      {"前台装饰等级", field(&PlayerData::前台装饰等级)},
-      {"巧克力店装饰等级", field(&PlayerData::巧克力店装饰等级)},
-      {"离线时间", read_time},
-      {"离线时长", field(&PlayerData::离线时长)},
-      {"离线时长已计算", field(&PlayerData::离线时长已计算)},
-      {"当前阶段", field(&PlayerData::当前阶段)},
-      {"当前星级", field(&PlayerData::当前星级)},
-      {"新手引导已完成", field(&PlayerData::新手引导已完成)},
-      {"已完成任务ID", id_list(&PlayerData::已完成任务ID)},
-      {"已领取奖励任务ID", id_list(&PlayerData::已领取奖励任务ID)},
-      {"金币", read_money},
-  };
+  static const auto members = [] {
+    std::unordered_map<std::string_view, MemberReader> readers;
+    const auto add = [&](const auto& member) {
+      if constexpr (requires { member.read; }) readers.emplace(member.name, member.read);
+    };
+    std::apply([&](const auto&... member) { (add(member), ...); }, kMembers);
+    return readers;
+  }();
   return members;
 }
 
@@ -101,8 +156,40 @@ std::string encode_record(const PlayerData& record) {
   return std::string(RecordEncoder().encode(record));
 }
 
-void RecordEncoder::add_float(std::string_view name, float value) {
-  FloatText& slot = floats_.at(next_float_++);
+std::string_view RecordEncoder::encode(const PlayerData& record) {
+  const auto& keys = member_keys();
+  text_.clear();
+  next_float_ = 0;
+  // Every member opens with its comma; the first one's becomes the object's brace.
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    (add(keys[I], std::get<I>(kMembers).value(record)), ...);
+  }
+  (std::make_index_sequence<kMemberCount>());
+  text_[0] = '{';
+  text_ += '}';
+  return text_;
+}
+
+void RecordEncoder::add(std::string_view key, const TechnologyMap& technologies) {
+  text_ += key;
+  text_ += '{';
+  bool first = true;
+  for (const auto& [technology, state] : technologies) {
+    if (!first) text_ += ',';
+    first = false;
+    platform::json::append_string(text_, technology);
+    text_ += ":{\"等级\":";
+    platform::json::append_integer(text_, state.等级);
+    text_ += ",\"解锁状态\":";
+    platform::json::append_bool(text_, state.解锁状态);
+    text_ += '}';
+  }
+  text_ += '}';
+}
+
+void RecordEncoder::add(std::string_view key, float value) {
+  if (next_float_ == floats_.size()) floats_.emplace_back();
+  FloatText& slot = floats_[next_float_++];
   // memcpy, not std::bit_cast: the web toolchain's C++ library has no <bit> casts.
   std::uint32_t bits;
   std::memcpy(&bits, &value, sizeof bits);
@@ -115,102 +202,45 @@ void RecordEncoder::add_float(std::string_view name, float value) {
     slot.bits = bits;
     slot.known = true;
   }
-  text_ += ",\"";
-  text_ += name;
-  text_ += "\":";
+  text_ += key;
   text_.append(slot.text.data(), slot.size);
 }
 
-std::string_view RecordEncoder::encode(const PlayerData& r) {
-  using namespace platform::json;
-  text_.clear();
-  next_float_ = 0;
-  const auto key = [this](std::string_view name) {
-    text_ += ",\"";
-    text_ += name;
-    text_ += "\":";
-  };
-  const auto add_int = [&](std::string_view name, std::int64_t value) {
-    key(name);
-    append_integer(text_, value);
-  };
-  const auto add_bool = [&](std::string_view name, bool value) {
-    key(name);
-    append_bool(text_, value);
-  };
-  const auto add_ids = [&](std::string_view name, const std::vector<std::int32_t>& ids) {
-    key(name);
-    text_ += '[';
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-      if (i > 0) text_ += ',';
-      append_integer(text_, ids[i]);
-    }
-    text_ += ']';
-  };
+void RecordEncoder::add(std::string_view key, double value) {
+  text_ += key;
+  platform::json::append_double(text_, value);
+}
 
-  text_ += "{\"科技数据\":{";
-  bool first = true;
-  for (const auto& [name, state] : r.科技数据) {
-    if (!first) text_ += ',';
-    first = false;
-    append_string(text_, name);
-    text_ += ":{\"等级\":";
-    append_integer(text_, state.等级);
-    text_ += ",\"解锁状态\":";
-    append_bool(text_, state.解锁状态);
-    text_ += '}';
+void RecordEncoder::add(std::string_view key, std::int32_t value) {
+  text_ += key;
+  platform::json::append_integer(text_, value);
+}
+
+void RecordEncoder::add(std::string_view key, bool value) {
+  text_ += key;
+  platform::json::append_bool(text_, value);
+}
+
+void RecordEncoder::add(std::string_view key, const std::vector<std::int32_t>& ids) {
+  text_ += key;
+  text_ += '[';
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (i > 0) text_ += ',';
+    platform::json::append_integer(text_, ids[i]);
   }
-  text_ += '}';
-  add_float("采集加速比例", r.采集加速比例);
-  add_float("叉车加速比例", r.叉车加速比例);
-  add_float("货车加速比例", r.货车加速比例);
-  add_int("奶厂解锁牛等级", r.奶厂解锁牛等级);
-  add_int("晾晒场电池组等级", r.晾晒场电池组等级);
-  add_int("办公室装饰等级", r.办公室装饰等级);
-  add_int("前台装饰等级", r.前台装饰等级);
-  add_int("巧克力店装饰等级", r.巧克力店装饰等级);
-  key("离线时间");
+  text_ += ']';
+}
+
+void RecordEncoder::add(std::string_view key, const DateTime& time) {
+  text_ += key;
   text_ += '"';
-  r.离线时间.append_iso_text(text_);
+  time.append_iso_text(text_);
   text_ += '"';
-  key("离线时长");
-  append_double(text_, r.离线时长);
-  add_bool("离线时长已计算", r.离线时长已计算);
-  add_int("当前阶段", r.当前阶段);
-  add_int("当前星级", r.当前星级);
-  add_bool("新手引导已完成", r.新手引导已完成);
-  add_ids("已完成任务ID", r.已完成任务ID);
-  add_ids("已领取奖励任务ID", r.已领取奖励任务ID);
-  add_bool("生产线1", r.生产线1());
-  add_bool("生产线2", r.生产线2());
-  add_bool("生产线3", r.生产线3());
-  add_bool("牛奶生产线", r.牛奶生产线());
-  add_bool("搅拌机", r.搅拌机());
-  add_int("生产线数量", r.生产线数量());
-  add_int("生产线条数", r.生产线条数());
-  add_float("生产线1容量", r.生产线1容量());
-  add_float("生产线2容量", r.生产线2容量());
-  add_float("生产线3容量", r.生产线3容量());
-  add_float("生产线容量", r.生产线容量());
-  add_float("采集速度", r.采集速度());
-  add_float("人工数量", r.人工数量());
-  add_float("叉车容量", r.叉车容量());
-  add_float("叉车数量", r.叉车数量());
-  add_float("生长时间", r.生长时间());
-  add_float("货车容量", r.货车容量());
-  add_float("货车数量", r.货车数量());
-  add_float("商品售价", r.商品售价());
-  add_float("工人移动速度", r.工人移动速度());
-  add_float("叉车移动速度", r.叉车移动速度());
-  add_float("货车移动速度", r.货车移动速度());
-  add_float("牛奶巧克力价格", r.牛奶巧克力价格());
-  add_float("离线1分钟收益", r.离线1分钟收益());
-  key("金币文本");
-  append_string(text_, r.金币文本());
-  key("金币");
-  append_double(text_, r.金币());
-  text_ += '}';
-  return text_;
+}
+
+void RecordEncoder::add(std::string_view key, const std::string& text) {
+  text_ += key;
+  platform::json::append_string(text_, text);
 }
 
 std::optional<PlayerData> decode_record(std::string_view text, std::string* error) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "player/player_data.hpp"
 
@@ -24,17 +25,25 @@ class RecordEncoder {
   std::string_view encode(const PlayerData& record);
 
  private:
-  static constexpr std::size_t kFloatMembers = 20;
+  // The text of a float member as last written, one slot a float member in the order written.
   struct FloatText {
     std::uint32_t bits = 0;
     bool known = false;
     std::uint8_t size = 0;
     std::array<char, 32> text;
   };
-  void add_float(std::string_view name, float value);
+  // One member by the kind of its value; `key` is its comma, quoted name and colon.
+  void add(std::string_view key, const TechnologyMap& technologies);
+  void add(std::string_view key, float value);
+  void add(std::string_view key, double value);
+  void add(std::string_view key, std::int32_t value);
+  void add(std::string_view key, bool value);
+  void add(std::string_view key, const std::vector<std::int32_t>& ids);
+  void add(std::string_view key, const DateTime& time);
+  void add(std::string_view key, const std::string& text);
 
   std::string text_;
-  std::array<FloatText, kFloatMembers> floats_;
+  std::vector<FloatText> floats_;
   std::size_t next_float_ = 0;
 };
 

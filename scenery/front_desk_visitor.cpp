@@ -17,37 +17,39 @@ void 前台流动人员::on_first_frame() {
 
 void 前台流动人员::on_frame() {
   switch (state) {
-    case 1:
+    case State::走向前台:
       target = 前台;
-      移动("走", 30, 2);
+      移动("走", 30, State::在前台);
       break;
-    case 3:
+    case State::走向门口:
       target = 门口;
-      移动("走", 30, 4);
+      移动("走", 30, State::离开了);
       break;
-    default:
+    case State::空闲:
+    case State::在前台:
+    case State::离开了:
       break;
   }
 }
 
 void 前台流动人员::去前台() {
-  state = 1;
+  state = State::走向前台;
   if (!门口) return;
   const glm::vec3 door = 门口->position();
   object().set_position({door.x, object().position().y, door.z});
 }
 
 void 前台流动人员::离开() {
-  state = 3;
+  state = State::走向门口;
 }
 
-void 前台流动人员::移动(std::string_view 动画名, int 停止距离, std::int32_t 到目标后的状态) {
+void 前台流动人员::移动(std::string_view 动画名, int 停止距离, State 到目标后的状态) {
   if (!scenery::walk_to_target(*this, 动画名, 停止距离)) return;
   state = 到目标后的状态;
-  if (state == 2) {
+  if (state == State::在前台) {
     播放动画("停", 0);
     invoke("离开", 5);
-  } else if (state == 4) {
+  } else if (state == State::离开了) {
     object().set_active(false);
   }
 }

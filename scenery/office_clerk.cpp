@@ -15,14 +15,14 @@ void 办公室文员::on_first_frame() {
 }
 
 void 办公室文员::回到座位() {
-  state = 0;
+  state = State::坐着;
   if (文员移动) 文员移动->set_active(false);
   if (文员打字) 文员打字->set_active(true);
 }
 
 void 办公室文员::离开座位() {
-  if (state != 0) return;
-  state = 1;
+  if (state != State::坐着) return;
+  state = State::离座;
   if (文员移动) 文员移动->set_active(true);
   if (文员打字) 文员打字->set_active(false);
   if (文员移动) engine().send_upwards(*文员移动, "去翻柜子");

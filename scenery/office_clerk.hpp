@@ -14,6 +14,11 @@ class 办公室文员 : public platform::engine::Component {
 
   static constexpr double kLeavePeriod = 30;
 
+  enum class State : std::int32_t {
+    坐着 = 0,
+    离座 = 1,  // the walking figure is out at the cabinet
+  };
+
   void on_first_frame() override;
   // Seated again: the typing figure shows, the walking one is switched off.
   void 回到座位();
@@ -22,6 +27,5 @@ class 办公室文员 : public platform::engine::Component {
 
   platform::engine::ObjectRef 文员打字;
   platform::engine::ObjectRef 文员移动;
-  // 0 seated, 1 away from the desk.
-  std::int32_t state = 0;
+  State state = State::坐着;
 };

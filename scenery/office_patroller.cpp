@@ -17,28 +17,29 @@ void 办公室生产线巡逻员::on_first_frame() {
 
 void 办公室生产线巡逻员::on_frame() {
   switch (state) {
-    case 0:
+    case State::去生产线:
       target = 生产线目标;
-      移动("走", 10, 1, "伸懒腰");
+      移动("走", 10, State::在生产线, "伸懒腰");
       break;
-    case 2:
+    case State::去办公室:
       target = 办公室目标;
-      移动("走", 10, 3, "讲话");
+      移动("走", 10, State::在办公室, "讲话");
       break;
-    default:
+    case State::在生产线:
+    case State::在办公室:
       break;
   }
 }
 
 void 办公室生产线巡逻员::回办公室() {
-  state = 2;
+  state = State::去办公室;
 }
 
 void 办公室生产线巡逻员::回生产线() {
-  state = 0;
+  state = State::去生产线;
 }
 
-void 办公室生产线巡逻员::移动(std::string_view 动画名, int 停止距离, std::int32_t 到目标后的状态,
+void 办公室生产线巡逻员::移动(std::string_view 动画名, int 停止距离, State 到目标后的状态,
                               std::string_view 到目标后的动画名) {
   if (!scenery::walk_to_target(*this, 动画名, 停止距离)) return;
   state = 到目标后的状态;
@@ -47,9 +48,9 @@ void 办公室生产线巡逻员::移动(std::string_view 动画名, int 停止�
     object().set_rotation(target->rotation());
     播放动画(到目标后的动画名, 0);
   }
-  if (state == 1)
+  if (state == State::在生产线)
     invoke("回办公室", kLineStop);
-  else if (state == 3)
+  else if (state == State::在办公室)
     invoke("回生产线", kOfficeStop);
 }
 

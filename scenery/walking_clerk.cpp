@@ -18,33 +18,34 @@ void 文员移动::on_first_frame() {
 
 void 文员移动::on_frame() {
   switch (state) {
-    case 0:
+    case State::走向书架:
       target = 书架;
-      移动("走", 20, 1, "翻柜子");
+      移动("走", 20, State::翻柜中, "翻柜子");
       break;
-    case 2:
+    case State::走回办公桌:
       target = 办公桌;
-      移动("走", 20, 3, "");
+      移动("走", 20, State::回到办公桌, "");
       break;
-    default:
+    case State::翻柜中:
+    case State::回到办公桌:
       break;
   }
 }
 
 void 文员移动::去翻柜子() {
-  state = 0;
+  state = State::走向书架;
 }
 
 void 文员移动::翻柜结束() {
-  state = 2;
+  state = State::走回办公桌;
 }
 
-void 文员移动::移动(std::string_view 动画名, int 停止距离, std::int32_t 到目标后的状态,
+void 文员移动::移动(std::string_view 动画名, int 停止距离, State 到目标后的状态,
                     std::string_view 到目标后的动画名) {
   if (!scenery::walk_to_target(*this, 动画名, 停止距离)) return;
   state = 到目标后的状态;
   if (!到目标后的动画名.empty()) 播放动画(到目标后的动画名, 0);
-  if (state == 1) {
+  if (state == State::翻柜中) {
     invoke("翻柜结束", kSearchSeconds);
   } else if (auto* clerk = 办公室文员根节点.get()) {
     engine().send_upwards(clerk->object(), "回到座位");

@@ -4,14 +4,6 @@
 #include "chain/raw/walking.hpp"
 #include "platform/engine/engine.hpp"
 
-namespace {
-
-constexpr std::int32_t kIdle = 0;
-constexpr std::int32_t kLoading = 1;
-constexpr std::int32_t kDelivering = 2;
-
-}  // namespace
-
 void 生产线机器人::declare(platform::engine::Declaration<生产线机器人>& d) {
   d.field("负责的巧克力堆放点", &生产线机器人::负责的巧克力堆放点);
   d.field("机器人等候点", &生产线机器人::机器人等候点);
@@ -33,10 +25,10 @@ void 生产线机器人::on_first_frame() {
 
 void 生产线机器人::on_frame() {
   const 巧克力堆放点* pile = 负责的巧克力堆放点.get();
-  if (pile && pile->当前货物数量 > 0 && state == kIdle) {
+  if (pile && pile->当前货物数量 > 0 && state == State::空闲) {
     target = 机器人等候点;
     if (去搬货()) 装货();
-  } else if (state == kDelivering) {
+  } else if (state == State::送货中) {
     target = 机器人卸货点;
     if (去送货()) 卸货();
   }
@@ -51,7 +43,7 @@ bool 生产线机器人::去送货() {
 }
 
 void 生产线机器人::装货() {
-  state = kLoading;
+  state = State::装货中;
   invoke("开始装货", 1);
 }
 
@@ -63,13 +55,13 @@ void 生产线机器人::开始装货() {
     chain::show_markers(list, index);
     engine().send_upwards(pile->object(), k运走货物);
   }
-  state = kDelivering;
+  state = State::送货中;
 }
 
 void 生产线机器人::卸货() {
   if (auto* pile = 卸货巧克力堆放点.get()) pile->堆放货物(index, 货物数量);
   chain::hide_markers(list);
-  state = kIdle;
+  state = State::空闲;
 }
 
 bool 生产线机器人::移动(const platform::engine::ObjectRef&) {
@@ -94,7 +86,7 @@ bool 生产线机器人::移动(const platform::engine::ObjectRef&) {
 void 生产线机器人::Init() {
   target.reset();
   货物数量 = 0;
-  state = kIdle;
+  state = State::空闲;
   index = 0;
   chain::hide_markers(list);
   if (auto* wait = 机器人等候点.get()) object().set_position(wait->position());

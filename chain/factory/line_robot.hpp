@@ -19,6 +19,12 @@ class 生产线机器人 : public platform::engine::Component {
 
   static constexpr float kStopDistance = 30.0f;
 
+  enum class State : std::int32_t {
+    空闲 = 0,  // at the waiting point, or on the way there once the pile has goods
+    装货中 = 1,
+    送货中 = 2,
+  };
+
   void on_first_frame() override;
   void on_frame() override;
 
@@ -45,7 +51,7 @@ class 生产线机器人 : public platform::engine::Component {
   platform::engine::Ref<platform::engine::CharacterMover> controller;
   platform::engine::ObjectRef target;
   float 货物数量 = 0;
-  std::int32_t state = 0;
+  State state = State::空闲;
   std::int32_t index = 0;
   glm::vec3 movedir{0.0f};
 };

@@ -3,15 +3,6 @@
 #include "platform/engine/engine.hpp"
 #include "world/game_init.hpp"
 
-namespace {
-
-constexpr std::int32_t kToPickUp = 0;
-constexpr std::int32_t kCarrying = 1;
-constexpr std::int32_t kPlacing = 2;
-constexpr std::int32_t kPlaced = 3;
-
-}  // namespace
-
 void 上架工::declare(platform::engine::Declaration<上架工>& d) {
   d.field("货架假", &上架工::货架假);
   d.field("取货点假", &上架工::取货点假);
@@ -33,32 +24,36 @@ void 上架工::on_frame() {
   const GameInit* world = GameInit::Ptr;
   if (!world) return;
   const 晾晒卸货点* pick_up = world->_晾晒工人卸货点.get();
-  if (((pick_up && pick_up->_货物数量 > 0) || 是假人) && state == kToPickUp) {
+  if (((pick_up && pick_up->_货物数量 > 0) || 是假人) && state == State::去取货) {
     target = 是假人 ? 取货点假 : world->_晾晒工人卸货点.object();
-    去搬货(kCarrying);
-  } else if (state == kPlaced) {
-    const 叉车卸货点* unloading = world->_叉车卸货点.get();
-    if (unloading && unloading->货物数量 != 0) {
-      state = kToPickUp;
-    } else {
-      target = 是假人 ? 等候点假 : world->_上架工人等候点;
-      移动("无货物走", kStopDistance, kToPickUp, "待机");
-    }
-  } else if (state == kCarrying && 完成端货) {
+    去搬货(State::搬运);
+  } else if (state == State::上架完毕) {
+    fetch_again_or_wait(*world);
+  } else if (state == State::搬运 && 完成端货) {
     target = 是假人 ? 货架假 : world->_货架.object();
-    去送货(kPlacing);
+    去送货(State::上架中);
   }
 }
 
-void 上架工::去搬货(std::int32_t 到目标后的状态) {
+void 上架工::fetch_again_or_wait(const GameInit& world) {
+  const 叉车卸货点* unloading = world._叉车卸货点.get();
+  if (unloading && unloading->货物数量 != 0) {
+    state = State::去取货;
+    return;
+  }
+  target = 是假人 ? 等候点假 : world._上架工人等候点;
+  移动("无货物走", kStopDistance, State::去取货, "待机");
+}
+
+void 上架工::去搬货(State 到目标后的状态) {
   移动("无货物走", kStopDistance, 到目标后的状态, "晾晒端箱子");
 }
 
-void 上架工::去送货(std::int32_t 到目标后的状态) {
+void 上架工::去送货(State 到目标后的状态) {
   移动("晾晒走", kStopDistance, 到目标后的状态, "货架摆放");
 }
 
-void 上架工::移动(const std::string& 动画名, std::int32_t 停止距离, std::int32_t 到目标后的状态,
+void 上架工::移动(const std::string& 动画名, std::int32_t 停止距离, State 到目标后的状态,
                   const std::string& 到目标后的动画) {
   switch (chain::walk_step(object(), target.get(), 停止距离, 移动速度, movedir, controller.get(),
                            frame_time())) {
@@ -87,7 +82,7 @@ void 上架工::端货完成() {
 }
 
 void 上架工::卸货完成() {
-  state = kPlaced;
+  state = State::上架完毕;
   完成端货 = false;
   engine().log().info("上架完成");
   auto* shelf = GameInit::Ptr ? GameInit::Ptr->_货架.get() : nullptr;
@@ -97,6 +92,6 @@ void 上架工::卸货完成() {
 void 上架工::Init() {
   target.reset();
   完成端货 = false;
-  state = kToPickUp;
+  state = State::去取货;
   播放动画("待机", 0);
 }

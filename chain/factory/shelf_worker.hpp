@@ -12,20 +12,29 @@
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
 
+class GameInit;
+
 class 上架工 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<上架工>& d);
 
   static constexpr int kStopDistance = 60;
 
+  enum class State : std::int32_t {
+    去取货 = 0,  // walking to the pick-up point while boxes wait there, else standing
+    搬运 = 1,    // picking a box up, then carrying it to the shelf
+    上架中 = 2,
+    上架完毕 = 3,
+  };
+
   void on_first_frame() override;
   void on_frame() override;
 
   void Init();
   // Walks to `target` with the empty-handed or the carrying walk.
-  void 去搬货(std::int32_t 到目标后的状态);
-  void 去送货(std::int32_t 到目标后的状态);
-  void 移动(const std::string& 动画名, std::int32_t 停止距离, std::int32_t 到目标后的状态,
+  void 去搬货(State 到目标后的状态);
+  void 去送货(State 到目标后的状态);
+  void 移动(const std::string& 动画名, std::int32_t 停止距离, State 到目标后的状态,
             const std::string& 到目标后的动画);
   void 播放动画(const std::string& name, float time);
   // Animation events: the box is in hand ("晾晒端箱子"), the box is on the shelf ("货架摆放").
@@ -33,7 +42,7 @@ class 上架工 : public platform::engine::Component {
   void 卸货完成();
 
   chain::AnimationCue curAnimator;
-  std::int32_t state = 0;
+  State state = State::去取货;
   platform::engine::ObjectRef target;
   platform::engine::ObjectRef 货架假;
   platform::engine::ObjectRef 取货点假;
@@ -43,4 +52,9 @@ class 上架工 : public platform::engine::Component {
   float 移动速度 = 5;
   bool 完成端货 = false;
   bool 是假人 = false;
+
+ private:
+  // A box on the shelf: straight back for the next while the forklifts' unloading point holds
+  // goods, else to the waiting spot.
+  void fetch_again_or_wait(const GameInit& world);
 };

@@ -60,8 +60,19 @@ void 货车::on_frame() {
       return 开始交付();
     case State::巡逻:
       return 移动("", kStopDistance, State::空闲);
-    default:
-      return;
+    case State::空闲:
+    case State::找空闲货车排队点:
+    case State::到排队点:
+    case State::找空闲货车装货点:
+    case State::检测是否有货:
+    case State::装货:
+    case State::装货完毕:
+    case State::到交货队列拐点:
+    case State::找空闲货车交付点:
+    case State::等待交货:
+    case State::开始交货:
+    case State::交货完成:
+      return;  // until a repeating call, a queue or the delivery point moves it on
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "chain/factory/money_effect.hpp"
+#include "chain/factory/truck_queue_places.hpp"
 #include "platform/engine/engine.hpp"
 #include "world/game_init.hpp"
 
@@ -34,8 +35,7 @@ void 货车交付点::on_first_frame() {
 }
 
 货车交付等待区* 货车交付点::place(std::int32_t k) const {
-  if (k < 0 || static_cast<std::size_t>(k) >= 货车交付等待区列表.size()) return nullptr;
-  return 货车交付等待区列表[static_cast<std::size_t>(k)].get();
+  return chain::place_at(货车交付等待区列表, k);
 }
 
 void 货车交付点::Init() {
@@ -55,17 +55,9 @@ void 货车交付点::叫货车来排队() {
   auto* head = place(0);
   if (!head) return;
 
-  for (std::size_t i = 0; 货车列表 && i < 货车列表->size(); ++i) {
-    auto* truck = (*货车列表)[i].get();
-    if (!truck || truck->state != State::到交货队列拐点) continue;
-    for (std::int32_t k = 0; auto* spot = place(k); ++k) {
-      if (spot->有人预定) continue;
-      truck->找空闲货车交付点(spot->object().ref(), k);
-      spot->有人预定 = true;
-      spot->当前货车 = truck;
-      当前货车队列.emplace_back(truck);
-      break;
-    }
+  if (货车列表) {
+    chain::admit_trucks(*货车列表, State::到交货队列拐点, 货车交付等待区列表, 当前货车队列,
+                        &货车::找空闲货车交付点);
   }
 
   if (!head->有人预定 && !head->当前货车) invoke("向前排队", 1);
@@ -78,20 +70,8 @@ void 货车交付点::叫货车来排队() {
 }
 
 void 货车交付点::向前排队() {
-  if (auto* head = place(0); !head || head->有人预定) return;
-  for (const auto& queued : 当前货车队列) {
-    auto* truck = queued.get();
-    if (!truck) continue;
-    const std::int32_t k = truck->当前交付点索引;
-    auto* from = place(k);
-    auto* to = place(k - 1);
-    if (k <= 0 || !from || !to) continue;
-    from->有人预定 = false;
-    from->当前货车.reset();
-    truck->找空闲货车交付点(to->object().ref(), k - 1);
-    to->有人预定 = true;
-    to->当前货车 = truck;
-  }
+  chain::move_queue_forward(当前货车队列, 货车交付等待区列表, &货车::当前交付点索引,
+                            &货车::找空闲货车交付点);
 }
 
 void 货车交付点::叫货车去交货() {

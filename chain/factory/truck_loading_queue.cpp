@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chain/factory/truck_queue_places.hpp"
 #include "world/game_init.hpp"
 
 namespace {
@@ -28,8 +29,7 @@ void 货车装货队列管理::on_first_frame() {
 }
 
 货车装货等待区* 货车装货队列管理::place(std::int32_t k) const {
-  if (k < 0 || static_cast<std::size_t>(k) >= 货车上货等待区列表.size()) return nullptr;
-  return 货车上货等待区列表[static_cast<std::size_t>(k)].get();
+  return chain::place_at(货车上货等待区列表, k);
 }
 
 void 货车装货队列管理::Init() {
@@ -56,18 +56,8 @@ void 货车装货队列管理::叫货车来排队() {
 
   if (!head->有人预定 && !head->当前货车) 向前排队();
 
-  for (const auto& ref : 货车列表) {
-    auto* truck = ref.get();
-    if (!truck || truck->state != State::找空闲货车排队点) continue;
-    for (std::int32_t k = 0; auto* spot = place(k); ++k) {
-      if (spot->有人预定) continue;
-      truck->找空闲货车排队点(spot->object().ref(), k);
-      spot->有人预定 = true;
-      spot->当前货车 = truck;
-      当前货车队列.emplace_back(truck);
-      break;
-    }
-  }
+  chain::admit_trucks(货车列表, State::找空闲货车排队点, 货车上货等待区列表, 当前货车队列,
+                      &货车::找空闲货车排队点);
 }
 
 void 货车装货队列管理::叫货车去装货() {
@@ -83,18 +73,6 @@ void 货车装货队列管理::货车去装货(货车& truck) {
 }
 
 void 货车装货队列管理::向前排队() {
-  if (auto* head = place(0); !head || head->有人预定) return;
-  for (const auto& queued : 当前货车队列) {
-    auto* truck = queued.get();
-    if (!truck) continue;
-    const std::int32_t k = truck->当前上货点索引;
-    auto* from = place(k);
-    auto* to = place(k - 1);
-    if (k <= 0 || !from || !to) continue;
-    from->有人预定 = false;
-    from->当前货车.reset();
-    truck->找空闲货车排队点(to->object().ref(), k - 1);
-    to->有人预定 = true;
-    to->当前货车 = truck;
-  }
+  chain::move_queue_forward(当前货车队列, 货车上货等待区列表, &货车::当前上货点索引,
+                            &货车::找空闲货车排队点);
 }

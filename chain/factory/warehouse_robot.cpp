@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr std::int32_t kFetching = 0;
-constexpr std::int32_t kDelivering = 1;
+using State = 仓库机器人::State;
+
 // Only the first three piles take part in the choice.
 constexpr std::size_t kChoice = 3;
 
@@ -30,12 +30,12 @@ void 仓库机器人::declare(platform::engine::Declaration<仓库机器人>& d)
 }
 
 void 仓库机器人::on_frame() {
-  if (state == kFetching) {
+  if (state == State::取货) {
     const std::size_t n = std::min(kChoice, 仓库巧克力堆放点列表.size());
     const bool goods = std::any_of(仓库巧克力堆放点列表.begin(), 仓库巧克力堆放点列表.begin() + n,
                                    [](const auto& pile) { return pile && pile->_货物数量 > 0; });
     if (goods) 去搬货();
-  } else if (state == kDelivering) {
+  } else if (state == State::送货) {
     去送货();
   }
 }
@@ -65,7 +65,7 @@ void 仓库机器人::去搬货() {
     pile->货物取走();
   }
   目标装货点.reset();
-  state = kDelivering;
+  state = State::送货;
   index = std::min(index, static_cast<std::int32_t>(list.size()) - 1);
   chain::show_markers(list, index);
 }
@@ -101,12 +101,12 @@ void 仓库机器人::运走货物() {
   }
   _货物数量 = 0;
   目标装货点.reset();
-  state = kFetching;
+  state = State::取货;
 }
 
 void 仓库机器人::Init() {
   chain::hide_markers(list);
   _货物数量 = 0;
   index = 0;
-  state = kFetching;
+  state = State::取货;
 }

@@ -17,6 +17,11 @@ class 仓库机器人 : public platform::engine::Component {
 
   static constexpr float kStopDistance = 1.0f;
 
+  enum class State : std::int32_t {
+    取货 = 0,  // to the fullest pile, or standing while the piles are empty
+    送货 = 1,  // to the drop spot, and waiting there for a truck to take the load
+  };
+
   void on_frame() override;
 
   // Chooses the fullest of the first three piles (the later one on a tie) and goes there; on
@@ -37,7 +42,7 @@ class 仓库机器人 : public platform::engine::Component {
   platform::engine::ObjectRef 仓库机器人卸货点;
   std::vector<platform::engine::ObjectRef> list;
   float 移动速度 = 0;
-  std::int32_t state = 0;
+  State state = State::取货;
   platform::engine::Ref<仓库巧克力堆放点> 目标巧克力堆放点;
   std::int32_t index = 0;
   platform::engine::ObjectRef 目标装货点;

@@ -13,17 +13,17 @@ void 晾晒场翻豆工::on_first_frame() {
 }
 
 void 晾晒场翻豆工::on_frame() {
-  if (state == 1) 移动("无货物走", 50, 0, "翻可可豆");
+  if (state == State::巡逻中) 移动("无货物走", 50, State::站着, "翻可可豆");
 }
 
 void 晾晒场翻豆工::巡逻() {
-  if (state != 0 || 翻豆工巡逻路径.empty()) return;
+  if (state != State::站着 || 翻豆工巡逻路径.empty()) return;
   target = 翻豆工巡逻路径[static_cast<std::size_t>(index)];
   if (++index >= static_cast<int>(翻豆工巡逻路径.size())) index = 0;
-  state = 1;
+  state = State::巡逻中;
 }
 
-void 晾晒场翻豆工::移动(std::string_view 动画名, int 停止距离, int 到目标后的状态,
+void 晾晒场翻豆工::移动(std::string_view 动画名, int 停止距离, State 到目标后的状态,
                         std::string_view 到目标后的动画名) {
   chain::move_agent(*this, 动画名, 停止距离, 移动速度, 到目标后的状态, 到目标后的动画名);
 }

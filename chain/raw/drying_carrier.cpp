@@ -29,7 +29,7 @@ void 晾晒搬运工人::declare(platform::engine::Declaration<晾晒搬运工�
 }
 
 void 晾晒搬运工人::Init() {
-  state = 0;
+  state = State::去搬货点;
   target.reset();
   if (auto* spot = 搬货点.get()) object().set_position(spot->position());
   播放动画("待机", 0);
@@ -37,27 +37,28 @@ void 晾晒搬运工人::Init() {
 
 void 晾晒搬运工人::on_frame() {
   switch (state) {
-    case 0:
+    case State::去搬货点:
       target = 搬货点;
       去搬货();
       break;
-    case 1:
+    case State::等货:
       等待();
       break;
-    case 2:
+    case State::开始取货:
       播放动画("取货", 0);
-      state = 3;
+      state = State::取货中;
       break;
-    case 4:
+    case State::去送货点:
       target = 送货点;
       去送货();
       break;
-    case 5:
+    case State::开始卸货:
       播放动画("卸可可豆", 0);
-      state = 6;
+      state = State::卸货中;
       break;
-    default:
-      break;  // 3 and 6 wait for their animation's event
+    case State::取货中:
+    case State::卸货中:
+      break;  // until their animation's event
   }
 }
 
@@ -66,17 +67,17 @@ void 晾晒搬运工人::等待() {
   const 货架* boxes = shelf();
   if (!boxes || boxes->_货物数量 <= 0) return;
   object().look_at_flat(boxes->object().position());
-  state = 2;
+  state = State::开始取货;
 }
 
 void 晾晒搬运工人::取货完毕() {
   if (auto* boxes = shelf()) boxes->_货物数量 -= 1;
-  state = 4;
+  state = State::去送货点;
 }
 
 void 晾晒搬运工人::卸货创建履带() {
   chain::start_conveyor_runs(engine());
-  state = 0;
+  state = State::去搬货点;
 }
 
 void 晾晒搬运工人::创建履带1() {
@@ -89,6 +90,6 @@ void 晾晒搬运工人::创建履带3() {
   chain::make_conveyor_run(engine(), 3);
 }
 
-void 晾晒搬运工人::移动(std::string_view 触发字段, int 停止距离, int 到目标后的状态) {
+void 晾晒搬运工人::移动(std::string_view 触发字段, int 停止距离, State 到目标后的状态) {
   chain::move_agent(*this, 触发字段, 停止距离, 移动速度, 到目标后的状态, "");
 }

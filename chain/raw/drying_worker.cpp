@@ -21,7 +21,7 @@ void 晾晒工::declare(platform::engine::Declaration<晾晒工>& d) {
 }
 
 void 晾晒工::Init() {
-  state = 0;
+  state = State::空闲;
   target.reset();
   完成端货 = false;
   if (GameInit::Ptr) {
@@ -34,34 +34,38 @@ void 晾晒工::on_frame() {
   if (!GameInit::Ptr) return;
   const 叉车卸货点* unloaded = forklift_unloading_point();
   if (!unloaded) return;
-  if (unloaded->货物数量 > 0 && state == 0) {
+  if (unloaded->货物数量 > 0 && state == State::空闲) {
     target = GameInit::Ptr->_晾晒工人搬货点;
-    去搬货(1);
+    去搬货(State::搬货);
   }
   switch (state) {
-    case 3:
-      if (unloaded->货物数量 == 0) {
-        target = GameInit::Ptr->_晾晒工人等候点;
-        移动("无货物走", 60, 0, "待机");
-      } else {
-        state = 0;
-      }
-      break;
-    case 1:
-      if (完成端货) 去送货(2);
-      break;
-    default:
-      break;
+    case State::晾晒完毕:
+      return fetch_again_or_wait(*unloaded);
+    case State::搬货:
+      if (完成端货) 去送货(State::晾晒中);
+      return;
+    case State::空闲:
+    case State::晾晒中:
+      return;
   }
 }
 
-void 晾晒工::去搬货(int 到目标后的状态) {
+void 晾晒工::fetch_again_or_wait(const 叉车卸货点& unloaded) {
+  if (unloaded.货物数量 != 0) {
+    state = State::空闲;
+    return;
+  }
+  target = GameInit::Ptr->_晾晒工人等候点;
+  移动("无货物走", 60, State::空闲, "待机");
+}
+
+void 晾晒工::去搬货(State 到目标后的状态) {
   移动("无货物走", 60, 到目标后的状态, "晾晒端箱子");
 }
 
-void 晾晒工::去送货(int) {
+void 晾晒工::去送货(State) {
   if (GameInit::Ptr) target = GameInit::Ptr->_晾晒工人卸货点.object();
-  移动("晾晒走", 60, 2, "晾晒撒");
+  移动("晾晒走", 60, State::晾晒中, "晾晒撒");
 }
 
 void 晾晒工::端货完成() {
@@ -71,14 +75,14 @@ void 晾晒工::端货完成() {
 
 void 晾晒工::卸货完成() {
   完成端货 = false;
-  state = 3;
+  state = State::晾晒完毕;
   if (!GameInit::Ptr || !GameInit::Ptr->_晾晒工人卸货点) return;
   auto& drying = *GameInit::Ptr->_晾晒工人卸货点;
   drying.货物数量(drying.货物数量() + 1);
   engine().log().info("卸货完成，_晾晒工人卸货点货物数量 = {}", drying.货物数量());
 }
 
-void 晾晒工::移动(std::string_view 触发字段, int 停止距离, int 到目标后的状态,
+void 晾晒工::移动(std::string_view 触发字段, int 停止距离, State 到目标后的状态,
                   std::string_view 到目标后的动画名) {
   chain::move_agent(*this, 触发字段, 停止距离, 移动速度, 到目标后的状态, 到目标后的动画名);
 }

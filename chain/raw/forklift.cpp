@@ -85,8 +85,17 @@ void 叉车::on_frame() {
     case State::巡逻:
       移动("", 40, State::卸货完成);
       break;
-    default:
-      break;
+    case State::空闲:
+    case State::到了排队等待点:
+    case State::到装货队列中:
+    case State::排队等待装货:
+    case State::装货完毕:
+    case State::找卸货排队位置:
+    case State::到了卸货队列:
+    case State::到了卸货点:
+    case State::开始卸货:
+    case State::卸货完成:
+      break;  // until a repeating call, the loading queue or the unloading point moves it on
   }
 }
 

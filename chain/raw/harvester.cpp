@@ -7,10 +7,8 @@
 
 namespace {
 
-// The harvest has started; the count is the state plus this.
-constexpr std::int32_t kHarvesting = 1000;
-// Idle, walking to its rest spot; it still looks for a tree every second on the way.
-constexpr std::int32_t kGoingToRest = 7;
+using State = 采树工::State;
+
 // Close enough to stand on the spot, and more than a step at the fastest walk and frame.
 constexpr int kRestStopDistance = 20;
 
@@ -45,35 +43,38 @@ void 采树工::on_first_frame() {
 void 采树工::Init() {
   // One that never ran has no start recorded and stands where the scene put it.
   if (started_) object().set_position(startPosition);
-  state = 0;
+  state = State::空闲;
   target.reset();
   播放动画("等待", 0);
 }
 
 void 采树工::on_frame() {
   switch (state) {
-    case 1:
-      移动("无货物行走", 60, 2);
+    case State::去采树:
+      移动("无货物行走", 60, State::到了树下);
       break;
-    case 2:
+    case State::到了树下:
       开始采集();
       break;
-    case 4:
-      移动("有货物行走", 60, 5);
+    case State::去交货:
+      移动("有货物行走", 60, State::到了堆放点);
       break;
-    case 5:
+    case State::到了堆放点:
       开始交货();
       break;
-    case kGoingToRest:
-      移动("无货物行走", kRestStopDistance, 0);
+    case State::去休息点:
+      移动("无货物行走", kRestStopDistance, State::空闲);
       break;
-    default:
-      break;
+    case State::空闲:
+    case State::采集中:
+    case State::采集完毕:
+    case State::交货中:
+      break;  // until a once-a-second call or a delayed one
   }
 }
 
 void 采树工::找可采集的树() {
-  if ((state != 0 && state != kGoingToRest) || !GameInit::Ptr) return;
+  if ((state != State::空闲 && state != State::去休息点) || !GameInit::Ptr) return;
   GameInit& world = *GameInit::Ptr;
   // A plot not yet open is hidden with its trees: nothing grows there to harvest.
   Tree* tree = 序号 <= 8 ? world.near_trees.first(engine(), world.树列表_1, world.树列表_2)
@@ -83,55 +84,55 @@ void 采树工::找可采集的树() {
     return;
   }
   target = &tree->object();
-  state = 1;
+  state = State::去采树;
 }
 
 void 采树工::go_to_rest() {
   const auto* spot = 休息点.get();
-  if (state != 0 || !spot) return;
+  if (state != State::空闲 || !spot) return;
   if (glm::length(spot->position() - object().position()) < kRestStopDistance) return;
   target = 休息点;
-  state = kGoingToRest;
+  state = State::去休息点;
 }
 
 void 采树工::开始采集() {
   Tree* tree = tree_of(target);
   if (!tree) return;
   if (!tree->可采集()) {
-    state = 0;
+    state = State::空闲;
     return;
   }
-  state += kHarvesting;
+  state = State::采集中;
   engine().send_upwards(*target, "开始采集");
   播放动画("采集", 0);
   invoke("采集结束", GameGlobal::当前角色.采集速度());
 }
 
 void 采树工::采集结束() {
-  if (state != 2 + kHarvesting || !target) return;
+  if (state != State::采集中 || !target) return;
   engine().send_upwards(*target, "采集1次");
-  state = 3;
+  state = State::采集完毕;
   播放动画("等待", 0);
 }
 
 void 采树工::去堆放采集点交货() {
-  if (state != 3 || !GameInit::Ptr) return;
+  if (state != State::采集完毕 || !GameInit::Ptr) return;
   target = GameInit::Ptr->_堆放采集点.object();
-  state = 4;
+  state = State::去交货;
 }
 
 void 采树工::开始交货() {
   播放动画("装货", 0);
-  state = 6;
+  state = State::交货中;
   invoke("交货完毕", 1);
 }
 
 void 采树工::交货完毕() {
   if (auto* pile = target.get()) engine().send_upwards(*pile, "交货完毕");
-  state = 0;
+  state = State::空闲;
 }
 
-void 采树工::移动(std::string_view 动画名, int 停止距离, int 到目标后的状态) {
+void 采树工::移动(std::string_view 动画名, int 停止距离, State 到目标后的状态) {
   chain::move_agent(*this, 动画名, 停止距离, GameGlobal::当前角色.工人移动速度() * 移动速度,
                     到目标后的状态, "等待");
 }

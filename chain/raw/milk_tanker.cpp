@@ -21,35 +21,43 @@ void 奶罐车::declare(platform::engine::Declaration<奶罐车>& d) {
 
 void 奶罐车::on_frame() {
   switch (state) {
-    case 0:
-    case 4:
-      if (GameInit::Ptr) {
-        const auto& path =
-            state == 0 ? GameInit::Ptr->_奶罐车送奶路径 : GameInit::Ptr->_奶罐返回路径;
-        target.insert(target.end(), path.begin(), path.end());
-      }
-      ++state;
+    case State::出发送奶:
+    case State::出发返回:
+      set_out();
       break;
-    case 1:
-    case 5:
-      移动(20, state + 1);
+    case State::送奶路上:
+      移动(20, State::到了搅拌机);
       set_shown(smoke, true);
       break;
-    case 2:
+    case State::返回路上:
+      移动(20, State::回到奶厂);
+      set_shown(smoke, true);
+      break;
+    case State::到了搅拌机:
       卸货();
       set_shown(smoke, false);
       break;
-    case 6:
+    case State::回到奶厂:
       invoke("装货", 5);
       set_shown(smoke, false);
-      state = 7;
+      state = State::装奶;
       break;
-    default:
-      break;  // 3 and 7 wait
+    case State::卸奶:
+    case State::装奶:
+      break;  // until the delayed call
   }
 }
 
-void 奶罐车::移动(int 停止距离, int 到达后状态) {
+void 奶罐车::set_out() {
+  const bool delivering = state == State::出发送奶;
+  if (GameInit::Ptr) {
+    const auto& path = delivering ? GameInit::Ptr->_奶罐车送奶路径 : GameInit::Ptr->_奶罐返回路径;
+    target.insert(target.end(), path.begin(), path.end());
+  }
+  state = delivering ? State::送奶路上 : State::返回路上;
+}
+
+void 奶罐车::移动(int 停止距离, State 到达后状态) {
   const int index = targetIndex;
   const auto result = chain::walk_path_step(object(), target, targetIndex, 停止距离, speed, movedir,
                                             controller.get(), frame_time());
@@ -63,6 +71,6 @@ void 奶罐车::移动(int 停止距离, int 到达后状态) {
 }
 
 void 奶罐车::卸货() {
-  state = 3;
+  state = State::卸奶;
   invoke("返回", 5);
 }

@@ -26,21 +26,21 @@ void 堆放点上货工::declare(platform::engine::Declaration<堆放点上货�
 }
 
 void 堆放点上货工::Init() {
-  state = 0;
+  state = State::空闲;
   播放动画("等待", 0);
 }
 
 void 堆放点上货工::找空闲叉车交货() {
-  if (state != 0 || !pile_has_units()) return;
+  if (state != State::空闲 || !pile_has_units()) return;
   const 叉车上货等待区* place = front_place();
   if (place && place->有人已到) {
     播放动画("搬运", 0);
-    state = 1;
+    state = State::搬运中;
   }
 }
 
 void 堆放点上货工::装货完毕() {
-  if (state != 1 || !pile_has_units()) return;
+  if (state != State::搬运中 || !pile_has_units()) return;
   叉车上货等待区* place = front_place();
   if (!place || !place->有人已到) return;
   --GameInit::Ptr->_堆放采集点->累积次数;

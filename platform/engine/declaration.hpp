@@ -227,6 +227,8 @@ class Declaration {
     using U = std::remove_cvref_t<A>;
     if constexpr (std::is_same_v<U, std::string_view>)
       (self.*method)(std::get<std::string>(arg));
+    else if constexpr (std::is_enum_v<U>)
+      (self.*method)(static_cast<U>(std::get<std::underlying_type_t<U>>(arg)));
     else
       (self.*method)(std::get<U>(arg));
   }

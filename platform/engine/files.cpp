@@ -183,28 +183,50 @@ bool write_whole_file(const fs::path& path, std::string_view bytes, std::string&
   }
   fs::path temporary = path;
   temporary += ".partial";
+  StagedFile staged;
   std::string why;
-  const int fd = create_new_file(temporary, why);
-  if (fd < 0) {
+  if (!staged.create(temporary, why)) {
     error = "cannot write " + why;
     return false;
   }
-  bool ok = write_all(fd, bytes) && ::fsync(fd) == 0;
-  int failure = ok ? 0 : errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    failure = errno;
-  }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ok = false;
-    failure = errno;
-  }
-  if (!ok) {
-    ::unlink(temporary.c_str());
-    error = fmt::format("cannot write {}: {}", path.string(), reason(failure));
+  if (!staged.write(bytes, why) || !staged.put_in_place(path, why)) {
+    error = fmt::format("cannot write {}: {}", path.string(), why);
     return false;
   }
-  sync_folder(path.has_parent_path() ? path.parent_path() : fs::path("."));
+  return true;
+}
+
+StagedFile::~StagedFile() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+}
+
+bool StagedFile::create(const fs::path& temporary, std::string& error) {
+  fd_ = create_new_file(temporary, error);
+  if (fd_ < 0) return false;
+  temporary_ = temporary;
+  return true;
+}
+
+bool StagedFile::write(std::string_view bytes, std::string& error) {
+  bool ok = write_all(fd_, bytes) && ::fsync(fd_) == 0;
+  int failure = ok ? 0 : errno;
+  if (::close(fd_) != 0 && ok) {
+    ok = false;
+    failure = errno;
+  }
+  fd_ = -1;
+  if (!ok) error = reason(failure);
+  return ok;
+}
+
+bool StagedFile::put_in_place(const fs::path& target, std::string& error) {
+  if (::rename(temporary_.c_str(), target.c_str()) != 0) {
+    error = last_error();
+    return false;
+  }
+  temporary_.clear();
+  sync_folder(target.has_parent_path() ? target.parent_path() : fs::path("."));
   return true;
 }
 

@@ -36,6 +36,28 @@ FileRead read_whole_file(const std::filesystem::path& path, std::uintmax_t max_b
 bool write_whole_file(const std::filesystem::path& path, std::string_view bytes,
                       std::string& error);
 
+// A whole file made beside its target and put in its place only once every byte is on the disk,
+// so that a crash leaves the old file or the new one, never a torn one. A file made and never
+// put in place is removed.
+class StagedFile {
+ public:
+  StagedFile() = default;
+  StagedFile(const StagedFile&) = delete;
+  StagedFile& operator=(const StagedFile&) = delete;
+  ~StagedFile();
+
+  // Makes `temporary` as create_new_file does; false with the reason, naming the file.
+  bool create(const std::filesystem::path& temporary, std::string& error);
+  // Writes every byte, flushes them to the disk and closes the file; false with the reason.
+  bool write(std::string_view bytes, std::string& error);
+  // Renames it over `target` and makes the rename durable; false with the reason.
+  bool put_in_place(const std::filesystem::path& target, std::string& error);
+
+ private:
+  std::filesystem::path temporary_;
+  int fd_ = -1;
+};
+
 // Makes a new regular file for writing and returns its descriptor, or -1 with the reason in
 // `error`. A regular file left at the path (by a run that was killed) is replaced; anything
 // else there is refused.

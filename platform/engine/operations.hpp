@@ -1,10 +1,12 @@
 #pragma once
 // Named operations: readable names resolved once to small integers, and the one argument an
-// operation may take (none, int, int64, float, double or string).
+// operation may take (none, int, int64, float, double or string; an enumeration takes the
+// argument of its underlying type, so an agent's state arrives by its number).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
 
 namespace platform::engine {
@@ -41,7 +43,9 @@ std::string_view to_string(ArgKind kind);
 template <class T>
 constexpr ArgKind arg_kind_of() {
   using U = std::remove_cvref_t<T>;
-  if constexpr (std::is_same_v<U, std::int32_t>)
+  if constexpr (std::is_enum_v<U>)
+    return arg_kind_of<std::underlying_type_t<U>>();
+  else if constexpr (std::is_same_v<U, std::int32_t>)
     return ArgKind::i32;
   else if constexpr (std::is_same_v<U, std::int64_t>)
     return ArgKind::i64;

@@ -1,9 +1,7 @@
 #include "platform/engine/preference_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/engine/files.hpp"
 
@@ -44,31 +42,14 @@ bool PreferenceFile::write(const std::string& text, std::string& error) {
   }
   fs::path temp = file_;
   temp += ".tmp";
-  const int fd = create_new_file(temp, error);
-  if (fd < 0) return false;
-  bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-  if (!ok) error = last_error();
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    error = last_error();
-  }
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
+  StagedFile staged;
+  if (!staged.create(temp, error) || !staged.write(text, error)) return false;
   // The previous file becomes the backup; a crash between the two renames leaves the backup.
   if (::rename(file_.c_str(), backup.c_str()) != 0 && errno != ENOENT) {
     error = "cannot keep the backup " + backup.string() + ": " + last_error();
-    ::unlink(temp.c_str());
     return false;
   }
-  if (::rename(temp.c_str(), file_.c_str()) != 0) {
-    error = last_error();
-    ::unlink(temp.c_str());
-    return false;
-  }
-  sync_folder(file_.has_parent_path() ? file_.parent_path() : fs::path("."));
-  return true;
+  return staged.put_in_place(file_, error);
 }
 
 }  // namespace platform::engine

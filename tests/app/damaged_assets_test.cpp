@@ -56,12 +56,6 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 class DamagedAssets : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = test::fresh_test_folder("cocoa-damaged");
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // A fresh copy of the shipped assets.
   fs::path assets() {
     fs::remove_all(dir_ / "assets");
@@ -73,7 +67,7 @@ class DamagedAssets : public ::testing::Test {
     return " --assets " + (dir_ / "assets").string() + " --data-dir " + (dir_ / "data").string();
   }
 
-  fs::path dir_;
+  test::TestFolder dir_{"cocoa-damaged"};
 };
 
 TEST_F(DamagedAssets, CheckTellsEveryKindAndTheGameStartsOnlyOnWhatItsScreensAndWorldCanTake) {

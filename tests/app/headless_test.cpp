@@ -15,9 +15,8 @@ namespace {
 
 class Headless : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = test::fresh_test_folder("cocoa-headless"); }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  // Absent at first: the run makes it.
+  test::TestFolder dir_{"cocoa-headless", test::FolderStart::absent};
 };
 
 TEST_F(Headless, RunsAndEndsCleanly) {

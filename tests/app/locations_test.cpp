@@ -38,7 +38,7 @@ class ScopedVariable {
 };
 
 TEST(Locations, AssetsBesideTheBinaryComeBeforeTheInstalledOnes) {
-  const fs::path root = test::fresh_test_folder("cocoa-locations");
+  const test::TestFolder root("cocoa-locations");
   const fs::path binary = root / "bin" / "cocoa-factory";
   EXPECT_EQ(app::find_assets(binary), std::nullopt);
   fs::create_directories(root / "share" / "cocoa-factory" / "Data");
@@ -49,7 +49,6 @@ TEST(Locations, AssetsBesideTheBinaryComeBeforeTheInstalledOnes) {
   fs::create_directories(root / "bin" / "assets" / "Data");
   EXPECT_EQ(app::find_assets(binary), root / "bin" / "assets");
   EXPECT_TRUE(app::asset_candidates({}).empty()) << "no binary, nothing beside it";
-  fs::remove_all(root);
 }
 
 TEST(Locations, TheFoldersFollowTheXdgVariablesAndFallBackToTheHome) {

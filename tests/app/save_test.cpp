@@ -26,11 +26,7 @@ namespace {
 
 class Save : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = test::fresh_test_folder("cocoa-save");
-    fs::create_directories(dir_ / "from");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::create_directories(dir_ / "from"); }
 
   fs::path data(const char* name) const { return dir_ / name; }
   void store(const char* name, const nlohmann::json& values) const {
@@ -45,7 +41,7 @@ class Save : public ::testing::Test {
                       data(name).string());
   }
 
-  fs::path dir_;
+  test::TestFolder dir_{"cocoa-save"};
 };
 
 TEST_F(Save, ExportedRecordImportsIntoAnotherFolderAndEachImportKeepsTheOneItReplaces) {

@@ -22,12 +22,6 @@ namespace {
 
 class Simulate : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = test::fresh_test_folder("cocoa-simulate");
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Runs the command with a report; the report, or null when none was written.
   json simulate(const std::string& args, test::Outcome* outcome = nullptr) {
     const fs::path report = dir_ / "report.json";
@@ -44,7 +38,7 @@ class Simulate : public ::testing::Test {
     return dir_ / name;
   }
 
-  fs::path dir_;
+  test::TestFolder dir_{"cocoa-simulate"};
 };
 
 // A returning player's record text: the tutorial done, some money and levels.

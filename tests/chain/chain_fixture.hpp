@@ -13,6 +13,7 @@
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "tests/data/table_fixture.hpp"
+#include "tests/support/stepping.hpp"
 #include "tests/world/world_fixture.hpp"
 #include "world/game_init.hpp"
 
@@ -29,14 +30,10 @@ class ChainTest : public WorldTest {
     for (int i = 0; i < frames; ++i) engine().step(kDt);
   }
   void step_seconds(double seconds) { step(static_cast<int>(std::lround(seconds / kDt))); }
-  // Steps until the predicate holds; false when `max_seconds` pass first.
-  template <class Predicate>
-  bool step_until(Predicate&& holds, double max_seconds) {
-    for (double t = 0; t < max_seconds; t += kDt) {
-      if (holds()) return true;
-      engine().step(kDt);
-    }
-    return holds();
+  // The wait of tests/support/stepping.hpp, on this engine at kDt.
+  template <class Holds>
+  bool check_then_step_until(Holds&& holds, double max_seconds) {
+    return test::check_then_step_until(engine(), kDt, holds, max_seconds);
   }
 
   static void set_level(data::Tech tech, std::int32_t level) {

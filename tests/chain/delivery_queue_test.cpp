@@ -61,12 +61,12 @@ TEST_F(DeliveryQueue, TheHeadIsLetThroughASecondAfterItStandsThereAndTheRowMoves
   put_at_turn(a, 10);
   put_at_turn(b, 10);
   step();
-  ASSERT_TRUE(step_until([&] { return a.state == State::等待交货; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return a.state == State::等待交货; }, 30));
   step();
   EXPECT_TRUE(point().有人交付);
   step_seconds(1 - 2 * kDt);
   EXPECT_EQ(a.state, State::等待交货) << "called before a second had passed";
-  ASSERT_TRUE(step_until([&] { return a.state == State::去交货; }, 3 * kDt));
+  ASSERT_TRUE(check_then_step_until([&] { return a.state == State::去交货; }, 3 * kDt));
   EXPECT_EQ(point().起落杆->get<platform::engine::Animator>()->current_state(), "起落杆");
   EXPECT_EQ(a.当前交付点索引, -1);
   EXPECT_FALSE(place(0).有人预定);
@@ -79,10 +79,10 @@ TEST_F(DeliveryQueue, TheHeadIsLetThroughASecondAfterItStandsThereAndTheRowMoves
   EXPECT_THAT(holders(), testing::ElementsAre(&b, nullptr, nullptr, nullptr));
 
   // Only one truck is between place 0 and the sale: b is called once a is sold.
-  ASSERT_TRUE(step_until([&] { return b.state == State::等待交货; }, 30));
-  ASSERT_TRUE(step_until([&] { return a.state == State::交货完成; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return b.state == State::等待交货; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return a.state == State::交货完成; }, 30));
   EXPECT_EQ(b.state, State::等待交货);
-  ASSERT_TRUE(step_until([&] { return b.state == State::去交货; }, 2));
+  ASSERT_TRUE(check_then_step_until([&] { return b.state == State::去交货; }, 2));
 }
 
 TEST_F(DeliveryQueue, TheTutorialTruckIsLetThroughSoldAndGone) {
@@ -97,11 +97,11 @@ TEST_F(DeliveryQueue, TheTutorialTruckIsLetThroughSoldAndGone) {
   point().假动画();
   EXPECT_TRUE(fake->object().active());
   EXPECT_EQ(place(0).当前货车.get(), fake.get());
-  ASSERT_TRUE(step_until([&] { return fake->state == State::去交货; }, 3));
-  ASSERT_TRUE(step_until([&] { return fake->state == State::巡逻; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return fake->state == State::去交货; }, 3));
+  ASSERT_TRUE(check_then_step_until([&] { return fake->state == State::巡逻; }, 30));
   EXPECT_DOUBLE_EQ(GameGlobal::当前角色.金币(), money + load * 5);
   EXPECT_EQ(finished, 0);
-  ASSERT_TRUE(step_until([&] { return !fake; }, 60));
+  ASSERT_TRUE(check_then_step_until([&] { return !fake; }, 60));
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(货车::货车列表.size(), fleet) << "the tutorial truck is not one of the fleet";
   EXPECT_FALSE(place(0).有人预定);
@@ -118,12 +118,12 @@ TEST_F(DeliveryQueue, LettingTheTutorialTruckThroughKeepsEveryRegularTruckInTheR
   step();
   EXPECT_THAT(holders(), testing::ElementsAre(fake.get(), &a, &b, nullptr));
 
-  ASSERT_TRUE(step_until([&] { return fake->state == State::去交货; }, 3));
+  ASSERT_TRUE(check_then_step_until([&] { return fake->state == State::去交货; }, 3));
   EXPECT_THAT(point().当前货车队列, testing::ElementsAre(&a, &b));
   step_seconds(1.2);
   EXPECT_THAT(holders(), testing::ElementsAre(&a, &b, nullptr, nullptr));
   EXPECT_THAT(indexes({&a, &b}), testing::ElementsAre(0, 1));
-  ASSERT_TRUE(step_until([&] { return b.state == State::交货完成; }, 60));
+  ASSERT_TRUE(check_then_step_until([&] { return b.state == State::交货完成; }, 60));
   EXPECT_EQ(a.state, State::巡逻);
 }
 
@@ -135,13 +135,13 @@ TEST_F(DeliveryQueue, ATruckInPlaceZeroGetsItsPlaceBackAfterTheTutorialTruck) {
   put_at_turn(a, 10);
   step();
   point().有人交付 = true;  // a truck is on its way to the sale
-  ASSERT_TRUE(step_until([&] { return a.state == State::等待交货; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return a.state == State::等待交货; }, 30));
   point().假动画();
   point().有人交付 = false;
-  ASSERT_TRUE(step_until([&] { return fake->state == State::去交货; }, 3));
+  ASSERT_TRUE(check_then_step_until([&] { return fake->state == State::去交货; }, 3));
   EXPECT_EQ(a.state, State::等待交货);
   EXPECT_EQ(place(0).当前货车.get(), &a);
-  ASSERT_TRUE(step_until([&] { return a.state == State::交货完成; }, 60));
+  ASSERT_TRUE(check_then_step_until([&] { return a.state == State::交货完成; }, 60));
 }
 
 TEST_F(DeliveryQueue, TheResetEmptiesTheQueueAndFreesEveryPlace) {

@@ -5,8 +5,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -22,6 +20,7 @@
 #include "chain/raw/robot_arm.hpp"
 #include "platform/engine/engine.hpp"
 #include "tests/chain/raw_chain_fixture.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 
@@ -63,10 +62,11 @@ class DryingYard : public test::RawChainTest {
 TEST_F(DryingYard, OneUnloadedUnitBecomesOneBoxOnTheDryingPoint) {
   yard_only();
   unloaded().货物数量 = 1;
-  ASSERT_TRUE(step_until([&] { return drying().货物数量() == 1; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return drying().货物数量() == 1; }, 30));
   EXPECT_EQ(unloaded().货物数量, 0);
   EXPECT_TRUE(engine().log().captured_contains("卸货完成，_晾晒工人卸货点货物数量 = 1"));
-  ASSERT_TRUE(step_until([&] { return worker().state == 0 && to_waiting_spot() < 60; }, 30))
+  ASSERT_TRUE(check_then_step_until(
+      [&] { return worker().state == 晾晒工::State::空闲 && to_waiting_spot() < 60; }, 30))
       << "back to wait";
   step_for(10);
   EXPECT_EQ(drying().货物数量(), 1);
@@ -78,7 +78,7 @@ TEST_F(DryingYard, OneUnloadedUnitEndsAsOneBoxOnTheShelf) {
   world()._上架工.object()->set_active(true);
   carrier().object().set_active(false);
   unloaded().货物数量 = 1;
-  ASSERT_TRUE(step_until([&] { return shelf()._货物数量 == 1; }, 60));
+  ASSERT_TRUE(check_then_step_until([&] { return shelf()._货物数量 == 1; }, 60));
   EXPECT_EQ(drying().货物数量(), 0);
   EXPECT_EQ(unloaded().货物数量, 0);
   step_for(20);
@@ -88,8 +88,8 @@ TEST_F(DryingYard, OneUnloadedUnitEndsAsOneBoxOnTheShelf) {
 TEST_F(DryingYard, TheDryingWorkerGoesStraightBackWhileUnitsWait) {
   yard_only();
   unloaded().货物数量 = 3;
-  ASSERT_TRUE(step_until([&] { return to_waiting_spot() > 80; }, 10));
-  ASSERT_TRUE(step_until(
+  ASSERT_TRUE(check_then_step_until([&] { return to_waiting_spot() > 80; }, 10));
+  ASSERT_TRUE(check_then_step_until(
       [&] {
         EXPECT_GT(to_waiting_spot(), 60) << "at " << engine().time() << " s";
         return drying().货物数量() == 3;
@@ -111,10 +111,10 @@ TEST_F(DryingYard, EachBoxTheCarrierPutsDownStartsOneRunPerOpenLine) {
     yard_only();
     open_lines(c.lines);
     shelf()._货物数量 = 1;
-    ASSERT_TRUE(step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
+    ASSERT_TRUE(check_then_step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
     EXPECT_EQ(runs(), c.runs);
     EXPECT_EQ(shelf()._货物数量, 0);
-    EXPECT_EQ(carrier().state, 0);
+    EXPECT_EQ(carrier().state, 晾晒搬运工人::State::去搬货点);
     // A run leaves the list once it has delivered, so every run made is counted as it shows.
     std::vector<ObjectRef> made(GameGlobal::实例化物体);
     for (int frame = 0; frame < 20 * 30; ++frame) {
@@ -130,7 +130,7 @@ TEST_F(DryingYard, EachBoxTheCarrierPutsDownStartsOneRunPerOpenLine) {
 TEST_F(DryingYard, TheCarrierWaitsAtTheShelfWhileItIsEmpty) {
   yard_only();
   step_for(20);
-  EXPECT_EQ(carrier().state, 1);
+  EXPECT_EQ(carrier().state, 晾晒搬运工人::State::等货);
   EXPECT_EQ(carrier().curAnimator.animator()->current_state(), "待机");
   EXPECT_LT(glm::distance(carrier().object().position(), carrier().搬货点->position()), 60);
 }
@@ -145,17 +145,18 @@ TEST_F(DryingYard, WithTheSecondBatteryTheArmTakesTheBoxesInsteadOfTheCarrier) {
   shelf()._货物数量 = 3;
   step();
   EXPECT_EQ(shelf()._货物数量, 2) << "the box is taken as the transfer starts";
-  EXPECT_EQ(arm.state, 1);
+  EXPECT_EQ(arm.state, 机械臂::State::工作中);
   step_for(1);
   EXPECT_EQ(shelf()._货物数量, 2) << "the next only once the arm is back";
-  ASSERT_TRUE(step_until([&] { return shelf()._货物数量 == 0 && arm.state == 0; }, 20));
+  ASSERT_TRUE(check_then_step_until(
+      [&] { return shelf()._货物数量 == 0 && arm.state == 机械臂::State::空闲; }, 20));
   EXPECT_EQ(GameGlobal::实例化物体.size(), 6u);
 }
 
 TEST_F(DryingYard, TheWorldResetDestroysTheRunsStillThere) {
   yard_only();
   shelf()._货物数量 = 1;
-  ASSERT_TRUE(step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
+  ASSERT_TRUE(check_then_step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
   const ObjectRef run = GameGlobal::实例化物体.front();
   world().Init();
   step();
@@ -166,29 +167,26 @@ TEST_F(DryingYard, TheWorldResetDestroysTheRunsStillThere) {
 // A copy of the shipped assets without the template of line 2's conveyor run.
 class MissingRunTemplate : public DryingYard {
  protected:
-  MissingRunTemplate()
-      : assets_(std::filesystem::temp_directory_path() /
-                ("cocoa-chain-assets-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(assets_);
+  MissingRunTemplate() {
     std::filesystem::copy(COCOA_ASSETS, assets_, std::filesystem::copy_options::recursive);
     std::filesystem::remove(assets_ / "Prefab" / "生产线履带2.json");
     game_.reset();
     test::GameBoot boot;
-    boot.assets = assets_;
+    boot.assets = assets_.path();
     game_ = test::make_game_engine(boot);
   }
-  ~MissingRunTemplate() override {
-    game_.reset();
-    std::filesystem::remove_all(assets_);
-  }
-  std::filesystem::path assets_;
+  // The game is gone before its assets.
+  ~MissingRunTemplate() override { game_.reset(); }
+  test::TestFolder assets_{"cocoa-chain-assets", test::FolderStart::absent};
 };
 
 TEST_F(MissingRunTemplate, ARunThatCannotBeMadeIsLoggedAndTheCarrierGoesOn) {
   yard_only();
   open_lines(2);
   shelf()._货物数量 = 2;
-  ASSERT_TRUE(step_until([&] { return shelf()._货物数量 == 0 && carrier().state == 0; }, 60));
+  ASSERT_TRUE(check_then_step_until(
+      [&] { return shelf()._货物数量 == 0 && carrier().state == 晾晒搬运工人::State::去搬货点; },
+      60));
   // Line 1's runs are made (and leave the list once delivered); line 2's fail, one line each.
   EXPECT_EQ(engine().log().captured_count("cannot make template \"Prefab/生产线履带2\""), 2u);
 }
@@ -202,7 +200,7 @@ TEST_F(DryingYard, TheBeanTurnerWalksItsPathAPointEveryTenSeconds) {
   std::vector<ObjectRef> visited;
   for (int frame = 0; frame < 30 * 10 * static_cast<int>(path.size() + 1); ++frame) {
     step();
-    if (turner->state == 0 && turner->target &&
+    if (turner->state == 晾晒场翻豆工::State::站着 && turner->target &&
         (visited.empty() || !(visited.back() == turner->target)))
       visited.push_back(turner->target);
   }

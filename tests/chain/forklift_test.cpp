@@ -113,7 +113,7 @@ TEST_F(Forklifts, ANewcomerJoinsBehindAndTheFullForkliftIsTheOneThatLeaves) {
   叉车& a = forklift(0);
   叉车& b = forklift(1);
   叉车& c = forklift(2);
-  ASSERT_TRUE(step_until([&] { return a.state == State::装货完毕; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return a.state == State::装货完毕; }, 30));
   EXPECT_THAT(queued(), testing::ElementsAre(2));
   EXPECT_EQ(b.当前上货队列索引, 1);
   // A third forklift becomes idle in the second before the queue moves up.
@@ -125,7 +125,7 @@ TEST_F(Forklifts, ANewcomerJoinsBehindAndTheFullForkliftIsTheOneThatLeaves) {
   step_for(1);
   EXPECT_EQ(b.当前上货队列索引, 0);
   EXPECT_EQ(c.当前上货队列索引, 1);
-  ASSERT_TRUE(step_until([&] { return b.state == State::装货完毕; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return b.state == State::装货完毕; }, 30));
   EXPECT_THAT(queued(), testing::ElementsAre(3));
   EXPECT_TRUE(test::loading_queue_consistent(world()));
 }
@@ -196,13 +196,13 @@ class UnloadingQueue : public Forklifts {
 };
 
 TEST_F(UnloadingQueue, WaitingForkliftsMoveUpToAFreePlaceAhead) {
-  ASSERT_TRUE(step_until([&] { return all_waiting(); }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return all_waiting(); }, 20));
   EXPECT_EQ(forklift(0).当前卸货点索引, 0);
   EXPECT_EQ(forklift(1).当前卸货点索引, 1);
   EXPECT_EQ(forklift(2).当前卸货点索引, 2);
   point().有人卸货 = false;
-  ASSERT_TRUE(step_until([&] { return forklift(0).state == State::走向卸货点; }, 1.1));
-  ASSERT_TRUE(step_until([&] { return forklift(1).当前卸货点索引 == 0; }, 0.6));
+  ASSERT_TRUE(check_then_step_until([&] { return forklift(0).state == State::走向卸货点; }, 1.1));
+  ASSERT_TRUE(check_then_step_until([&] { return forklift(1).当前卸货点索引 == 0; }, 0.6));
   EXPECT_EQ(forklift(2).当前卸货点索引, 1);
   EXPECT_TRUE(test::unloading_places_consistent(world()));
   // Each is called in turn, one at a time.
@@ -223,10 +223,10 @@ TEST_F(UnloadingQueue, WaitingForkliftsMoveUpToAFreePlaceAhead) {
 }
 
 TEST_F(UnloadingQueue, ANewcomerWaitsBehindTheForkliftsThatWait) {
-  ASSERT_TRUE(step_until([&] { return all_waiting(); }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return all_waiting(); }, 20));
   // Forklift 1 is called; a newcomer arriving now finds the front free but two waiting.
   point().有人卸货 = false;
-  ASSERT_TRUE(step_until([&] { return forklift(0).state == State::走向卸货点; }, 1.1));
+  ASSERT_TRUE(check_then_step_until([&] { return forklift(0).state == State::走向卸货点; }, 1.1));
   叉车& late = forklift(0);
   late.state = State::找卸货排队位置;
   point().有人卸货 = true;

@@ -46,7 +46,7 @@ TEST_F(LoadingQueue, TheHeadLeavesForThePointAndTheRowMovesUpOnTheSameTick) {
   loading_point().有人已到 = true;
   货车 &a = truck(0), &b = truck(1), &c = truck(2);
   for (auto* t : {&a, &b, &c}) put_at_loading_road_end(*t);
-  ASSERT_TRUE(step_until(
+  ASSERT_TRUE(check_then_step_until(
       [&] {
         return a.state == State::到排队点 && b.state == State::到排队点 &&
                c.state == State::到排队点;
@@ -69,7 +69,7 @@ TEST_F(LoadingQueue, ATruckMovedUpOnItsWayDrivesThroughItsOldPlace) {
   loading_point().有人已到 = true;
   货车 &a = truck(0), &b = truck(1);
   put_at_loading_road_end(a);
-  ASSERT_TRUE(step_until([&] { return a.state == State::到排队点; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return a.state == State::到排队点; }, 30));
   put_at_loading_road_end(b);
   step();
   ASSERT_EQ(b.state, State::去排队点);
@@ -85,17 +85,17 @@ TEST_F(LoadingQueue, TheTruckTakesTheWholeLoadOnOfferWithinASecond) {
   put(a, owner()._货车装货点.object(), State::检测是否有货);
   loading_point().当前货物量 = 500;  // far above what the truck's capacity says
   ASSERT_LT(GameGlobal::当前角色.货车容量(), 500);
-  ASSERT_TRUE(step_until([&] { return a.state == State::装货完毕; }, 1.0 + kDt));
+  ASSERT_TRUE(check_then_step_until([&] { return a.state == State::装货完毕; }, 1.0 + kDt));
   EXPECT_EQ(a.当前货物量, 500);
 
   // A second later the loading point and the warehouse robot are released, and the truck
   // takes the delivery road.
-  owner()._仓库机器人->state = 1;
+  owner()._仓库机器人->state = 仓库机器人::State::送货;
   step_seconds(1.0 + kDt);
   EXPECT_EQ(a.state, State::去交货队列拐点);
   EXPECT_EQ(loading_point().当前货物量, 0);
   EXPECT_FALSE(loading_point().有人已到);
-  EXPECT_EQ(owner()._仓库机器人->state, 0);
+  EXPECT_EQ(owner()._仓库机器人->state, 仓库机器人::State::取货);
 }
 
 TEST_F(LoadingQueue, NothingOnOfferKeepsTheTruckWaiting) {

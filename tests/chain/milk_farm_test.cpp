@@ -66,7 +66,8 @@ TEST_F(MilkFarm, OneGroupShowsAtOnceWithoutItsSign) {
 
 TEST_F(MilkFarm, TheTankerDrivesOutRestsDrivesBackAndRestsAgain) {
   奶罐车& t = tanker();
-  std::vector<int> states;
+  using State = 奶罐车::State;
+  std::vector<State> states;
   std::vector<double> entered;
   std::vector<bool> smoking;
   for (int frame = 0; frame < 30 * 120; ++frame) {
@@ -79,7 +80,9 @@ TEST_F(MilkFarm, TheTankerDrivesOutRestsDrivesBackAndRestsAgain) {
     }
     smoking.back() = shown(t.smoke);  // as the state is left
   }
-  EXPECT_THAT(states, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 0));
+  EXPECT_THAT(states,
+              testing::ElementsAre(State::送奶路上, State::到了搅拌机, State::卸奶, State::出发返回,
+                                   State::返回路上, State::回到奶厂, State::装奶, State::出发送奶));
   // Smoking while it drives (and on the frame it arrives), not while it rests.
   EXPECT_THAT(smoking, testing::ElementsAre(true, true, false, false, true, true, false, false));
   EXPECT_NEAR(entered[3] - entered[2], 5, 0.05) << "rests 5 s at the mixer";

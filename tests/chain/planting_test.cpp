@@ -201,14 +201,14 @@ TEST_F(Planting, EveryHarvesterCycleAddsExactlyOneUnitToThePile) {
     const int start = pile().累积次数;
     auto harvesters = shown_harvesters();
     ASSERT_EQ(harvesters.size(), 4u);
-    std::vector<int> last(harvesters.size(), 0);
+    std::vector<采树工::State> last(harvesters.size(), 采树工::State::空闲);
     int hand_overs = 0, harvests = 0;
     for (int frame = 0; frame < 30 * 240; ++frame) {
       step();
       for (std::size_t i = 0; i < harvesters.size(); ++i) {
-        const int now = harvesters[i]->state;
-        if (last[i] == 6 && now == 0) ++hand_overs;
-        if (last[i] == 1002 && now == 3) ++harvests;
+        const 采树工::State now = harvesters[i]->state;
+        if (last[i] == 采树工::State::交货中 && now == 采树工::State::空闲) ++hand_overs;
+        if (last[i] == 采树工::State::采集中 && now == 采树工::State::采集完毕) ++harvests;
         last[i] = now;
       }
       ASSERT_EQ(pile().累积次数, start + hand_overs);
@@ -233,7 +233,7 @@ TEST_F(Planting, HarvestersEightAndNineWorkDifferentPlots) {
     step();
     for (int number : {8, 9}) {
       const 采树工& h = numbered(number);
-      if (h.state != 1) continue;
+      if (h.state != 采树工::State::去采树) continue;
       ++checked;
       const bool near = in(g.树列表_1, h.target) || in(g.树列表_2, h.target);
       const bool far = in(g.树列表_3, h.target) || in(g.树列表_4, h.target);
@@ -252,7 +252,7 @@ TEST_F(Planting, HarvestersLeaveThePlotsNotYetOpenAlone) {
     step();
     for (std::size_t i = 0; i < 8; ++i) {
       const 采树工& h = harvester(i);
-      if (h.state != 1 || !h.target) continue;
+      if (h.state != 采树工::State::去采树 || !h.target) continue;
       ASSERT_TRUE(h.target->active()) << "harvester " << h.序号 << " heads for a hidden tree";
       ++plot_one;
     }
@@ -270,11 +270,16 @@ TEST_F(Planting, OfTwoHarvestersHeadingForOneTreeTheFirstThereHarvests) {
     for (const auto& t : *list) t->采集次数 = 0;
   Tree& last = *world().树列表_1.back();
   last.采集次数 = 1;
-  ASSERT_TRUE(step_until([&] { return harvester(0).state == 1 && harvester(1).state == 1; }, 2));
-  ASSERT_TRUE(step_until([&] { return last.占用中; }, 60));
-  const auto harvesting = [&](std::size_t i) { return harvester(i).state == 1002; };
+  const auto both_in = [&](采树工::State state) {
+    return harvester(0).state == state && harvester(1).state == state;
+  };
+  ASSERT_TRUE(check_then_step_until([&] { return both_in(采树工::State::去采树); }, 2));
+  ASSERT_TRUE(check_then_step_until([&] { return last.占用中; }, 60));
+  const auto harvesting = [&](std::size_t i) {
+    return harvester(i).state == 采树工::State::采集中;
+  };
   EXPECT_NE(harvesting(0), harvesting(1));
-  ASSERT_TRUE(step_until([&] { return harvester(0).state == 0 && harvester(1).state == 0; }, 60))
+  ASSERT_TRUE(check_then_step_until([&] { return both_in(采树工::State::空闲); }, 60))
       << "the one that came second went back to looking";
   step_for(30);
   EXPECT_EQ(last.采集次数, 0);
@@ -289,16 +294,19 @@ TEST_F(Planting, AHarvesterWithNoRipeTreeWaitsOnItsRestSpotAndLeavesWhenOneRipen
   采树工& h = harvester(0);
   const auto spot = h.休息点->position();
   h.object().set_position(pile().object().position());
-  ASSERT_TRUE(step_until([&] { return h.state == 0 && glm::distance(h.object().position(), spot) < 20; },
-                         60))
+  ASSERT_TRUE(check_then_step_until(
+      [&] {
+        return h.state == 采树工::State::空闲 && glm::distance(h.object().position(), spot) < 20;
+      },
+      60))
       << "not in the crowd at the pile";
   step_for(5);
-  EXPECT_EQ(h.state, 0);
+  EXPECT_EQ(h.state, 采树工::State::空闲);
   EXPECT_LT(glm::distance(h.object().position(), spot), 20) << "it stays on its spot";
 
   Tree& ripe = *world().树列表_1.back();
   ripe.采集次数 = 2;
-  ASSERT_TRUE(step_until([&] { return h.state == 1; }, 1.1));
+  ASSERT_TRUE(check_then_step_until([&] { return h.state == 采树工::State::去采树; }, 1.1));
   EXPECT_EQ(h.target.get(), &ripe.object());
 }
 
@@ -307,16 +315,18 @@ TEST_F(Planting, TheLoaderLoadsOnlyWhenThePileHasUnitsAndAForkliftStandsAtTheFro
   refresh();
   pile().累积次数 = 0;
   叉车& forklift = *world().叉车列表.front()->get<叉车>();
-  ASSERT_TRUE(step_until([&] { return forklift.state == GameGlobal::叉车状态::排队等待装货; }, 30));
+  ASSERT_TRUE(check_then_step_until(
+      [&] { return forklift.state == GameGlobal::叉车状态::排队等待装货; }, 30));
   堆放点上货工& loader = *world()._堆放点上货工;
   step_for(5);
-  EXPECT_EQ(loader.state, 0);
+  EXPECT_EQ(loader.state, 堆放点上货工::State::空闲);
   EXPECT_EQ(forklift.装货次数, 0);
   EXPECT_EQ(pile().累积次数, 0);
 
   pile().交货完毕();
-  ASSERT_TRUE(step_until([&] { return loader.state == 1; }, 1.1));
-  ASSERT_TRUE(step_until([&] { return forklift.装货次数 == 1; }, 5));
+  ASSERT_TRUE(
+      check_then_step_until([&] { return loader.state == 堆放点上货工::State::搬运中; }, 1.1));
+  ASSERT_TRUE(check_then_step_until([&] { return forklift.装货次数 == 1; }, 5));
   step_for(10);
   EXPECT_EQ(pile().累积次数, 0);
   EXPECT_EQ(forklift.装货次数, 1) << "one unit, one load";

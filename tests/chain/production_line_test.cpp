@@ -62,7 +62,7 @@ TEST_P(ConveyorShare, EachOpenLineGetsTheWholePartOfItsShare) {
   std::vector<platform::engine::ObjectRef> runs;
   for (int n = 1; n <= c.lines; ++n) runs.push_back(run(n)->ref());
 
-  ASSERT_TRUE(step_until([&] { return pile(0).当前货物数量 > 0; }, 8));
+  ASSERT_TRUE(check_then_step_until([&] { return pile(0).当前货物数量 > 0; }, 8));
   for (int n = 0; n < c.lines; ++n) {
     SCOPED_TRACE(n + 1);
     EXPECT_FALSE(runs[n]) << "the run goes away at the line end";
@@ -109,7 +109,7 @@ TEST_F(ProductionLine, ARunForAPileTheSceneLacksIsLoggedAndGoesAway) {
 
 TEST_F(ProductionLine, ThePileCountsEachRunASecondLaterAndShowsOneMoreMarkerUpToItsLast) {
   auto& p = pile(0);
-  robot(0).state = 1;  // busy: the pile is left alone
+  robot(0).state = 生产线机器人::State::装货中;  // busy: the pile is left alone
   const int markers = static_cast<int>(p.list.size());
   for (int i = 0; i < markers + 2; ++i) {
     p.堆货物(4.9f);
@@ -134,18 +134,18 @@ TEST_F(ProductionLine, TheRobotTakesTheWholePileASecondAfterArrivingAndUnloadsIt
   p.堆货物(2);
   step_seconds(1 + kDt);
   ASSERT_EQ(p.当前货物数量, 2);
-  EXPECT_EQ(r.state, 1) << "the robot waits beside the pile";
+  EXPECT_EQ(r.state, 生产线机器人::State::装货中) << "the robot waits beside the pile";
   step_seconds(0.5);
   p.当前货物数量 += 3;  // arrives during the robot's second of loading
   step_seconds(0.5);
-  EXPECT_EQ(r.state, 2);
+  EXPECT_EQ(r.state, 生产线机器人::State::送货中);
   EXPECT_EQ(r.货物数量, 5);
   EXPECT_EQ(r.index, 0) << "the pile's one marker";
   EXPECT_EQ(shown(r.list), 1);
   EXPECT_EQ(p.当前货物数量, 0);
   EXPECT_EQ(shown(p.list), 0);
 
-  ASSERT_TRUE(step_until([&] { return r.state == 0; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return r.state == 生产线机器人::State::空闲; }, 10));
   EXPECT_EQ(r.object().position(), r.机器人卸货点->position());
   EXPECT_EQ(warehouse._货物数量, 5);
   EXPECT_EQ(shown(warehouse.list), 1);
@@ -156,19 +156,20 @@ TEST_F(ProductionLine, TheRobotTakesTheWholePileASecondAfterArrivingAndUnloadsIt
   EXPECT_EQ(r.object().position(), r.机器人卸货点->position());
   p.堆货物(6);
   step_seconds(1 + kDt);
-  ASSERT_TRUE(step_until([&] { return r.state == 1; }, 10)) << "the way back toward -z";
+  ASSERT_TRUE(check_then_step_until([&] { return r.state == 生产线机器人::State::装货中; }, 10))
+      << "the way back toward -z";
   EXPECT_EQ(r.object().position(), r.机器人等候点->position());
 }
 
 TEST_F(ProductionLine, TheRobotResetIsIdleAndEmptyAtItsWaitingPoint) {
   auto& r = robot(0);
   r.object().set_position(r.机器人卸货点->position());
-  r.state = 2;
+  r.state = 生产线机器人::State::送货中;
   r.货物数量 = 9;
   r.index = 3;
   r.list[0]->set_active(true);
   owner().Init();
-  EXPECT_EQ(r.state, 0);
+  EXPECT_EQ(r.state, 生产线机器人::State::空闲);
   EXPECT_EQ(r.货物数量, 0);
   EXPECT_EQ(r.index, 0);
   EXPECT_FALSE(r.target);

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "data/production_table.hpp"
@@ -13,6 +12,7 @@
 #include "player/game_global.hpp"
 #include "tests/data/table_fixture.hpp"
 #include "tests/support/game_engine.hpp"
+#include "tests/support/stepping.hpp"
 #include "world/game_init.hpp"
 
 namespace test {
@@ -50,15 +50,10 @@ class RawChainTest : public ::testing::Test {
     const double end = engine().time() + seconds;
     while (engine().time() + kDt / 2 < end) step();
   }
-  // Steps until the predicate holds (checked after each frame); false when it did not within
-  // max_seconds.
-  bool step_until(const std::function<bool()>& holds, double max_seconds) {
-    const double end = engine().time() + max_seconds;
-    while (engine().time() < end) {
-      step();
-      if (holds()) return true;
-    }
-    return false;
+  // The wait of tests/support/stepping.hpp, on this engine at kDt.
+  template <class Holds>
+  bool check_then_step_until(Holds&& holds, double max_seconds) {
+    return test::check_then_step_until(engine(), kDt, holds, max_seconds);
   }
 
   std::unique_ptr<Game> game_;

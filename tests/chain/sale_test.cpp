@@ -134,7 +134,7 @@ TEST_F(Sale, TheSoldTruckTakesTheReturnRoadASecondLaterAndIsBackAtItsDepot) {
   EXPECT_EQ(t.state, State::交货完成);
   step(2);
   EXPECT_EQ(t.state, State::巡逻);
-  ASSERT_TRUE(step_until([&] { return t.state != State::巡逻; }, 60));
+  ASSERT_TRUE(check_then_step_until([&] { return t.state != State::巡逻; }, 60));
   // Idle at the depot, or already off again if the start of the loading road fell due then.
   EXPECT_THAT(t.state, testing::AnyOf(State::空闲, State::去上货的路上));
   EXPECT_EQ(t.object().position(), depot);

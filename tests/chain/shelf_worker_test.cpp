@@ -12,6 +12,8 @@
 
 namespace {
 
+using WorkerState = 上架工::State;
+
 class ShelfWorker : public test::ChainTest {
  protected:
   // Only the shelf worker moves these counts: the drying yard's other workers stand still.
@@ -39,25 +41,25 @@ TEST_F(ShelfWorker, CarriesEveryWaitingBoxToTheShelfThenWaitsAtItsSpot) {
   EXPECT_EQ(worker().object().position(), start) << "no box, no walk";
 
   boxes_waiting() = 2;
-  ASSERT_TRUE(step_until([&] { return worker().state == 1; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return worker().state == WorkerState::搬运; }, 20));
   EXPECT_EQ(animation(), "晾晒端箱子");
   EXPECT_LT(distance_to(owner()._晾晒工人卸货点.object()), 60);
   EXPECT_EQ(boxes_waiting(), 2) << "the box is taken when it is in hand";
-  ASSERT_TRUE(step_until([&] { return worker().完成端货; }, 2));
+  ASSERT_TRUE(check_then_step_until([&] { return worker().完成端货; }, 2));
   EXPECT_EQ(boxes_waiting(), 1);
   EXPECT_TRUE(engine().log().captured_contains("上架完成  晾晒工人卸货点货物数量  =  1"));
 
-  ASSERT_TRUE(step_until([&] { return worker().state == 2; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return worker().state == WorkerState::上架中; }, 20));
   EXPECT_EQ(animation(), "货架摆放");
   EXPECT_EQ(shelved(), 0);
-  ASSERT_TRUE(step_until([&] { return worker().state == 3; }, 2));
+  ASSERT_TRUE(check_then_step_until([&] { return worker().state == WorkerState::上架完毕; }, 2));
   EXPECT_EQ(shelved(), 1);
   EXPECT_FALSE(worker().完成端货);
 
-  ASSERT_TRUE(step_until([&] { return shelved() == 2; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return shelved() == 2; }, 30));
   EXPECT_EQ(boxes_waiting(), 0);
   EXPECT_EQ(engine().log().captured_count("上架完成"), 4u);
-  ASSERT_TRUE(step_until([&] { return worker().state == 0; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return worker().state == WorkerState::去取货; }, 20));
   EXPECT_LT(distance_to(owner()._上架工人等候点), 60);
   EXPECT_EQ(animation(), "待机");
 }
@@ -65,13 +67,13 @@ TEST_F(ShelfWorker, CarriesEveryWaitingBoxToTheShelfThenWaitsAtItsSpot) {
 TEST_F(ShelfWorker, StaysByTheShelfWhileTheForkliftUnloadingPointHoldsGoods) {
   owner()._叉车卸货点->货物数量 = 1;
   boxes_waiting() = 1;
-  ASSERT_TRUE(step_until([&] { return worker().state == 3; }, 40));
+  ASSERT_TRUE(check_then_step_until([&] { return worker().state == WorkerState::上架完毕; }, 40));
   step();
-  EXPECT_EQ(worker().state, 0);
+  EXPECT_EQ(worker().state, WorkerState::去取货);
   step_seconds(2);
   EXPECT_LT(distance_to(owner()._货架.object()), 60) << "it did not walk back to its spot";
   boxes_waiting() = 1;
-  ASSERT_TRUE(step_until([&] { return worker().state == 1; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return worker().state == WorkerState::搬运; }, 20));
 }
 
 TEST_F(ShelfWorker, AFakeWorkerCyclesBetweenItsSpotsAndChangesNoCount) {
@@ -80,10 +82,11 @@ TEST_F(ShelfWorker, AFakeWorkerCyclesBetweenItsSpotsAndChangesNoCount) {
   w.取货点假 = owner()._晾晒工人搬货点;
   w.货架假 = owner()._货架.object();
   w.等候点假 = owner()._晾晒工人等候点;
-  ASSERT_TRUE(step_until([&] { return w.state == 3; }, 40));
-  ASSERT_TRUE(step_until([&] { return w.state == 0; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return w.state == WorkerState::上架完毕; }, 40));
+  ASSERT_TRUE(check_then_step_until([&] { return w.state == WorkerState::去取货; }, 20));
   EXPECT_LT(distance_to(w.等候点假), 60);
-  ASSERT_TRUE(step_until([&] { return w.state == 1; }, 20)) << "and off again";
+  ASSERT_TRUE(check_then_step_until([&] { return w.state == WorkerState::搬运; }, 20))
+      << "and off again";
   EXPECT_EQ(boxes_waiting(), 0);
   EXPECT_EQ(shelved(), 0);
   EXPECT_TRUE(engine().log().captured_contains("上架完成  晾晒工人卸货点货物数量  =  0"));
@@ -91,10 +94,10 @@ TEST_F(ShelfWorker, AFakeWorkerCyclesBetweenItsSpotsAndChangesNoCount) {
 
 TEST_F(ShelfWorker, TheResetLeavesItIdleAndTheShelfEmpty) {
   boxes_waiting() = 1;
-  ASSERT_TRUE(step_until([&] { return worker().完成端货; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return worker().完成端货; }, 20));
   shelved() = 4;
   owner().Init();
-  EXPECT_EQ(worker().state, 0);
+  EXPECT_EQ(worker().state, WorkerState::去取货);
   EXPECT_FALSE(worker().完成端货);
   EXPECT_FALSE(worker().target);
   EXPECT_EQ(animation(), "待机");

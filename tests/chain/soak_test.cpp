@@ -58,11 +58,12 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
 
   test::UnloadLog unloads(forklifts, 0);
   std::vector<State> forklift_before(kForklifts, State::空闲);
-  std::vector<int> harvester_before(kHarvesters, 0);
+  std::vector<采树工::State> harvester_before(kHarvesters, 采树工::State::空闲);
   std::vector<double> harvester_since(kHarvesters, 0);
   std::vector<int> hand_overs(kHarvesters, 0);
   double longest_harvester_stay = 0;
-  int loads_taken = 0, boxes_carried = 0, carrier_before = 0;
+  int loads_taken = 0, boxes_carried = 0;
+  auto carrier_before = 晾晒搬运工人::State::去搬货点;
 
   while (engine().time() < kRunSeconds) {
     step();
@@ -76,15 +77,16 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
       forklift_before[i] = forklifts[i]->state;
     }
     for (std::size_t i = 0; i < kHarvesters; ++i) {
-      const int state = harvesters[i]->state;
+      const 采树工::State state = harvesters[i]->state;
       if (state == harvester_before[i]) continue;
-      if (harvester_before[i] != 0)
+      if (harvester_before[i] != 采树工::State::空闲)
         longest_harvester_stay = std::max(longest_harvester_stay, now - harvester_since[i]);
-      hand_overs[i] += harvester_before[i] == 6 && state == 0;
+      hand_overs[i] += harvester_before[i] == 采树工::State::交货中 && state == 采树工::State::空闲;
       harvester_before[i] = state;
       harvester_since[i] = now;
     }
-    if (carrier_before == 6 && carrier.state == 0) {
+    if (carrier_before == 晾晒搬运工人::State::卸货中 &&
+        carrier.state == 晾晒搬运工人::State::去搬货点) {
       // The box put down has just started one run on each of the three lines.
       ++boxes_carried;
       const auto& made = GameGlobal::实例化物体;

@@ -52,7 +52,7 @@ TEST_F(Truck, TheResetPutsATruckBackAtItsDepotWithNoRoadAndNoPendingDeparture) {
   货车& t = truck(0);
   put(t, owner()._货车装货点.object(), State::检测是否有货);
   owner()._货车装货点->当前货物量 = 5;
-  ASSERT_TRUE(step_until([&] { return t.state == State::装货完毕; }, 2));
+  ASSERT_TRUE(check_then_step_until([&] { return t.state == State::装货完毕; }, 2));
   owner().Init();
   EXPECT_EQ(t.state, State::空闲);
   EXPECT_EQ(t.object().position(), t.startPosition);
@@ -60,7 +60,7 @@ TEST_F(Truck, TheResetPutsATruckBackAtItsDepotWithNoRoadAndNoPendingDeparture) {
   EXPECT_FALSE(t.target);
   step_seconds(1.5);
   EXPECT_EQ(t.state, State::去上货的路上) << "the loading road, not the delivery road";
-  ASSERT_TRUE(step_until([&] { return t.state == State::去排队点; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return t.state == State::去排队点; }, 20));
 }
 
 TEST_F(Truck, ATruckNotYetOnTheRoadKeepsItsDepotThroughTheReset) {
@@ -78,7 +78,7 @@ TEST_F(Truck, TheDeclaredDeliveryControlLetsTheWaitingTruckThrough) {
   auto& point = *owner()._货车交付点;
   put_at_turn(t, 10);
   point.有人交付 = true;  // hold the regular call
-  ASSERT_TRUE(step_until([&] { return t.state == State::等待交货; }, 30));
+  ASSERT_TRUE(check_then_step_until([&] { return t.state == State::等待交货; }, 30));
   point.有人交付 = false;
   EXPECT_TRUE(engine().call(point, "控制货车交付"));
   EXPECT_EQ(t.state, State::去交货);

@@ -98,7 +98,7 @@ TEST_P(WarehouseChoice, TheRobotTakesTheFullestPileTheLaterOneOnATie) {
   EXPECT_EQ(robot().目标巧克力堆放点.get(), &pile(c.chosen));
   EXPECT_EQ(robot().目标装货点, robot().仓库机器人装货点列表[c.chosen]);
 
-  ASSERT_TRUE(step_until([&] { return robot().state == 1; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return robot().state == 仓库机器人::State::送货; }, 20));
   EXPECT_EQ(robot()._货物数量, c.piles[c.chosen]);
   EXPECT_EQ(pile(c.chosen)._货物数量, 0);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -121,7 +121,7 @@ TEST_F(Warehouse, TheRobotTakesWhatThePileHoldsWhenItGetsThere) {
   step(2);
   ASSERT_EQ(r.目标巧克力堆放点.get(), &pile(0));
   pile(0)._货物数量 = 11;  // a line robot unloaded on the way
-  ASSERT_TRUE(step_until([&] { return r.state == 1; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return r.state == 仓库机器人::State::送货; }, 20));
   EXPECT_EQ(r._货物数量, 11);
   EXPECT_EQ(r.index, 1);
   EXPECT_EQ(shown(r.list), 2);
@@ -131,8 +131,8 @@ TEST_F(Warehouse, TheRobotTakesWhatThePileHoldsWhenItGetsThere) {
 TEST_F(Warehouse, TheLoadIsOfferedOnEveryTickAtTheDropUntilATruckTakesIt) {
   auto& r = robot();
   pile(2)._货物数量 = 8;
-  ASSERT_TRUE(step_until([&] { return r.state == 1; }, 20));
-  ASSERT_TRUE(step_until([&] { return loading_point().当前货物量 > 0; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return r.state == 仓库机器人::State::送货; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return loading_point().当前货物量 > 0; }, 20));
   EXPECT_EQ(r.object().position(), r.仓库机器人卸货点->position());
   EXPECT_EQ(loading_point().当前货物量, 8);
   loading_point().当前货物量 = 0;
@@ -141,7 +141,7 @@ TEST_F(Warehouse, TheLoadIsOfferedOnEveryTickAtTheDropUntilATruckTakesIt) {
 
   loading_point().有人已到 = true;
   loading_point().装货完毕();
-  EXPECT_EQ(r.state, 0);
+  EXPECT_EQ(r.state, 仓库机器人::State::取货);
   EXPECT_EQ(r._货物数量, 0);
   EXPECT_EQ(r.index, -1);
   EXPECT_EQ(shown(r.list), 0);
@@ -154,7 +154,7 @@ TEST_F(Warehouse, TheLoadIsOfferedOnEveryTickAtTheDropUntilATruckTakesIt) {
 
 TEST_F(Warehouse, TheResetEmptiesThePilesAndTheRobot) {
   pile(1)._货物数量 = 8;
-  ASSERT_TRUE(step_until([&] { return robot().state == 1; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return robot().state == 仓库机器人::State::送货; }, 20));
   pile(0).堆放货物(3, 5);
   owner().Init();
   for (std::size_t i = 0; i < 3; ++i) {
@@ -162,7 +162,7 @@ TEST_F(Warehouse, TheResetEmptiesThePilesAndTheRobot) {
     EXPECT_EQ(pile(i).index, -1);
     EXPECT_EQ(shown(pile(i).list), 0);
   }
-  EXPECT_EQ(robot().state, 0);
+  EXPECT_EQ(robot().state, 仓库机器人::State::取货);
   EXPECT_EQ(robot()._货物数量, 0);
   EXPECT_EQ(robot().index, 0);
   EXPECT_EQ(shown(robot().list), 0);

@@ -4,7 +4,6 @@
 // the release build with --gtest_also_run_disabled_tests --gtest_filter='WholeChain.DISABLED_*'.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +15,7 @@
 
 #include "player/record_json.hpp"
 #include "tests/chain/chain_fixture.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 
@@ -57,9 +57,7 @@ class WholeChain : public test::ChainTest {
 };
 
 TEST_F(WholeChain, ANewPlayersHeadlessRunSellsLoads) {
-  const fs::path dir =
-      fs::temp_directory_path() / ("cocoa-whole-chain-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const test::TestFolder dir("cocoa-whole-chain", test::FolderStart::absent);
   const std::string command = std::string(COCOA_BINARY) +
                               " run --headless --seconds 600 --log-level error --assets " +
                               COCOA_ASSETS + " --data-dir " + dir.string() + " 2>&1";
@@ -71,7 +69,7 @@ TEST_F(WholeChain, ANewPlayersHeadlessRunSellsLoads) {
   ASSERT_EQ(::pclose(pipe), 0) << output;
 
   std::ifstream prefs(dir / "prefs.json");
-  ASSERT_TRUE(prefs) << "no preference file in " << dir;
+  ASSERT_TRUE(prefs) << "no preference file in " << dir.path();
   std::stringstream text;
   text << prefs.rdbuf();
   const auto stored = nlohmann::json::parse(text.str());
@@ -80,7 +78,6 @@ TEST_F(WholeChain, ANewPlayersHeadlessRunSellsLoads) {
       stored.at(std::string(GameGlobal::kRecordKey)).get<std::string>(), &error);
   ASSERT_TRUE(record) << error;
   EXPECT_GT(record->金币(), 300);
-  fs::remove_all(dir);
 }
 
 TEST_F(WholeChain, AtTheTopEveryTruckCompletesCircuitsAndTheMoneyKeepsGrowing) {

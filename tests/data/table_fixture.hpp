@@ -2,7 +2,6 @@
 // Loads table texts straight into the registry, as ConfigParser::LoadAll does with assets.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "data/task_table.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/engine/log.hpp"
+#include "tests/support/files.hpp"
 
 namespace test {
 
@@ -46,16 +46,7 @@ inline void capture_all(platform::engine::Log& log) {
 // An assets folder of its own for each test, with an empty Data folder; removed afterwards.
 class TempAssets {
  public:
-  TempAssets()
-      : root_(std::filesystem::temp_directory_path() /
-              ("cocoa-assets-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(root_);
-    std::filesystem::create_directories(root_ / "Data");
-  }
-  ~TempAssets() { std::filesystem::remove_all(root_); }
-  TempAssets(const TempAssets&) = delete;
-  TempAssets& operator=(const TempAssets&) = delete;
+  TempAssets() { std::filesystem::create_directories(root_ / "Data"); }
 
   const std::filesystem::path& root() const { return root_; }
   void write(const std::string& name, const std::string& text) const {
@@ -63,7 +54,7 @@ class TempAssets {
   }
 
  private:
-  std::filesystem::path root_;
+  TestFolder root_{"cocoa-assets"};
 };
 
 }  // namespace test

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+
+#include "tests/support/files.hpp"
 
 using frontend::Image;
 
@@ -15,11 +16,9 @@ TEST(ImageTest, PngRoundTripsAndDifferencesAreCounted) {
   Image image(3, 2);
   image.set_pixel(0, 0, {255, 0, 0, 255});
   image.set_pixel(2, 1, {1, 2, 3, 128});
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("cocoa-image-" + std::to_string(::getpid()) + ".png");
-  frontend::write_png(image, path);
-  const Image back = frontend::read_png(path);
-  std::filesystem::remove(path);
+  const test::TestFolder dir("cocoa-image");
+  frontend::write_png(image, dir / "image.png");
+  const Image back = frontend::read_png(dir / "image.png");
   EXPECT_EQ(back.width, 3);
   EXPECT_EQ(back.height, 2);
   EXPECT_EQ(back.rgba, image.rgba);

@@ -19,6 +19,7 @@
 #include "player/player_data.hpp"
 #include "player/record_json.hpp"
 #include "tests/support/child_process.hpp"
+#include "tests/support/files.hpp"
 
 namespace fs = std::filesystem;
 
@@ -136,8 +137,7 @@ void one_life(Lane& lane, std::mt19937& random) {
 }
 
 TEST(Kill, EveryStartAfterASigkillFindsAWholeRecordNoOlderThanTheLastSave) {
-  const fs::path root = fs::temp_directory_path() / ("cocoa-kill-" + std::to_string(::getpid()));
-  fs::remove_all(root);
+  const test::TestFolder root("cocoa-kill");
   constexpr int kLanes = 10;
   constexpr int kLivesPerLane = 30;
   std::vector<Lane> lanes(kLanes);
@@ -173,7 +173,6 @@ TEST(Kill, EveryStartAfterASigkillFindsAWholeRecordNoOlderThanTheLastSave) {
     EXPECT_GT(lane.last_saved.levels, lane.first.levels);
     EXPECT_GT(lane.last_saved.ticks, lane.first.ticks);
   }
-  fs::remove_all(root);
 }
 
 }  // namespace

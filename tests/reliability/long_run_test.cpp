@@ -3,7 +3,6 @@
 // selling, and the log writes about the same each hour and rotates its file.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
+#include "tests/support/files.hpp"
 #include "tests/support/game_engine.hpp"
 
 namespace fs = std::filesystem;
@@ -51,9 +51,7 @@ struct Sample {
 };
 
 TEST(LongRun, ADayAtTheTopWithEveryBoostStaysFlatKeepsSellingAndBoundsItsLog) {
-  const fs::path data = fs::temp_directory_path() / ("cocoa-long-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  fs::create_directories(data);
+  const test::TestFolder data("cocoa-long");
   const auto start = std::chrono::sys_days{std::chrono::year{2025} / 6 / 1};
   auto game = test::make_game_engine({.data_dir = data,
                                       .before_start =
@@ -164,8 +162,6 @@ TEST(LongRun, ADayAtTheTopWithEveryBoostStaysFlatKeepsSellingAndBoundsItsLog) {
     EXPECT_LE(samples[h].log_bytes, samples[0].log_bytes + samples[0].log_bytes / 10);
     EXPECT_LE(samples[h].log_files, 2 * kLogFileBytes + 64 * 1024);
   }
-  game.reset();
-  fs::remove_all(data);
 }
 
 }  // namespace

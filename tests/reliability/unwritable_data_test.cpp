@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -17,6 +16,7 @@
 #include "platform/engine/preferences.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
+#include "tests/support/files.hpp"
 #include "tests/support/game_engine.hpp"
 
 namespace fs = std::filesystem;
@@ -64,10 +64,8 @@ const Obstacle kObstacles[] = {
 TEST(UnwritableDataFolder, IsReportedOnceThePlayGoesOnAndTheNextSaveLandsOnceItWorks) {
   for (const Obstacle& obstacle : kObstacles) {
     SCOPED_TRACE(obstacle.what);
-    const fs::path data =
-        fs::temp_directory_path() / ("cocoa-unwritable-" + std::to_string(::getpid()));
-    fs::remove_all(data);
-    fs::create_directories(data);
+    // Declared before the game, so removed after it.
+    const test::TestFolder data("cocoa-unwritable");
     const fs::path temp = data / "prefs.json.tmp";
     const auto start = std::chrono::sys_days{std::chrono::year{2025} / 6 / 1};
     auto game = test::make_game_engine(
@@ -102,8 +100,6 @@ TEST(UnwritableDataFolder, IsReportedOnceThePlayGoesOnAndTheNextSaveLandsOnceItW
     EXPECT_EQ(*after, player::decode_record(*preferences.get(GameGlobal::kRecordKey), nullptr));
     EXPECT_EQ(engine.log().captured_count("cannot save preferences"), 1u);
     EXPECT_EQ(engine.log().captured_count("preferences are saved to"), 1u);
-    game.reset();
-    fs::remove_all(data);
   }
 }
 

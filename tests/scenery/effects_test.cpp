@@ -71,7 +71,7 @@ TEST_F(Effects, TheBuildingHammerSwingsAndIsGoneFiveSecondsAfterItAppears) {
   step();
   EXPECT_NE(hammer->local_position(), raised);
 
-  ASSERT_TRUE(step_until([&] { return !effect; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return !effect; }, 10));
   EXPECT_DOUBLE_EQ(now() - appeared, 5);
 }
 

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/engine/engine.hpp"
+#include "tests/support/stepping.hpp"
 #include "world/game_components.hpp"
 
 namespace test {
@@ -58,13 +59,10 @@ class SceneryTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) engine.step(kDt);
   }
   void run_for(double seconds) { step(static_cast<int>(seconds / kDt + 0.5)); }
-  // Steps until the predicate holds; false when `max_seconds` pass first.
-  bool step_until(const std::function<bool()>& done, double max_seconds) {
-    for (double t = 0; t < max_seconds; t += kDt) {
-      step();
-      if (done()) return true;
-    }
-    return false;
+  // The wait of tests/support/stepping.hpp, on this engine at kDt.
+  template <class Holds>
+  bool check_then_step_until(Holds&& holds, double max_seconds) {
+    return test::check_then_step_until(engine, kDt, holds, max_seconds);
   }
   double now() const { return engine.time(); }
 

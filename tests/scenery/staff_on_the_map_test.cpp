@@ -46,11 +46,12 @@ TEST(StaffOnTheMap, EveryFigureCompletesItsRoundWithinAMinuteAndAHalf) {
   ASSERT_EQ(patrollers.size(), 1u);
 
   std::map<const void*, std::set<int>> seen;
+  const auto number = [](auto state) { return static_cast<int>(state); };
   for (int frame = 0; frame < 90 * 30; ++frame) {
     engine.step(1.0f / 30);
-    for (auto* v : visitors) seen[v].insert(v->state);
-    seen[clerks[0]].insert(clerks[0]->state);
-    seen[patrollers[0]].insert(patrollers[0]->state);
+    for (auto* v : visitors) seen[v].insert(number(v->state));
+    seen[clerks[0]].insert(number(clerks[0]->state));
+    seen[patrollers[0]].insert(number(patrollers[0]->state));
   }
   for (auto* v : visitors) EXPECT_THAT(seen[v], IsSupersetOf({1, 2, 3, 4})) << v->object().path();
   EXPECT_THAT(seen[clerks[0]], IsSupersetOf({0, 1, 2, 3}));

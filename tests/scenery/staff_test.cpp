@@ -23,6 +23,10 @@ namespace {
 using platform::engine::euler_degrees;
 using testing::DoubleEq;
 using testing::ElementsAre;
+using Visitor = 前台流动人员::State;
+using Clerk = 办公室文员::State;
+using Walker = 文员移动::State;
+using Patroller = 办公室生产线巡逻员::State;
 
 float flat_distance(const platform::engine::SceneObject& a,
                     const platform::engine::SceneObject& b) {
@@ -55,10 +59,10 @@ class FrontDesk : public test::SceneryTest {
 
 TEST_F(FrontDesk, AWaveComesAtOnceAndThenEvery20Seconds) {
   std::vector<double> waves;
-  std::int32_t last = visitor->state;
+  Visitor last = visitor->state;
   for (double t = 0; t < 65; t += kDt) {
     step();
-    if (visitor->state == 1 && last != 1) waves.push_back(now());
+    if (visitor->state == Visitor::走向前台 && last != Visitor::走向前台) waves.push_back(now());
     last = visitor->state;
   }
   EXPECT_THAT(waves,
@@ -68,24 +72,24 @@ TEST_F(FrontDesk, AWaveComesAtOnceAndThenEvery20Seconds) {
 TEST_F(FrontDesk, AVisitorStartsAtTheDoorKeepingItsHeight) {
   step();
   EXPECT_TRUE(visitor->object().active());
-  EXPECT_EQ(visitor->state, 1);
+  EXPECT_EQ(visitor->state, Visitor::走向前台);
   EXPECT_EQ(visitor->object().position(), glm::vec3(0, 7, 0));
 }
 
 TEST_F(FrontDesk, AVisitorStandsFiveSecondsAtTheDeskThenVanishesAtTheDoor) {
-  ASSERT_TRUE(step_until([&] { return visitor->state == 2; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return visitor->state == Visitor::在前台; }, 10));
   const double arrived = now();
   EXPECT_LT(glm::distance(visitor->object().position(), desk->position()), 30);
   EXPECT_EQ(animation_of(visitor->object()), "停");
   const glm::vec3 at_desk = visitor->object().position();
 
-  ASSERT_TRUE(step_until([&] { return visitor->state == 3; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return visitor->state == Visitor::走向门口; }, 10));
   EXPECT_DOUBLE_EQ(now() - arrived, 5);
   EXPECT_EQ(visitor->object().position(), at_desk);
   step();
   EXPECT_EQ(animation_of(visitor->object()), "走");
 
-  ASSERT_TRUE(step_until([&] { return visitor->state == 4; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return visitor->state == Visitor::离开了; }, 10));
   EXPECT_FALSE(visitor->object().active_self());
   EXPECT_LT(glm::distance(visitor->object().position(), door->position()), 30);
   // Switched off, it stays where it vanished until the next wave.
@@ -95,14 +99,14 @@ TEST_F(FrontDesk, AVisitorStandsFiveSecondsAtTheDeskThenVanishesAtTheDoor) {
 }
 
 TEST_F(FrontDesk, AWaveDuringAVisitSendsItBackToTheDoorButKeepsItsLeaveTimer) {
-  ASSERT_TRUE(step_until([&] { return visitor->state == 2; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return visitor->state == Visitor::在前台; }, 10));
   const double arrived = now();
   run_for(2);
   control->创建客人();
-  EXPECT_EQ(visitor->state, 1);
+  EXPECT_EQ(visitor->state, Visitor::走向前台);
   EXPECT_FLOAT_EQ(flat_distance(visitor->object(), *door), 0);
   // Still on its way in when the earlier leave comes due: it turns round.
-  ASSERT_TRUE(step_until([&] { return visitor->state == 3; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return visitor->state == Visitor::走向门口; }, 10));
   EXPECT_DOUBLE_EQ(now() - arrived, 5);
 }
 
@@ -123,7 +127,7 @@ class Office : public test::SceneryTest {
     clerk->文员打字 = typing;
     clerk->文员移动 = &walker->object();
     // As a figure that last came back to the desk, so that every trip shows.
-    walker->state = 3;
+    walker->state = Walker::回到办公桌;
   }
   struct Timeline {
     std::vector<double> departures;  // the clerk got up
@@ -131,12 +135,14 @@ class Office : public test::SceneryTest {
   };
   Timeline timeline(double seconds) {
     Timeline times;
-    std::int32_t clerk_was = clerk->state;
-    std::int32_t walker_was = walker->state;
+    Clerk clerk_was = clerk->state;
+    Walker walker_was = walker->state;
     for (double t = 0; t < seconds; t += kDt) {
       step();
-      if (clerk->state == 1 && clerk_was == 0) times.departures.push_back(now());
-      if (walker->state == 0 && walker_was != 0) times.trips.push_back(now());
+      if (clerk->state == Clerk::离座 && clerk_was == Clerk::坐着)
+        times.departures.push_back(now());
+      if (walker->state == Walker::走向书架 && walker_was != Walker::走向书架)
+        times.trips.push_back(now());
       clerk_was = clerk->state;
       walker_was = walker->state;
     }
@@ -152,21 +158,21 @@ class Office : public test::SceneryTest {
 TEST_F(Office, TheClerkGoesToTheCabinetSearchesFiveSecondsAndSitsDownAgain) {
   build(240);
   step();
-  EXPECT_EQ(clerk->state, 1);
+  EXPECT_EQ(clerk->state, Clerk::离座);
   EXPECT_FALSE(typing->active_self());
   EXPECT_TRUE(walker->object().active_self());
-  EXPECT_EQ(walker->state, 0);
+  EXPECT_EQ(walker->state, Walker::走向书架);
 
-  ASSERT_TRUE(step_until([&] { return walker->state == 1; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return walker->state == Walker::翻柜中; }, 20));
   const double reached = now();
   EXPECT_LT(glm::distance(walker->object().position(), cabinet->position()), 20);
   EXPECT_EQ(animation_of(walker->object()), "翻柜子");
 
-  ASSERT_TRUE(step_until([&] { return walker->state == 2; }, 10));
+  ASSERT_TRUE(check_then_step_until([&] { return walker->state == Walker::走回办公桌; }, 10));
   EXPECT_DOUBLE_EQ(now() - reached, 5);
 
-  ASSERT_TRUE(step_until([&] { return clerk->state == 0; }, 20));
-  EXPECT_EQ(walker->state, 3);
+  ASSERT_TRUE(check_then_step_until([&] { return clerk->state == Clerk::坐着; }, 20));
+  EXPECT_EQ(walker->state, Walker::回到办公桌);
   EXPECT_LT(glm::distance(walker->object().position(), desk->position()), 20);
   EXPECT_TRUE(typing->active_self());
   EXPECT_FALSE(walker->object().active_self());
@@ -218,25 +224,25 @@ class Patrol : public test::SceneryTest {
 };
 
 TEST_F(Patrol, ThePatrollerStretches8SecondsAtTheLineAndTalks5InTheOffice) {
-  ASSERT_TRUE(step_until([&] { return patroller->state == 1; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return patroller->state == Patroller::在生产线; }, 20));
   const double at_line = now();
   EXPECT_LT(glm::distance(patroller->object().position(), line->position()), 10);
   EXPECT_EQ(animation_of(patroller->object()), "伸懒腰");
   EXPECT_TRUE(same_rotation(patroller->object().rotation(), line->rotation()));
 
-  ASSERT_TRUE(step_until([&] { return patroller->state == 2; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return patroller->state == Patroller::去办公室; }, 20));
   EXPECT_DOUBLE_EQ(now() - at_line, 8);
   step();
   EXPECT_EQ(animation_of(patroller->object()), "走");
 
-  ASSERT_TRUE(step_until([&] { return patroller->state == 3; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return patroller->state == Patroller::在办公室; }, 20));
   const double in_office = now();
   EXPECT_EQ(animation_of(patroller->object()), "讲话");
   EXPECT_TRUE(same_rotation(patroller->object().rotation(), office->rotation()));
 
-  ASSERT_TRUE(step_until([&] { return patroller->state == 0; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return patroller->state == Patroller::去生产线; }, 20));
   EXPECT_DOUBLE_EQ(now() - in_office, 5);
-  ASSERT_TRUE(step_until([&] { return patroller->state == 1; }, 20));
+  ASSERT_TRUE(check_then_step_until([&] { return patroller->state == Patroller::在生产线; }, 20));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "data/production_table.hpp"
 #include "data/task_table.hpp"
 #include "screen_fixture.hpp"
+#include "tests/support/files.hpp"
 
 namespace screen_test {
 namespace {
@@ -49,14 +50,7 @@ struct PlayResult {
 
 class HeadlessPlay : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("cocoa-play-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { fs::create_directories(dir_ / "data"); }
 
   // A returning player's stored record: a new player's after `prepare`, last present now.
   template <class Prepare>
@@ -95,7 +89,7 @@ class HeadlessPlay : public ::testing::Test {
     return r;
   }
 
-  fs::path dir_;
+  test::TestFolder dir_{"cocoa-play"};
 };
 
 // The first level's price of a technology, from the shipped table.

@@ -4,7 +4,6 @@
 // beside a copy of the real assets.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
+#include "tests/support/files.hpp"
 #include "ui/camera_framing.hpp"
 #include "ui/tutorial.hpp"
 #include "ui/ui_game.hpp"
@@ -34,21 +34,15 @@ namespace ui = platform::ui;
 // The real assets with the fixture's scenes and templates beside them, made once a program.
 inline const fs::path& assets_dir() {
   struct Dir {
-    fs::path path;
+    test::TestFolder folder{"cocoa-screen-assets", test::FolderStart::absent};
     Dir() {
-      path = fs::temp_directory_path() / ("cocoa-screen-assets-" + std::to_string(::getpid()));
-      fs::remove_all(path);
-      fs::copy(COCOA_ASSETS, path, fs::copy_options::recursive);
-      fs::copy(fs::path(COCOA_TEST_FIXTURES) / "screen", path,
+      fs::copy(COCOA_ASSETS, folder, fs::copy_options::recursive);
+      fs::copy(fs::path(COCOA_TEST_FIXTURES) / "screen", folder,
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    }
-    ~Dir() {
-      std::error_code ec;
-      fs::remove_all(path, ec);
     }
   };
   static const Dir dir;
-  return dir.path;
+  return dir.folder;
 }
 
 inline constexpr float kDt = 1.0f / 30;

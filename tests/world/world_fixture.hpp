@@ -3,7 +3,6 @@
 // on the shipped assets over that folder.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/files.hpp"
 #include "tests/support/game_engine.hpp"
 #include "world/game_init.hpp"
 
@@ -21,17 +21,6 @@ class WorldTest : public ::testing::Test {
   using UtcTime = platform::engine::Clock::UtcTime;
   static inline const UtcTime kStart =
       std::chrono::sys_days{std::chrono::year{2026} / 3 / 1} + std::chrono::hours{9};
-
-  WorldTest()
-      : dir_(std::filesystem::temp_directory_path() /
-             ("cocoa-world-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    std::filesystem::remove_all(dir_);
-  }
-  ~WorldTest() override {
-    game_.reset();
-    std::filesystem::remove_all(dir_);
-  }
 
   // Starts the game with the UTC clock at `utc`; `prepare` runs on the engine first.
   platform::engine::Engine& boot(UtcTime utc = kStart,
@@ -51,7 +40,8 @@ class WorldTest : public ::testing::Test {
     game_.reset();
   }
 
-  std::filesystem::path dir_;
+  // The data folder, which the game makes; declared first, so that it outlives the game.
+  TestFolder dir_{"cocoa-world", FolderStart::absent};
   std::unique_ptr<Game> game_;
 };
 

@@ -5,14 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <numeric>
 
 #include "app/session.hpp"
 #include "frontend/bridge/developer_overlay.hpp"
 #include "player/game_global.hpp"
+#include "tests/support/files.hpp"
 #include "world/game_components.hpp"
 
 namespace fs = std::filesystem;
@@ -24,11 +23,10 @@ TEST(ChainCounters, ANewPlayersFactoryAndItsFirstSales) {
   world::reset_game_statics();
   EXPECT_FALSE(read_chain_counters().world) << "no world owner, nothing to read";
 
-  const fs::path dir = fs::temp_directory_path() / ("cocoa-counters-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  const test::TestFolder dir("cocoa-counters", test::FolderStart::absent);
   app::Options o;
   o.assets = COCOA_ASSETS;
-  o.data_dir = dir;
+  o.data_dir = dir.path();
   o.log_level = platform::engine::LogLevel::off;
   {
     app::Session session(o);
@@ -57,7 +55,6 @@ TEST(ChainCounters, ANewPlayersFactoryAndItsFirstSales) {
     session.finish();
   }
   world::reset_game_statics();
-  fs::remove_all(dir);
 }
 
 }  // namespace

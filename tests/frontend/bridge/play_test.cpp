@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "frontend/image.hpp"
+#include "tests/support/files.hpp"
 
 extern char** environ;
 
@@ -29,14 +30,9 @@ namespace {
 class Play : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("cocoa-play-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
     // The window's drivers leak at exit, which is none of the game's doing.
     ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
   }
-  void TearDown() override { fs::remove_all(dir_); }
 
   // Starts the program with its stderr on a pipe.
   pid_t start(std::vector<std::string> args) {
@@ -75,7 +71,8 @@ class Play : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
-  fs::path dir_;
+  // The data folder: the program makes it.
+  test::TestFolder dir_{"cocoa-play", test::FolderStart::absent};
   FILE* output_ = nullptr;
 };
 

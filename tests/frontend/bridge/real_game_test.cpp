@@ -5,8 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
@@ -18,6 +16,7 @@
 #include "platform/ui/controller.hpp"
 #include "player/game_global.hpp"
 #include "tests/frontend/hidden_window.hpp"
+#include "tests/support/files.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_components.hpp"
 
@@ -33,11 +32,9 @@ class RealGame : public ::testing::Test {
     renderer_ = window_.get();
     if (renderer_ == nullptr) GTEST_SKIP() << window_.why();
     world::reset_game_statics();
-    dir_ = fs::temp_directory_path() / ("cocoa-real-game-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
     app::Options o;
     o.assets = COCOA_ASSETS;
-    o.data_dir = dir_;
+    o.data_dir = dir_.path();
     o.log_level = platform::engine::LogLevel::off;
     o.dev = developer_;
     session_ = std::make_unique<app::Session>(o);
@@ -50,7 +47,6 @@ class RealGame : public ::testing::Test {
     if (session_) session_->finish();
     session_.reset();
     world::reset_game_statics();
-    fs::remove_all(dir_);
   }
 
   frontend::Image run(double seconds) {
@@ -63,7 +59,8 @@ class RealGame : public ::testing::Test {
   bool developer_ = false;  // a developer's run (`--dev`)
   frontend_test::SuiteRenderer window_;
   frontend::Renderer* renderer_ = nullptr;
-  fs::path dir_;
+  // The data folder: the session makes it.
+  test::TestFolder dir_{"cocoa-real-game", test::FolderStart::absent};
   std::unique_ptr<app::Session> session_;
   std::unique_ptr<GameView> view_;
 };

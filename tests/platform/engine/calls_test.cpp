@@ -151,6 +151,16 @@ TEST(Calls, WrongArgumentKindIsOneErrorAndNoCall) {
   EXPECT_EQ(t.engine.log().captured_count("Probe.take_int takes int, called with no argument"), 1u);
 }
 
+TEST(Calls, AnOperationTakingAnEnumerationIsCalledWithItsNumber) {
+  TestEngine t;
+  auto* p = make_probe(t, "p");
+  t.engine.send_message(p->object(), "take_mood", Arg(std::int32_t{7}));
+  t.engine.send_message(p->object(), "take_mood", Arg(std::int32_t{3}));
+  t.engine.send_message(p->object(), "take_mood", Arg(std::string("busy")));
+  EXPECT_EQ(journal(), (std::vector<std::string>{"p:busy", "p:mood 3"}));
+  EXPECT_EQ(t.engine.log().captured_count("Probe.take_mood takes int, called with string"), 1u);
+}
+
 TEST(Messages, UpwardMessageReachesTheObjectAndActiveAncestorsOnly) {
   TestEngine t;
   auto* grand = make_probe(t, "grand");

@@ -25,12 +25,7 @@ namespace {
 
 class Files : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = test::fresh_test_folder("cocoa-files");
-    fs::create_directories(dir_);
-    std::ofstream(victim()) << "the player's own file";
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { std::ofstream(victim()) << "the player's own file"; }
 
   fs::path victim() const { return dir_ / "victim.txt"; }
 
@@ -57,7 +52,7 @@ class Files : public ::testing::Test {
     EXPECT_FALSE(fs::exists(victim().string() + ".none")) << plant;
   }
 
-  fs::path dir_;
+  test::TestFolder dir_{"cocoa-files"};
 };
 
 TEST_F(Files, WholeFilesGoToANewNameOrOverARegularFileAndNothingElse) {
@@ -85,6 +80,41 @@ TEST_F(Files, WholeFilesGoToANewNameOrOverARegularFileAndNothingElse) {
       expect_victim_untouched(plant.name);
     }
   }
+}
+
+TEST_F(Files, AStagedFileReplacesItsTargetWholeOrLeavesNoTrace) {
+  const fs::path target = dir_ / "staged.txt";
+  const fs::path temporary = dir_ / "staged.txt.new";
+  std::string error;
+  test::write_file(target, "old");
+  {
+    StagedFile dropped;
+    ASSERT_TRUE(dropped.create(temporary, error)) << error;
+    ASSERT_TRUE(dropped.write("never put in place", error)) << error;
+  }
+  EXPECT_FALSE(fs::exists(temporary));
+  EXPECT_EQ(test::file_text(target), "old");
+
+  StagedFile placed;
+  ASSERT_TRUE(placed.create(temporary, error)) << error;
+  ASSERT_TRUE(placed.write("new", error)) << error;
+  ASSERT_TRUE(placed.put_in_place(target, error)) << error;
+  EXPECT_EQ(test::file_text(target), "new");
+  EXPECT_FALSE(fs::exists(temporary));
+
+  // A folder in the target's place: the rename fails, and the folder and no staged file remain.
+  const fs::path folder = dir_ / "a-folder";
+  fs::create_directories(folder / "inside");
+  {
+    StagedFile refused;
+    ASSERT_TRUE(refused.create(temporary, error)) << error;
+    ASSERT_TRUE(refused.write("text", error)) << error;
+    error.clear();
+    EXPECT_FALSE(refused.put_in_place(folder, error));
+    EXPECT_FALSE(error.empty());
+  }
+  EXPECT_FALSE(fs::exists(temporary));
+  EXPECT_TRUE(fs::is_directory(folder / "inside"));
 }
 
 TEST_F(Files, AFailedWriteSaysWhy) {

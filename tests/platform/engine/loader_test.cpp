@@ -101,7 +101,7 @@ TEST(Templates, InstantiateUnderAParentWithRelativeReferences) {
 // its references inside each copy, the object's own parts added; a template that is missing or
 // made of itself is one error naming the scene's file and the place.
 TEST(Templates, SceneObjectsMadeFromATemplate) {
-  const auto root = test::fresh_test_folder("cocoa-scene-templates");
+  const test::TestFolder root("cocoa-scene-templates");
   std::filesystem::create_directories(root / "Scenes");
   std::filesystem::create_directories(root / "Prefab");
   const auto write = [&](const std::string& name, const std::string& text) {
@@ -140,14 +140,13 @@ TEST(Templates, SceneObjectsMadeFromATemplate) {
   EXPECT_NE(b->child("Lid"), nullptr);
   EXPECT_NE(b->child("Extra"), nullptr);
   EXPECT_TRUE(b->get<Probe>()->friend_object.is(b->child("Lid")));
-  std::filesystem::remove_all(root);
 }
 
 // Scenes from outside are bounded: a scene nested thousands of levels deep, a string or a file
 // beyond reason, a part included twice or without end is each one error naming the file and
 // the place, and the engine goes on.
 TEST(Loader, ScenesBeyondTheLimitsAreErrorsOfTheirFile) {
-  const auto root = test::fresh_test_folder("cocoa-scene-limits");
+  const test::TestFolder root("cocoa-scene-limits");
   std::filesystem::create_directories(root / "Scenes");
   const auto write = [&](const std::string& name, const std::string& text) {
     std::ofstream(root / "Scenes" / name, std::ios::binary) << text;
@@ -182,7 +181,6 @@ TEST(Loader, ScenesBeyondTheLimitsAreErrorsOfTheirFile) {
     EXPECT_NE(report.errors[0].find(error), std::string::npos) << report.errors[0];
   }
   EXPECT_NE(engine.scene().find("p"), nullptr);  // the first of the twice-included part loaded
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

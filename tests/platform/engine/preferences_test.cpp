@@ -26,15 +26,12 @@ namespace {
 class PreferenceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = test::fresh_test_folder("cocoa-prefs");
-    fs::create_directories(dir_);
     log_.set_stderr_level(LogLevel::off);
     log_.set_capture(LogLevel::info);
   }
-  void TearDown() override { fs::remove_all(dir_); }
   fs::path file() const { return dir_ / "prefs.json"; }
 
-  fs::path dir_;
+  test::TestFolder dir_{"cocoa-prefs"};
   Log log_;
 };
 

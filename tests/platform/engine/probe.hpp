@@ -29,7 +29,9 @@ class Probe : public Component {
     d.op<&Probe::take_int>("take_int");
     d.op<&Probe::take_float>("take_float");
     d.op<&Probe::take_string>("take_string");
+    d.op<&Probe::take_mood>("take_mood");
   }
+  enum class Mood : std::int32_t { calm = 0, busy = 7 };
   std::string tag;
   ObjectRef friend_object;
   std::vector<ObjectRef> others;
@@ -52,6 +54,7 @@ class Probe : public Component {
   void take_int(int v) { note("int " + std::to_string(v)); }
   void take_float(float v) { note("float " + std::to_string(v)); }
   void take_string(const std::string& v) { note("string " + v); }
+  void take_mood(Mood m) { note(m == Mood::busy ? "busy" : "mood " + std::to_string(int(m))); }
 };
 
 // A probe on a new object; the tag is set before the object is placed, so its lifecycle shows.

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/engine/log.hpp"
+#include "tests/support/files.hpp"
 
 namespace fs = std::filesystem;
 using platform::engine::Log;
@@ -17,20 +18,15 @@ namespace {
 class ResourceStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() /
-            ("cocoa-res-" + std::to_string(::getpid()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     fs::create_directories(root_ / "assets" / "Data");
     write(root_ / "assets" / "Data" / "表.txt", "hello");
     write(root_ / "secret.txt", "outside");
     log_.set_capture(LogLevel::info);
     log_.set_stderr_level(LogLevel::off);
   }
-  void TearDown() override { fs::remove_all(root_); }
   static void write(const fs::path& p, const std::string& text) { std::ofstream(p) << text; }
 
-  fs::path root_;
+  test::TestFolder root_{"cocoa-res"};
   Log log_;
 };
 

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "probe.hpp"
+#include "tests/support/files.hpp"
 
 using namespace engine_test;
 
@@ -135,8 +136,7 @@ TEST(TickOrder, AComponentWokenDuringTheWalkKeepsItsTurn) {
 }
 
 TEST(TickOrder, AnimatorsAdvanceInSceneOrderAfterAMove) {
-  const auto assets = std::filesystem::temp_directory_path() / "cocoa-tick-order";
-  std::filesystem::create_directories(assets);
+  const test::TestFolder assets("cocoa-tick-order");
   std::ofstream(assets / "clip.json")
       << R"({"default": "a", "states": {"a": {"length": 10, "events": [{"time": 0.01, "op": "ping"}]}}})";
   Engine e(EngineConfig{assets, {}, "test"});
@@ -160,7 +160,6 @@ TEST(TickOrder, AnimatorsAdvanceInSceneOrderAfterAMove) {
   for (const auto& line : journal())
     if (line.find("ping") != std::string::npos) events.push_back(line);
   EXPECT_EQ(events, (std::vector<std::string>{"a:ping@1", "c:ping@1", "b:ping@1"}));
-  std::filesystem::remove_all(assets);
 }
 
 }  // namespace

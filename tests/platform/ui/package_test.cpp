@@ -147,7 +147,7 @@ TEST(StringsFile, BrokenXmlNamesTheLine) {
 // A package from outside is bounded like a scene: a file nested thousands of levels deep is a
 // problem at its line, and a manifest that names big files over and over stops at a total.
 TEST(PackageLimits, DeepFilesAndEndlessRepeatsAreProblemsOfTheirFiles) {
-  const auto root = test::fresh_test_folder("cocoa-ui-limits");
+  const test::TestFolder root("cocoa-ui-limits");
   std::filesystem::create_directories(root / "UI");
   const auto write = [&](const std::string& name, const std::string& text) {
     std::ofstream(root / "UI" / name, std::ios::binary) << text;
@@ -175,7 +175,6 @@ TEST(PackageLimits, DeepFilesAndEndlessRepeatsAreProblemsOfTheirFiles) {
   EXPECT_TRUE(said("UI/package.json", "takes the package's files past 33554432 bytes in all"))
       << ui_test::problems_text(load.problems);
   EXPECT_LT(load.package.view_names().size(), 10u);
-  std::filesystem::remove_all(root);
 }
 
 // Texts that reach the screen in English (a table's, a sign's) are translated by their shape:
