@@ -33,15 +33,13 @@ double income_at(const json& report, double seconds) {
 
 // One run of three days serves every goal.
 TEST(ThreeDays, TheShippedTablesKeepEveryGoalOfThePace) {
-  const fs::path dir = test::fresh_test_folder("cocoa-pacing");
-  fs::create_directories(dir);
+  const test::TestFolder dir("cocoa-pacing");
   const fs::path file = dir / "report.json";
   const auto run =
       test::run_binary("simulate --hours 72 --report " + file.string(), "", COCOA_RELEASE_BINARY);
   ASSERT_EQ(run.code, 0) << run.output;
   std::ifstream in(file);
   const json report = json::parse(in, nullptr, false);
-  fs::remove_all(dir);
   ASSERT_TRUE(report.is_object()) << run.output;
 
   const json& waits = report["waits"];
