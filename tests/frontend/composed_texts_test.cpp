@@ -24,6 +24,7 @@
 #include "player/ready_time.hpp"
 #include "player/technology_offers.hpp"
 #include "ui/ui_game.hpp"
+#include "tests/support/files.hpp"
 #include "world/game_components.hpp"
 
 namespace fs = std::filesystem;
@@ -35,11 +36,9 @@ class ComposedTexts : public ::testing::Test {
  protected:
   void SetUp() override {
     world::reset_game_statics();
-    dir_ = fs::temp_directory_path() / ("cocoa-composed-texts-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
     app::Options o;
     o.assets = COCOA_ASSETS;
-    o.data_dir = dir_;
+    o.data_dir = dir_.path();
     o.log_level = platform::engine::LogLevel::off;
     session_ = std::make_unique<app::Session>(o);
     ASSERT_TRUE(session_->start());
@@ -49,7 +48,6 @@ class ComposedTexts : public ::testing::Test {
     if (session_) session_->finish();
     session_.reset();
     world::reset_game_statics();
-    fs::remove_all(dir_);
   }
 
   void step(double seconds) {
@@ -142,7 +140,7 @@ class ComposedTexts : public ::testing::Test {
     return false;
   }
 
-  fs::path dir_;
+  test::TestFolder dir_{"cocoa-composed-texts", test::FolderStart::absent};
   std::unique_ptr<app::Session> session_;
 };
 
