@@ -82,39 +82,45 @@ example:
   cocoa-factory check --assets ./assets
 )"},
     {"simulate", "an automatic player, for balancing",
-     R"(usage: cocoa-factory simulate --hours H [--strategy greedy|idle] [--from RECORD]
+     R"(usage: cocoa-factory simulate --hours H [--strategy greedy|idle|casual] [--from RECORD]
                               [--away MINUTES] [--report FILE] [--plot FILE.svg] [--dt S]
+                              [--sessions N] [--session-minutes M] [--at HH:MM,...]
+                              [--spread MINUTES] [--seed N]
 
 The real game, headless, played by an automatic player for H game hours. The player's own
 save is never touched; the log keeps errors only unless --log-level says otherwise.
 
-  --hours H           the game hours to play
-  --strategy NAME     greedy (default: claims tasks and boosts, buys the cheapest thing
-                      it can afford) or idle (follows the tutorial, then only collects)
+  --hours H           the game hours to play; for casual, the hours of the clock
+  --strategy NAME     greedy (default: claims tasks and boosts, buys what pays back
+                      soonest), idle (follows the tutorial, then only collects) or casual
+                      (plays as greedy in short sessions, the game closed between them)
   --from RECORD       start from a save file, a preference file or a record's text
   --away MINUTES      close the game for this long, then start it again
   --report FILE       what the player saw, as JSON
   --plot FILE.svg     the money over the hours, as a chart
   --dt S              the fixed step, in seconds (default 0.1, at most 0.15)
 
-example:
+casual:
+  --sessions N        sessions a day (default 6, spread from 08:00 to 22:00)
+  --session-minutes M how long each one lasts (default 5)
+  --at HH:MM,...      the times of day they start, on the game's clock (UTC)
+  --spread MINUTES    move each start by up to this much, earlier or later (default 0)
+  --seed N            of those moves (default 1)
+
+examples:
   cocoa-factory simulate --hours 72 --report sim.json --plot curve.svg
+  cocoa-factory simulate --hours 168 --strategy casual --spread 30 --report week.json
 )"},
     {"save", "export the saved game to a file or a transfer code, or import one",
      R"(usage: cocoa-factory save export FILE [--data-dir DIR]
        cocoa-factory save code [--data-dir DIR]
        cocoa-factory save import FILE|CODE [--data-dir DIR]
 
-<<<<<<< HEAD
 export writes the saved game of the data folder to FILE, with a checksum that tells a damaged
-copy. import checks FILE (its checksum and the game in it) and makes it the saved game (not
-while the game runs); the save it replaces is kept.
-=======
-export writes the saved game of the data folder to FILE, a checked file; code prints it as a
-transfer code, a line of text that the game on a phone takes in its settings (Transfer code).
-import checks FILE, or a transfer code (CF1..., or the link that carries one), and makes it
-the saved game (not while the game runs); the save it replaces is kept.
->>>>>>> main
+copy; code prints it as a transfer code, a line of text that the game on a phone takes in its
+settings (Transfer code). import checks FILE (its checksum and the game in it), or a transfer
+code (CF1..., or the link that carries one), and makes it the saved game (not while the game
+runs); the save it replaces is kept.
 
 example:
   cocoa-factory save export ~/factory-backup.json

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include "app/help.hpp"
 #include "app/locations.hpp"
@@ -17,6 +19,54 @@ namespace fs = std::filesystem;
 using platform::text::parse_number;
 
 namespace {
+
+// The waking day over which a casual player's sessions are spread unless --at places them.
+constexpr double kWakingFrom = 8 * 60, kWakingTo = 22 * 60;
+constexpr int kMostSessions = 48;
+
+// "HH:MM" or "H:MM", a time of day.
+std::optional<double> parse_clock(std::string_view text) {
+  const auto colon = text.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3)
+    return std::nullopt;
+  int hours = 0, minutes = 0;
+  for (char c : text.substr(0, colon)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    hours = hours * 10 + (c - '0');
+  }
+  for (char c : text.substr(colon + 1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    minutes = minutes * 10 + (c - '0');
+  }
+  if (hours > 23 || minutes > 59) return std::nullopt;
+  return hours * 60.0 + minutes;
+}
+
+// "08:00,12:30,...": times of day, each later than the one before.
+std::optional<std::vector<double>> parse_clock_list(std::string_view text) {
+  std::vector<double> times;
+  while (true) {
+    const auto comma = text.find(',');
+    const auto time = parse_clock(text.substr(0, comma));
+    if (!time || (!times.empty() && *time <= times.back())) return std::nullopt;
+    times.push_back(*time);
+    if (comma == std::string_view::npos) return times;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// One line when two sessions of the plan would overlap, the last of a day and the first of the
+// next included.
+std::string overlap_of(const CasualPlan& plan) {
+  const std::vector<double> times = plan.times_of_day();
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    const double next = i + 1 < times.size() ? times[i + 1] : times.front() + 24 * 60;
+    if (next - times[i] <= plan.minutes)
+      return fmt::format("sessions of {:g} minutes at {} and {} overlap", plan.minutes,
+                         time_of_day_text(times[i]), time_of_day_text(next));
+  }
+  return "";
+}
 
 // The preference file, its backup, temporary and set-aside copies and the folder's lock: a
 // whole file written over one of them would replace the saved game.
@@ -40,6 +90,21 @@ std::string language_list() {
 }
 
 }  // namespace
+
+std::string time_of_day_text(double minutes) {
+  const auto m = static_cast<long long>(std::floor(minutes + 0.5));
+  return fmt::format("{:02}:{:02}", m / 60 % 24, m % 60);
+}
+
+std::vector<double> CasualPlan::times_of_day() const {
+  if (!at.empty()) return at;
+  std::vector<double> times;
+  for (int i = 0; i < sessions; ++i)
+    times.push_back(sessions == 1 ? kWakingFrom
+                                  : std::round(kWakingFrom + i * (kWakingTo - kWakingFrom) /
+                                                                 (sessions - 1)));
+  return times;
+}
 
 long long fixed_frames(double seconds, double dt) {
   return static_cast<long long>(std::ceil(seconds / dt - 1e-9));
@@ -95,6 +160,8 @@ ParseResult parse_options(const std::vector<std::string>& args) {
   bool log_level_given = false;
   bool dt_given = false;
   std::vector<std::string> simulate_only;
+  std::vector<std::string> casual_only;
+  bool sessions_given = false;
   for (; i < args.size(); ++i) {
     const std::string& a = args[i];
     // The next argument, unless it is the next option (a value never starts with "--").
@@ -124,10 +191,44 @@ ParseResult parse_options(const std::vector<std::string>& args) {
       }
       simulate_only.push_back(a);
     } else if (a == "--strategy") {
-      if (!value(v) || (v != "greedy" && v != "idle"))
-        return fail("--strategy needs greedy or idle" + (v.empty() ? "" : ", got \"" + v + "\""));
+      if (!value(v) || (v != "greedy" && v != "idle" && v != "casual"))
+        return fail("--strategy needs greedy, idle or casual" +
+                    (v.empty() ? "" : ", got \"" + v + "\""));
       o.strategy = v;
       simulate_only.push_back(a);
+    } else if (a == "--sessions" || a == "--seed") {
+      const bool sessions = a == "--sessions";
+      const double most = sessions ? kMostSessions : 4294967295.0;
+      double n = 0;
+      if (!value(v) || !parse_number(v, n) || n != std::floor(n) || n < (sessions ? 1 : 0) ||
+          n > most)
+        return fail(fmt::format("{} needs a whole number from {} to {:.0f}{}", a, sessions ? 1 : 0,
+                                most, v.empty() ? "" : ", got \"" + v + "\""));
+      if (sessions) {
+        o.casual.sessions = static_cast<int>(n);
+        sessions_given = true;
+      } else {
+        o.casual.seed = static_cast<std::uint32_t>(n);
+      }
+      casual_only.push_back(a);
+    } else if (a == "--session-minutes" || a == "--spread") {
+      const bool length = a == "--session-minutes";
+      double n = 0;
+      // A session of a whole day is no session; a spread of half a day moves a start anywhere.
+      if (!value(v) || !parse_number(v, n) || (length ? !(n > 0) : !(n >= 0)) || n > 12 * 60)
+        return fail(a + (length ? " needs minutes above 0 and up to 720"
+                                : " needs minutes from 0 to 720") +
+                    (v.empty() ? "" : ", got \"" + v + "\""));
+      (length ? o.casual.minutes : o.casual.spread_minutes) = n;
+      casual_only.push_back(a);
+    } else if (a == "--at") {
+      std::optional<std::vector<double>> times;
+      if (value(v)) times = parse_clock_list(v);
+      if (!times || times->size() > kMostSessions)
+        return fail("--at needs up to 48 times of day in order, as 08:00,12:30" +
+                    (v.empty() ? "" : std::string(", got \"") + v + "\""));
+      o.casual.at = std::move(*times);
+      casual_only.push_back(a);
     } else if (a == "--seconds" || a == "--dt") {
       if (!value(v)) return fail(a + " needs a number");
       double n = 0;
@@ -182,6 +283,18 @@ ParseResult parse_options(const std::vector<std::string>& args) {
     return fail("--language belongs to play and run");
   if (o.command != "simulate" && !simulate_only.empty())
     return fail(simulate_only.front() + " belongs to simulate");
+  if (o.strategy != "casual" && !casual_only.empty())
+    return fail(casual_only.front() + " belongs to simulate --strategy casual");
+  if (o.strategy == "casual") {
+    if (o.away_minutes) return fail("the casual player is away between its sessions: no --away");
+    if (!o.casual.at.empty()) {
+      if (sessions_given && o.casual.sessions != static_cast<int>(o.casual.at.size()))
+        return fail(fmt::format("--sessions {} and the {} times of --at disagree",
+                                o.casual.sessions, o.casual.at.size()));
+      o.casual.sessions = static_cast<int>(o.casual.at.size());
+    }
+    if (std::string overlap = overlap_of(o.casual); !overlap.empty()) return fail(overlap);
+  }
   if (o.command == "simulate") {
     if (!hours_given) return fail("simulate needs --hours H");
     if (seconds_given) return fail("simulate counts its time in --hours, not --seconds");

@@ -1,6 +1,7 @@
 #pragma once
 // The command line: a command and its options, parsed without side effects.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,22 @@
 #include "platform/engine/log.hpp"
 
 namespace app {
+
+// How the casual player of `simulate` plays: a few short sessions a day, the game closed between
+// them. Times of day are on the game's clock (UTC).
+struct CasualPlan {
+  int sessions = 6;       // a day
+  double minutes = 5;     // each
+  std::vector<double> at;  // minutes after midnight; empty: spread evenly over the waking day
+  double spread_minutes = 0;  // each start moved by up to this much, earlier or later
+  std::uint32_t seed = 1;     // of those moves
+
+  // The times of day of the sessions, in minutes after midnight, earliest first.
+  std::vector<double> times_of_day() const;
+};
+
+// A time of day in minutes after midnight as "HH:MM", to the nearest minute.
+std::string time_of_day_text(double minutes);
 
 struct Options {
   std::string command = "play";  // play, run, check, simulate, save (help never runs)
@@ -37,10 +54,11 @@ struct Options {
   // simulate: game hours to play, how the automatic player plays, the record to start from,
   // minutes of a closed game before it starts again, and the chart of the curve.
   double hours = 0;
-  std::string strategy = "greedy";  // greedy or idle
+  std::string strategy = "greedy";  // greedy, idle or casual
   std::optional<std::filesystem::path> from;
   std::optional<double> away_minutes;
   std::optional<std::filesystem::path> plot;
+  CasualPlan casual;
 };
 
 // The frame time of a simulation unless --dt says otherwise.

@@ -38,7 +38,7 @@ std::string amount(double v) {
 
 }  // namespace
 
-std::string money_chart_svg(const std::vector<Sample>& samples) {
+std::string money_chart_svg(const std::vector<Sample>& samples, std::string_view hours_label) {
   const double hours = samples.empty() ? 1 : std::max(samples.back().minute / 60, 1.0 / 60);
   double top = 10;
   for (const Sample& s : samples)
@@ -72,9 +72,9 @@ std::string money_chart_svg(const std::vector<Sample>& samples) {
         x, kTop, x, kTop + plot_h, x, kTop + plot_h + 18, h);
   }
   svg += fmt::format(
-      "<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">hours of play</text>\n"
+      "<text x=\"{}\" y=\"{}\" text-anchor=\"middle\">{}</text>\n"
       "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"none\" stroke=\"#888\"/>\n",
-      kLeft + plot_w / 2, kHeight - 12, kLeft, kTop, plot_w, plot_h);
+      kLeft + plot_w / 2, kHeight - 12, hours_label, kLeft, kTop, plot_w, plot_h);
   double legend_x = kLeft;
   for (const Series& series : kSeries) {
     std::string points;

@@ -6,6 +6,7 @@
 #include "data/vocabulary.hpp"
 #include "platform/engine/scene_object.hpp"
 #include "platform/ui/stage.hpp"
+#include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/season.hpp"
@@ -74,6 +75,12 @@ bool shown(engine::Engine& engine, std::string_view name) {
   return stage && shown(stage->main_view(), name);
 }
 
+bool doubling_ready(engine::Engine& engine) {
+  auto* stage = engine.service<ui::Stage>();
+  const ui::Component* button = stage ? stage->main_view().child("离线收益按钮") : nullptr;
+  return button && !button->muted();
+}
+
 std::int32_t level_of(std::string_view name) {
   const Technological* state = GameGlobal::当前角色.科技数据.find(name);
   return state ? state->等级 : 0;
@@ -113,57 +120,77 @@ std::vector<Offer> current_offers(engine::Engine& engine) {
       if (!offer) continue;
       const bool level = offer->kind == player::TechnologyOffer::Kind::level;
       offers.push_back({level ? Offer::Kind::level : Offer::Kind::unlock, area,
-                        std::string(data::name(tech)), offer->price});
+                        std::string(data::name(tech)), offer->price,
+                        player::next_level_gain(record, tech).value_or(0)});
     }
     if (player::area_can_rise(record, area_tech))
       offers.push_back({Offer::Kind::area, area, area, 0});
   }
   for (const FacilitySpot& f : kFacilitySpots) {
     const engine::SceneObject* spot = engine.find(f.spot);
-    if (record.*f.level == f.sells_at && spot && spot->active())
-      offers.push_back({Offer::Kind::facility, "", f.spot, static_cast<double>(f.price)});
+    if (record.*f.level != f.sells_at || !spot || !spot->active()) continue;
+    PlayerData bought = record;
+    bought.*f.level += 1;
+    offers.push_back({Offer::Kind::facility, "", f.spot, static_cast<double>(f.price),
+                      player::purchase_gain(record, bought)});
   }
-  for (data::Staff staff : data::kStaff)
-    if (const auto price = player::staff_price(GameGlobal::career, staff))
-      offers.push_back({Offer::Kind::hire, std::string(data::name(data::area_of(staff))),
-                        std::string(data::name(staff)), *price});
+  const double sales = player::chain_pace(record).sales_per_minute;
+  for (data::Staff staff : data::kStaff) {
+    const auto price = player::staff_price(GameGlobal::career, staff);
+    if (!price) continue;
+    player::Career hired = GameGlobal::career;
+    hired.staff[data::index(staff)] += 1;
+    const double gain = sales * (player::earnings_multiplier(hired) /
+                                     player::earnings_multiplier(GameGlobal::career) -
+                                 1);
+    offers.push_back({Offer::Kind::hire, std::string(data::name(data::area_of(staff))),
+                      std::string(data::name(staff)), *price, gain});
+  }
   if (player::season_open(record) && player::fame_to_gain(GameGlobal::career) > 0)
     offers.push_back({Offer::Kind::season, "", "赛季按钮", 0});
   return offers;
 }
 
 std::optional<Offer> greedy_choice(const std::vector<Offer>& offers, double money,
-                                   double earned_per_minute, double patience_minutes) {
-  std::optional<Offer> best, season;
+                                   double income_per_minute, double reach_minutes) {
+  // What a level that adds nothing now is worth: a share of the income, for its part in the
+  // area level.
+  constexpr double kNothingNowShare = 0.03;
+  const double income = std::max(income_per_minute, 1.0);
+  const auto payback = [&](const Offer& o) {
+    return o.price / std::max(o.gain, income * kNothingNowShare);
+  };
+  const auto wait = [&](const Offer& o) { return std::max(0.0, o.price - money) / income; };
+  const Offer* best = nullptr;
+  const Offer* season = nullptr;
   bool factory_left = false, hire_soon = false;
   for (const Offer& o : offers) {
     if (o.kind == Offer::Kind::area) return o;
     if (o.kind == Offer::Kind::season) {
-      season = o;
+      season = &o;
       continue;
     }
     factory_left = factory_left || o.kind != Offer::Kind::hire;
-    hire_soon = hire_soon || (o.kind == Offer::Kind::hire && earned_per_minute > 0 &&
-                              (o.price - money) / earned_per_minute <= patience_minutes);
-    if (o.price <= money && (!best || o.price < best->price)) best = o;
+    hire_soon = hire_soon || (o.kind == Offer::Kind::hire && wait(o) <= kHirePatienceMinutes);
+    if (wait(o) > reach_minutes) continue;
+    if (!best || wait(o) + payback(o) < wait(*best) + payback(*best)) best = &o;
   }
-  if (best) return best;
-  return factory_left || hire_soon ? std::nullopt : season;
-}
-
-double AutoPlayer::earned_per_minute(double now) {
-  constexpr double kSpan = 600;
-  const MoneyLedger& ledger = MoneyLedger::current();
-  const double earned = ledger.sales + ledger.rewards + ledger.investment + ledger.offline;
-  earnings_.emplace_back(now, earned);
-  while (earnings_.size() > 2 && earnings_[1].first <= now - kSpan) earnings_.pop_front();
-  const auto& [then, before] = earnings_.front();
-  return now - then < kSpan / 2 ? 0 : (earned - before) / (now - then) * 60;
+  if (best && best->price <= money) return *best;
+  // While the money is saved for it, what pays for itself before the saving is done costs it
+  // nothing: the quickest of those.
+  const Offer* meanwhile = nullptr;
+  if (best)
+    for (const Offer& o : offers)
+      if (o.kind != Offer::Kind::season && o.price <= money && payback(o) <= wait(*best) &&
+          (!meanwhile || payback(o) < payback(*meanwhile)))
+        meanwhile = &o;
+  if (meanwhile) return *meanwhile;
+  if (season && !factory_left && !hire_soon) return *season;
+  return std::nullopt;
 }
 
 void AutoPlayer::restart() {
   plan_.clear();
-  earnings_.clear();
   next_decision_ = 0;
 }
 
@@ -182,16 +209,18 @@ void AutoPlayer::decide(engine::Engine& engine) {
   auto click = [&](const char* name) { plan_.push_back({Press::How::click, name, std::nullopt}); };
 
   if (!record.新手引导已完成 || shown(engine, "点击进入游戏按钮")) {
-    next_decision_ = engine.time() + kTutorialSeconds;
+    // A returning player looks at the screen once it has settled: the offline earnings first.
+    next_decision_ = engine.time() + (record.新手引导已完成 ? kDecisionSeconds : kTutorialSeconds);
     for (const char* button : kTutorialButtons)
       if (shown(engine, button)) return click(button);
     return;
   }
   // A reward's pop-up is read and closed.
   if (shown(engine, "奖励确定按钮")) return click("奖励确定按钮");
-  // The offline earnings: the greedy player takes the doubled ones the panel offers.
+  // The offline earnings: the players who spend double them while the doubling is there to use.
   if (shown(engine, "离线收益按钮"))
-    return click(strategy_ == Strategy::greedy ? "离线收益按钮" : "离线收益关闭按钮");
+    return click(strategy_ != Strategy::idle && doubling_ready(engine) ? "离线收益按钮"
+                                                                       : "离线收益提升按钮");
   if (strategy_ == Strategy::idle) return;
 
   if (shown(engine, "任务完成")) {
@@ -207,9 +236,10 @@ void AutoPlayer::decide(engine::Engine& engine) {
     click(boost.entry);
     return click(boost.start);
   }
-  const double per_minute = earned_per_minute(engine.time());
-  if (auto offer = greedy_choice(current_offers(engine), record.金币(), per_minute,
-                                 kHirePatienceMinutes))
+  const double income = player::chain_pace(record).sales_per_minute;
+  const double reach = leave_at_ ? std::max(0.0, *leave_at_ - engine.time()) / 60
+                                 : std::numeric_limits<double>::infinity();
+  if (auto offer = greedy_choice(current_offers(engine), record.金币(), income, reach))
     plan_purchase(*offer);
 }
 

@@ -44,6 +44,9 @@ class StationWatch {
 
   // Finds the agents of the scene again (after a start, or when the map shows more of them).
   void find_agents(platform::engine::Engine& engine);
+  // The game has quit: its agents are gone with its engine, and none of the next run's is one
+  // of them, even where it sits at the same address.
+  void forget_agents() { agents_.clear(); }
   // One frame of dt seconds: each agent's phase, and the rounds finished since the last frame.
   void observe(float dt);
 

@@ -13,10 +13,10 @@ namespace {
 
 constexpr std::array kAreas = {"种植区", "生产区", "管理区"};
 
-std::string task_name(std::int32_t id) {
+const 任务定义* task_of(std::int32_t id) {
   for (const 任务定义& task : 任务配置表::任务列表)
-    if (task.id == id) return task.name;
-  return "";
+    if (task.id == id) return &task;
+  return nullptr;
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void Timeline::check_milestones(double played) {
   const PlayerData& record = GameGlobal::当前角色;
   const std::int32_t season = GameGlobal::career.season;
   if (seasons_.empty() || seasons_.back().season != season)
-    seasons_.push_back({season, seasons_.empty() ? 0 : played, {}, {}, {}, {}});
+    seasons_.push_back({season, seasons_.empty() ? 0 : played, {}, {}, {}, {}, {}});
   Season& now = seasons_.back();
   for (const char* area : kAreas) {
     const Technological* state = record.科技数据.find(area);
@@ -47,7 +47,11 @@ void Timeline::check_milestones(double played) {
     for (std::int32_t level = 1; level <= state->等级; ++level) levels.try_emplace(level, played);
   }
   for (std::int32_t star = 1; star <= record.当前星级; ++star) now.stars.try_emplace(star, played);
-  for (std::int32_t id : record.已完成任务ID) now.tasks_reached.try_emplace(id, played);
+  for (std::int32_t id : record.已完成任务ID) {
+    if (!now.tasks_reached.try_emplace(id, played).second) continue;
+    if (const 任务定义* row = task_of(id))
+      now.task_rewards[id] = static_cast<double>(row->reward) * GameGlobal::earnings_multiplier();
+  }
   for (std::int32_t id : record.已领取奖励任务ID) now.tasks_claimed.try_emplace(id, played);
 }
 
@@ -64,7 +68,11 @@ Json Timeline::milestones() const {
     for (const auto& [star, seconds] : first.stars)
       stars.push_back({{"star", star}, {"seconds", seconds}});
     for (const auto& [id, seconds] : first.tasks_reached) {
-      Json task = {{"id", id}, {"name", task_name(id)}, {"reached_seconds", seconds}};
+      const 任务定义* row = task_of(id);
+      Json task = {{"id", id},
+                   {"name", row ? row->name : std::string()},
+                   {"reward", first.task_rewards.contains(id) ? first.task_rewards.at(id) : 0.0},
+                   {"reached_seconds", seconds}};
       if (auto claimed = first.tasks_claimed.find(id); claimed != first.tasks_claimed.end())
         task["claimed_seconds"] = claimed->second;
       tasks.push_back(std::move(task));

@@ -25,9 +25,10 @@ class Timeline {
   void observe(double played, double sales);
 
   const std::vector<Sample>& samples() const { return samples_; }
-  // The first season seen: area -> level -> seconds; star -> seconds; task id -> seconds
-  // reached and claimed. Then "seasons": for each season seen, when it started and when each of
-  // its stars came, in seconds of play and of the season.
+  // The first season seen: area -> level -> seconds; star -> seconds; task id -> its name, the
+  // reward it paid when reached (raised by fame and the managers, as the game pays it) and the
+  // seconds it was reached and claimed. Then "seasons": for each season seen, when it started
+  // and when each of its stars came, in seconds of play and of the season.
   nlohmann::ordered_json milestones() const;
 
  private:
@@ -38,6 +39,7 @@ class Timeline {
     std::map<std::string, std::map<std::int32_t, double>> area_levels;
     std::map<std::int32_t, double> stars;
     std::map<std::int32_t, double> tasks_reached;
+    std::map<std::int32_t, double> task_rewards;  // when reached
     std::map<std::int32_t, double> tasks_claimed;
   };
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/config_parser_manager.hpp"
+#include "data/price_history.hpp"
 #include "data/production_table.hpp"
 #include "data/season_table.hpp"
 #include "data/staff_table.hpp"
@@ -32,6 +33,7 @@ void ConfigParser::LoadAll(const platform::engine::ResourceStore& resources,
   push(std::make_unique<任务配置表>(), "Data/任务配置", "Data/任务配置.txt");
   push(std::make_unique<员工配置表>(), "Data/员工配置", "Data/员工配置.txt");
   push(std::make_unique<赛季配置表>(), "Data/赛季配置", "Data/赛季配置.txt");
+  push(std::make_unique<价格记录表>(), "Data/价格记录", "Data/价格记录.txt");
 
   ConfigParserManager::LoadAllFiles();
   ConfigParserManager::ErrorStr.insert(0, unreadable);
@@ -59,4 +61,5 @@ void ConfigParser::reset() {
   任务配置表::reset();
   员工配置表::reset();
   赛季配置表::reset();
+  价格记录表::reset();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
+#include "player/chain_model.hpp"
 #include "player/protected_keys.hpp"
 #include "player/record_json.hpp"
 #include "player/record_review.hpp"
@@ -95,7 +96,7 @@ double GameGlobal::获取离线收益() {
   const double away = 当前角色.离线时长;
   if (!(away > 0)) return 0;  // a clock set back (or nothing stored) earns nothing
   return std::min<double>(away, player::offline_cap_minutes(career)) * per_minute *
-         earnings_multiplier();
+         player::star_multiplier(当前角色.当前星级) * earnings_multiplier();
 }
 
 double GameGlobal::earnings_multiplier() {

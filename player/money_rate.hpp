@@ -1,29 +1,34 @@
 #pragma once
-// Money a minute over the last minute of game time, from a running total (the sales so far).
-// A sample a second is kept, in place: adding one every frame allocates nothing.
+// Money a minute over a window of game time, from a running total (the sales so far). A sample
+// a second is kept, in place: the room is taken once, so adding one every frame allocates
+// nothing.
 
-#include <array>
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 class MoneyRate {
  public:
-  static constexpr double window_seconds = 60;
-  // Shorter runs are not stretched to a minute from less than this: one early sale is no pace.
-  static constexpr double shortest_span_seconds = 20;
+  // The last minute, and no pace stretched to a minute from less than 20 s (one early sale is
+  // no pace).
+  MoneyRate() : MoneyRate(60, 20) {}
+  MoneyRate(double window_seconds, double shortest_span_seconds);
 
   void add(double time, double total);
   // 0 until two samples a moment apart are in.
   double per_minute() const;
 
- private:
-  static constexpr std::size_t kSlots = 64;  // a sample a second over the window, and spare
+  double window_seconds() const { return window_; }
+  double shortest_span_seconds() const { return shortest_span_; }
 
+ private:
   const std::pair<double, double>& at(std::size_t i) const {
-    return samples_[(first_ + i) % kSlots];
+    return samples_[(first_ + i) % samples_.size()];
   }
 
-  std::array<std::pair<double, double>, kSlots> samples_{};  // (game time, total), oldest first
+  double window_;
+  double shortest_span_;
+  std::vector<std::pair<double, double>> samples_;  // (game time, total), oldest first
   std::size_t first_ = 0;
   std::size_t count_ = 0;
   std::pair<double, double> latest_{};

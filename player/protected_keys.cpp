@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "data/price_history.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
 #include "player/career.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
+#include "player/ready_time.hpp"
 #include "player/record_review.hpp"
+#include "player/tables_migration.hpp"
 
 namespace player {
 
@@ -32,9 +35,25 @@ std::string career_problem(std::string_view text) {
   return review.usable() ? std::string() : "the stored career makes no sense: " + review.refusal;
 }
 
+// The tables' version beside the record: a whole number from 1 on.
+std::string tables_version_problem(std::string_view text) {
+  const std::string kept(text);
+  return stored_tables_version(&kept) == 价格记录表::kUnversioned && kept != "2"
+             ? "not a version of the tables"
+             : std::string();
+}
+
+// When something that rests after each use is back: seconds of UTC time.
+std::string ready_time_problem(std::string_view text) {
+  return ReadyTime::parse(text) ? std::string() : "not a time";
+}
+
 constexpr ProtectedKey kProtectedKeys[] = {
     {GameGlobal::kRecordKey, &record_problem},
     {GameGlobal::kCareerKey, &career_problem},
+    {kTablesVersionKey, &tables_version_problem},
+    {kDoublerReadyKey, &ready_time_problem},
+    {kDoubleIncomeReadyKey, &ready_time_problem},
 };
 
 }  // namespace

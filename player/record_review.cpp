@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/config_parser.hpp"
 #include "data/production_table.hpp"
-#include "data/task_table.hpp"
 #include "player/game_global.hpp"
 #include "player/record_json.hpp"
+#include "player/tables_migration.hpp"
 
 namespace player {
 
@@ -31,7 +32,8 @@ constexpr Count kCounts[] = {
     {"办公室装饰等级", &PlayerData::办公室装饰等级, 1},
     {"前台装饰等级", &PlayerData::前台装饰等级, 1},
     {"巧克力店装饰等级", &PlayerData::巧克力店装饰等级, 1},
-    {"当前星级", &PlayerData::当前星级, GameGlobal::最大星级},
+    // Stars past the top are shown as every star with the bars past their end.
+    {"当前星级", &PlayerData::当前星级, std::numeric_limits<std::int32_t>::max()},
 };
 
 struct Boost {
@@ -57,11 +59,6 @@ std::optional<std::pair<std::int32_t, std::int32_t>> levels_of(Tech tech) {
   // Not yet opened is a level of its own, with or without a row.
   if (range && data::starts_locked(tech)) range->first = 0;
   return range;
-}
-
-bool known_task(std::int32_t id) {
-  return std::any_of(任务配置表::任务列表.begin(), 任务配置表::任务列表.end(),
-                     [id](const 任务定义& task) { return task.id == id; });
 }
 
 // Walks the record once; with `fix` it also puts right what it lists as repairs.
@@ -124,20 +121,6 @@ void examine(const PlayerData& r, PlayerData* fix, RecordReview& review) {
         fmt::format("the boost \"{}\" is {}, out of reach; it goes back to 1", boost.name, value));
     if (fix) fix->*boost.member = 1;
   }
-
-  if (任务配置表::任务列表.empty() || !tables_to_judge_by()) return;
-  for (auto list : {&PlayerData::已完成任务ID, &PlayerData::已领取奖励任务ID}) {
-    const auto& ids = r.*list;
-    const auto unknown =
-        std::count_if(ids.begin(), ids.end(), [](auto id) { return !known_task(id); });
-    if (unknown == 0) continue;
-    const auto first =
-        *std::find_if(ids.begin(), ids.end(), [](auto id) { return !known_task(id); });
-    repair(
-        fmt::format("it holds {} task id{} the task table does not know ({}{}); they are dropped",
-                    unknown, unknown == 1 ? "" : "s", first, unknown == 1 ? "" : ", ..."));
-    if (fix) std::erase_if(fix->*list, [](auto id) { return !known_task(id); });
-  }
 }
 
 }  // namespace
@@ -150,10 +133,15 @@ void repair_record(PlayerData& record) {
   repair_with<PlayerData>(examine, record);
 }
 
-StoredRecord read_stored_record(std::string_view text) {
+StoredRecord read_stored_record(std::string_view text, std::optional<std::int32_t> tables_version) {
   StoredRecord out;
-  out.record = reviewed<PlayerData>(decode_record(text, &out.error), examine, "record",
-                                    out.repairs, out.error);
+  auto decoded = decode_record(text, &out.error);
+  if (!decoded) return out;
+  std::vector<std::string> caught_up;
+  if (tables_version && tables_to_judge_by() && review_record(*decoded).usable())
+    caught_up = catch_up_with_tables(*decoded, *tables_version).changes;
+  out.record = reviewed<PlayerData>(std::move(decoded), examine, "record", out.repairs, out.error);
+  if (out.record) out.repairs.insert(out.repairs.begin(), caught_up.begin(), caught_up.end());
   return out;
 }
 

@@ -3,10 +3,12 @@
 // it or keeps it as the last good copy. What can be put right is, as a player would expect
 // after an update of the tables: a technology the record lacks gets a new player's state, a
 // level above the tables' top comes down to it, a level below a technology's first row gets the
-// new player's level, a boost multiplier out of reach goes back to 1, task ids the task table
-// does not know are dropped. What cannot is refused: a negative level or count, money that is
-// negative or not a number. Checks against a table are left out while that table is empty.
+// new player's level, a boost multiplier out of reach goes back to 1. Task ids the task table
+// does not know, and a star count past the top, are kept as they are. What cannot is refused:
+// a negative level or count, money that is negative or not a number. Checks against a table
+// are left out while that table is empty.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,9 @@ struct StoredRecord {
   std::vector<std::string> repairs;
   std::string error;  // why not
 };
-StoredRecord read_stored_record(std::string_view text);
+// With the version of the tables it was stored under, the record is first brought up to the
+// shipped tables (player/tables_migration.hpp): levels above a new top are refunded.
+StoredRecord read_stored_record(std::string_view text,
+                                std::optional<std::int32_t> tables_version = std::nullopt);
 
 }  // namespace player

@@ -2,20 +2,22 @@
 """Writes assets/Data/生产配置表.txt and assets/Data/任务配置.txt from the balance below and
 prints how a greedy player progresses through it.
 
-    tools/balance_tables.py assets/Data
+    tools/balance_tables.py assets/Data [--report sim.json ...]
 
 The curve of the real game comes from `cocoa-factory simulate` (docs/balance.md), which plays
 the shipped tables: write them here, then measure them there. The progression model printed
-here is rough, not the game: each station's pace is fitted to what `simulate` measured on the
-map (a harvester's round is its harvest, its walk and 3 s; the far plots' harvesters walk five
-times as far; a plot's trees give 16 harvests per regrowth; a forklift trip is 13 s and 3680
-units, a truck circuit 8 s and 4580; an agent covers 10 x 数值 units per second; the pile
-loader fills 8.5 boxes a minute at most); a box makes 叉车容量 goods split over the open lines,
-and a truck sells one warehouse pile (at most the line's capacity) for
-load x (商品售价 + 牛奶巧克力). The player buys the cheapest step it can (a facility when that
-is cheaper), and raises an area as soon as every technology there is at its cap.
+here is rough, not the game: each station's pace is the one of player/chain_model.cpp, fitted to
+what the factory on the map does (a harvester's round is its harvest, a walk and a moment; the
+far plots' harvesters walk four times as far; a plot's trees give 922 harvests a minute over
+their regrowth; a forklift trip is 13.2 s and 3680 units, a truck circuit 6.1 s and 4846; an
+agent covers 10 x 数值 units per second; the pile loader fills 8.53 boxes a minute at most); a
+box makes 叉车容量 goods split over the open lines, and the trucks sell what the lines make, a
+little less near the balance of the two. The player buys the cheapest step it can (a facility
+when that is cheaper), and raises an area as soon as every technology there is at its cap.
 """
 
+import argparse
+import json
 import math
 import os
 import pathlib
@@ -47,25 +49,108 @@ FACILITIES = [20000, 15000, 40000, 30000, 50000, 500000, 5000000]  # cows, batte
 # How much faster prices grow than their listed factors. The harvester count, production lines
 # 2 and 3 and milk chocolate grow more gently than the rest: with the greedy player buying the
 # cheapest first, their late levels were the walls of the first day.
-STEEPNESS = 1.5
+STEEPNESS = 1.55
 # The levels that open from area level LATE_FROM on cost LATE times more for each area level
 # beyond it: the last area levels are the days of play, the first ones the hours.
 LATE_FROM = 7
-LATE = 2.4
+LATE = 1.4
 # ... up to this area level: the last one's levels, bought for the fifth star, cost no more.
 LATE_UNTIL = 9
-# What a level of the sale price or of milk chocolate adds to the price of a chocolate.
-PRICE_GROWTH = 1.12
+# What a level of the sale price or of milk chocolate adds to its part of the price of a
+# chocolate before their tails; milk chocolate grows faster, so that the two parts are about
+# equal where the tails begin.
+PRICE_GROWTH = {"商品售价": 1.12, "牛奶巧克力": 1.155}
 
-# What a plot's eight trees give in a minute is this over the seconds they take to regrow
-# (two harvests a tree); the pile loader fills about this many boxes a minute at most.
-TREE_HARVESTS = 960
-LOADER_BOXES = 8.5
-# The greedy player earns about this many times what the chain sells: double income most of the
-# time, and the investment whenever it is offered.
-BOOSTED = 2.2
+# The stations' paces (player/chain_model.cpp holds the same figures): a near harvester's round
+# is HARVEST_SHARE x its harvest + (NEAR_WALK + NEAR_WALK_PER x near ones) / speed + NEAR_REST;
+# a far one's HARVEST_SHARE x harvest + FAR_WALK / speed + FAR_REST; a plot's trees give
+# PLOT_HARVESTS over their regrowth + REGROWTH_EXTRA seconds a minute; the pile loader fills
+# LOADER_BOXES boxes a minute at most; near the balance of what the lines make and what the
+# trucks carry, the sales are the power mean of the two with BALANCE_LOSS's exponent (by lines).
+HARVEST_SHARE = 1.037
+NEAR_WALK, NEAR_WALK_PER, NEAR_REST = 56.3, 7.04, 0.68
+FAR_WALK, FAR_REST = 222, 11.1
+PLOT_HARVESTS, REGROWTH_EXTRA = 922, 20.9
+FORKLIFT_TRIP, FORKLIFT_STOP = 3680, 13.2
+TRUCK_CIRCUIT, TRUCK_STOP = 4846, 6.1
+LOADER_BOXES = 8.53
+BALANCE_LOSS = {1: 2.5, 2: 3, 3: 4.5}
+# The greedy player earns about this many times what the chain sells: the investment whenever it
+# is offered, double income when it is back from its rest.
+BOOSTED = 1.55
+
+# The sale price and milk chocolate go on past the other technologies at area level 10: the
+# days after the first are bought from them. From the tail's first level on each level adds
+# TAIL_GROWTH to the price and costs TAIL_GROWTH times the one before, so the waits stay level
+# instead of growing into walls; the tail ends where a price would pass the table's 32 bits.
+TAIL_FROM = {"商品售价": 27, "牛奶巧克力": 24}
+TAIL_GROWTH = 1.025
+# ... and its price grows a little slower than that, so that the waits do not creep up.
+TAIL_COST_GROWTH = 1.0245
+# The tail's first level costs this many times what the curve before it asks of its last.
+TAIL_SCALE = 1.0
+LARGEST_PRICE = 2 ** 31 - 1
 
 TECH = {}
+
+
+def tail(cost, start):
+    """`cost` up to level `start`, then from TAIL_SCALE times its last TAIL_GROWTH a level."""
+    def f(level):
+        if level <= start:
+            return cost(level)
+        return cost(start) * TAIL_SCALE * TAIL_COST_GROWTH ** (level - start)
+    f.tail_from = start
+    return f
+
+
+def price_value(name, first, level):
+    """PRICE_GROWTH a level up to the tail's start, TAIL_GROWTH after it."""
+    start = TAIL_FROM[name]
+    v = first * PRICE_GROWTH[name] ** (min(level, start) - 1) * TAIL_GROWTH ** max(0, level - start)
+    return round(v, 1) if v < 1000 else float(round(v))
+
+
+def money_unit(x):
+    """The step prices are rounded to: two significant figures, three from 10,000 on (the small
+    steps of the tail would round to equal prices); below 100 a multiple of 5."""
+    if x < 100:
+        return 5
+    return 10 ** (int(math.log10(x)) - (1 if x < 10000 else 2))
+
+
+def round_money(x):
+    unit = money_unit(x)
+    return int(round(x / unit) * unit) or unit
+
+
+def round_up_money(x):
+    """As round_money, never below x."""
+    unit = money_unit(x)
+    return int(math.ceil(x / unit) * unit)
+
+
+def late_factor(area_level):
+    return LATE ** max(0, min(area_level, LATE_UNTIL) - LATE_FROM)
+
+
+def tail_top(cost, start):
+    """The first level whose price would not fit the table: the tail's top."""
+    level = start
+    while round_money(cost(level) * late_factor(10)) <= LARGEST_PRICE:
+        level += 1
+    return level
+
+
+def short(v):
+    """As the screen writes amounts: 5800 reads 5.8K."""
+    if v < 1000:
+        return "%d" % v
+    return ("%.2f" % (v / 1000)).rstrip("0").rstrip(".") + "K"
+
+
+def coins(v):
+    return "%g" % v if v < 1000 else "{:,}".format(int(v))
 
 
 def tech(name, caps, value, cost, desc, unlock=None, unlock_cost=None, locked_desc=None):
@@ -109,7 +194,7 @@ tech("生长时间", list(range(1, 11)), lambda L: round(between(300, 140, 10)(L
 # capacities (a tenth of a third of their sum, at the sale price): these values make a minute
 # away pay about half a minute of sales at every stage (docs/balance.md).
 tech("货车容量", [2 * a for a in range(1, 11)], lambda L: round_money(125 * L ** 1.28),
-     geo(60, 1.45), lambda L, v: "While you are away, each truck counts for %d chocolates" % v)
+     geo(60, 1.45), lambda L, v: "While you are away, each truck counts for %s chocolates" % short(v))
 tech("货车数量", [1, 2, 2, 3, 4, 4, 5, 5, 6, 6], lambda L: L,
      geo(400, 3.8), lambda L, v: plural(v, "truck") + " on the road")
 tech("生产线1", [3 * a for a in range(1, 11)], lambda L: 14 + 9 * (L - 1),
@@ -124,54 +209,121 @@ tech("生产线3", [0] * 5 + [3 * (a - 5) for a in range(6, 11)], lambda L: 130 
 tech("搅拌机", [0] * 3 + [1] * 7, lambda L: L,
      geo(1, 1), lambda L, v: "The mixer turns beside the milk line",
      unlock=4, unlock_cost=20000, locked_desc="Build the mixer beside the milk line")
-tech("商品售价", [3 * a for a in range(1, 11)], lambda L: round(5 * PRICE_GROWTH ** (L - 1), 1),
-     geo(80, 1.33), lambda L, v: "Each chocolate sells for %g" % v)
+SALE_COST = tail(geo(80, 1.31), TAIL_FROM["商品售价"])
+MILK_COST = tail(geo(1200, 1.27), TAIL_FROM["牛奶巧克力"])
+PRICE_TOP = {"商品售价": tail_top(SALE_COST, TAIL_FROM["商品售价"]),
+             "牛奶巧克力": tail_top(MILK_COST, TAIL_FROM["牛奶巧克力"])}
+tech("商品售价", [3 * a for a in range(1, 10)] + [PRICE_TOP["商品售价"]],
+     lambda L: price_value("商品售价", 5, L),
+     SALE_COST, lambda L, v: "Each chocolate sells for %s" % coins(v))
 tech("工人移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(6, 8.5, 20)(L), 2),
      geo(60, 1.55), lambda L, v: "Harvesters walk at speed %g" % v)
 tech("叉车移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(10, 14, 20)(L), 2),
      geo(90, 1.55), lambda L, v: "Forklifts drive at speed %g" % v)
 tech("卡车移动速度", [2 * a for a in range(1, 11)], lambda L: round(between(8, 13, 20)(L), 2),
      geo(90, 1.55), lambda L, v: "Trucks drive at speed %g" % v)
-tech("牛奶巧克力", [0] + [3 * (a - 1) for a in range(2, 11)],
-     lambda L: round(3 * PRICE_GROWTH ** (L - 1), 1),
-     geo(2500, 1.28), lambda L, v: "Milk chocolate adds %g to the price of each chocolate" % v,
+tech("牛奶巧克力", [0] + [3 * (a - 1) for a in range(2, 10)] + [PRICE_TOP["牛奶巧克力"]],
+     lambda L: price_value("牛奶巧克力", 3, L),
+     MILK_COST,
+     lambda L, v: "Milk chocolate adds %s to the price of each chocolate" % coins(v),
      unlock=2, unlock_cost=2000,
      locked_desc="Open the milk-chocolate line: every chocolate sells for more")
 
-# Tasks: a technology level each; they are offered in the order the model reaches them.
-MILESTONES = [
-    ("采集速度", 2), ("生产线1", 2), ("叉车容量", 2), ("商品售价", 2), ("卡车移动速度", 2),
-    ("叉车移动速度", 2), ("货车容量", 3), ("人工数量", 2), ("工人移动速度", 3), ("生产线1", 5),
-    ("叉车数量", 2), ("采集速度", 5), ("商品售价", 5), ("叉车容量", 6), ("货车数量", 2),
-    ("叉车数量", 3), ("人工数量", 4), ("生长时间", 3), ("牛奶巧克力", 2), ("商品售价", 8),
-    ("卡车移动速度", 6), ("生产线2", 2), ("生产线1", 12), ("货车数量", 3), ("人工数量", 5),
-    ("采集速度", 12), ("叉车数量", 4), ("牛奶巧克力", 8), ("商品售价", 15), ("生产线2", 9),
-    ("货车数量", 4), ("叉车容量", 15), ("叉车移动速度", 12), ("人工数量", 7), ("生产线3", 2),
-    ("叉车数量", 5), ("牛奶巧克力", 15), ("商品售价", 24), ("货车数量", 5), ("生产线3", 8),
-    ("人工数量", 9), ("采集速度", 24), ("货车数量", 6), ("生产线1", 30), ("商品售价", 30),
-    ("叉车数量", 6), ("牛奶巧克力", 27), ("人工数量", 10),
+# Tasks: a technology level each, offered in the order a player reaches them. A task keeps
+# its id for good: records keep the ids of the tasks reached and claimed, so a new task takes
+# the next free id and a shipped one is never renumbered nor given another meaning.
+TASKS = [
+    (1, "采集速度", 2),
+    (2, "生产线1", 2),
+    (3, "叉车容量", 2),
+    (4, "商品售价", 2),
+    (5, "卡车移动速度", 2),
+    (6, "叉车移动速度", 2),
+    (7, "货车容量", 3),
+    (8, "人工数量", 2),
+    (9, "工人移动速度", 3),
+    (10, "采集速度", 5),
+    (11, "叉车数量", 2),
+    (12, "生产线1", 5),
+    (13, "商品售价", 5),
+    (14, "叉车容量", 6),
+    (15, "生长时间", 3),
+    (16, "货车数量", 2),
+    (17, "叉车数量", 3),
+    (18, "人工数量", 4),
+    (19, "采集速度", 12),
+    (20, "牛奶巧克力", 2),
+    (21, "商品售价", 8),
+    (22, "卡车移动速度", 6),
+    (23, "生产线2", 2),
+    (24, "生产线1", 12),
+    (25, "货车数量", 3),
+    (26, "叉车数量", 4),
+    (27, "人工数量", 5),
+    (28, "叉车容量", 15),
+    (29, "货车数量", 4),
+    (30, "牛奶巧克力", 8),
+    (31, "商品售价", 15),
+    (32, "叉车数量", 5),
+    (33, "生产线2", 9),
+    (34, "叉车移动速度", 12),
+    (35, "人工数量", 7),
+    (36, "生产线3", 2),
+    (37, "货车数量", 5),
+    (38, "牛奶巧克力", 15),
+    (39, "采集速度", 24),
+    (40, "叉车数量", 6),
+    (41, "生产线3", 8),
+    (42, "商品售价", 24),
+    (43, "人工数量", 9),
+    (44, "货车数量", 6),
+    (45, "生产线1", 30),
+    (46, "人工数量", 10),
+    (47, "商品售价", 30),
+    (48, "牛奶巧克力", 27),
 ]
-REWARD_SECONDS = 90
+# Past the first hour every level is a goal of its own, so that something new comes with each
+# purchase. These tasks take ids made of the technology and the level (1000 x its place in
+# TASK_TECHS + the level), so that no id ever means another task when the tables change: a new
+# level gets a new id, and the ids above keep theirs.
+TASK_TECHS = ["商品售价", "牛奶巧克力", "采集速度", "人工数量", "叉车容量", "叉车数量", "生长时间",
+              "货车容量", "货车数量", "生产线1", "生产线2", "生产线3", "工人移动速度", "叉车移动速度",
+              "卡车移动速度"]
+# The first level of each that is a task: the levels that open from area level 5 on.
+TASKS_FROM_AREA_LEVEL = 7
 
 
-def round_money(x):
-    """Two significant figures; below 100 to a multiple of 5."""
-    if x < 100:
-        return int(round(x / 5.0) * 5) or 5
-    unit = 10 ** (int(math.log10(x)) - 1)
-    return int(round(x / unit) * unit)
+def level_tasks():
+    shipped = {(t[1], t[2]) for t in TASKS}
+    out = []
+    for place, name in enumerate(TASK_TECHS, 1):
+        caps = TECH[name]["caps"]
+        first = caps[TASKS_FROM_AREA_LEVEL - 2] + 1
+        out += [(1000 * place + level, name, level) for level in range(first, caps[-1] + 1)
+                if (name, level) not in shipped]
+    return out
+
+
+TASKS += level_tasks()
+# A reward is worth this many minutes of the income a player has when reaching the task (the
+# HUD's rate): claiming is always worth the tap.
+REWARD_MINUTES = 4.5
+
+
 
 
 def rows():
     """(area, tech, description, level, value, cost, cap, area, area level) in file order:
     per technology and area level, the levels that open there (the first one carries the cap
-    the game reads for that area level); an area level that opens none repeats the top row."""
+    the game reads for that area level); an area level that opens none repeats the top row.
+    A level never costs less than the one before it."""
     out = []
     for area in AREAS:
         for name in ORDER[area]:
             t = TECH[name]
             top = t["caps"][-1]
             level = 0 if t["unlock"] else 1
+            costs = {}
             for area_level in range(t["unlock"] or 1, 11):
                 cap = t["caps"][area_level - 1]
                 levels = list(range(level, cap + 1)) or [level - 1]
@@ -182,9 +334,15 @@ def rows():
                                     area, area_level))
                         continue
                     v = t["value"](L)
-                    late = LATE ** max(0, min(area_level, LATE_UNTIL) - LATE_FROM)
-                    cost = 0 if L >= top else round_money(t["cost"](L) * late)
-                    out.append((area, name, t["desc"](L, v), L, v, cost, cap, area, area_level))
+                    if L not in costs:
+                        cost = 0 if L >= top else round_money(t["cost"](L) * late_factor(area_level))
+                        below = costs.get(L - 1, 0)
+                        if 0 < cost <= below:
+                            cost = below + money_unit(below)
+                        assert cost <= LARGEST_PRICE, "%s level %d costs %d: past the table's 32 bits" % (
+                            name, L, cost)
+                        costs[L] = cost
+                    out.append((area, name, t["desc"](L, v), L, v, costs[L], cap, area, area_level))
     return out
 
 
@@ -206,23 +364,27 @@ def simulate(table):
         return value[n][level[n]][0]
 
     def income():
-        """Coins a second, from the stations' paces measured on the map with `simulate`."""
-        h, w, R = val("采集速度") * 7, val("工人移动速度"), val("生长时间")
+        """Coins a second, from the stations' paces of player/chain_model.cpp."""
+        h, w, R = val("采集速度") * 7 * HARVEST_SHARE, val("工人移动速度"), val("生长时间")
         plots = min(area["种植区"], 4)
         hired = HIRING_ORDER[:int(val("人工数量"))]
         near = sum(1 for n in hired if n <= 8)
         far = len(hired) - near if plots >= 3 else 0
-        harvests = min(near * 60 / (h + (19 + 6 * near) / w + 3.1),
-                       min(plots, 2) * TREE_HARVESTS / (R + 10))
+        regrowth = R + REGROWTH_EXTRA
+        harvests = min(near * 60 / (h + (NEAR_WALK + NEAR_WALK_PER * near) / w + NEAR_REST),
+                       min(plots, 2) * PLOT_HARVESTS / regrowth)
         if far:
-            harvests += min(far * 60 / (h + 264 / w + 3), (plots - 2) * TREE_HARVESTS / (R + 10))
-        forklifts = val("叉车数量") * 60 / (3680 / (10 * val("叉车移动速度")) + 13.2)
+            harvests += min(far * 60 / (h + FAR_WALK / w + FAR_REST),
+                            (plots - 2) * PLOT_HARVESTS / regrowth)
+        forklifts = val("叉车数量") * 60 / (FORKLIFT_TRIP / (10 * val("叉车移动速度")) +
+                                          FORKLIFT_STOP)
         boxes = min(harvests / 2, forklifts, LOADER_BOXES)
-        lines = [n for n in ("生产线1", "生产线2", "生产线3") if level[n] > 0]
-        goods = boxes * (val("叉车容量") // len(lines)) * len(lines)
-        trucks = min(LOADER_BOXES, val("货车数量") * 60 / (4580 / (10 * val("卡车移动速度")) + 7.8))
-        room = sum(val(n) for n in lines) / len(lines)
-        sold = trucks * min(goods / trucks, room)
+        lines = 3 if level["生产线3"] else 2 if level["生产线2"] else 1
+        made = boxes * (val("叉车容量") // lines) * lines
+        trucks = val("货车数量") * 60 / (TRUCK_CIRCUIT / (10 * val("卡车移动速度")) + TRUCK_STOP)
+        room = sum(val(n) for n in ("生产线1", "生产线2", "生产线3") if level[n] > 0) / lines
+        k = BALANCE_LOSS[lines]
+        sold = (made ** -k + (trucks * room) ** -k) ** (-1 / k) if made and trucks else 0
         return sold * (val("商品售价") + val("牛奶巧克力")) / 60
 
     while True:
@@ -282,19 +444,61 @@ def write_production(path, table):
                                area_name, str(area_level)]) + "\n")
 
 
-def write_tasks(path, reached):
+def reach_from_report(path):
+    """(technology, level) -> (second reached, income a minute then) from a `simulate` report:
+    the income is the mean of the five minutes before, what the HUD shows."""
+    with open(path, encoding="utf-8") as f:
+        report = json.load(f)
+    samples = report["samples"]
+    reached = {}
+    for p in report["purchases"]:
+        if p["kind"] not in ("level", "unlock") or (p["name"], p["level"]) in reached:
+            continue
+        minute = p["seconds"] / 60
+        recent = [s["income_per_minute"] for s in samples if minute - 5 <= s["minute"] <= minute]
+        reached[(p["name"], p["level"])] = (p["seconds"], sum(recent) / max(1, len(recent)))
+    last = sum(s["income_per_minute"] for s in samples[-30:]) / max(1, len(samples[-30:]))
+    return reached, report["seconds"], last
+
+
+def check_tasks():
+    ids = [t[0] for t in TASKS]
+    goals = [(t[1], t[2]) for t in TASKS]
+    assert len(set(ids)) == len(ids), "a task id is used twice"
+    assert len(set(goals)) == len(goals), "two tasks ask for the same level"
+    assert all(level < 1000 for _, _, level in TASKS), "a level past what a task id can hold"
+
+
+def write_tasks(path, model, reports=()):
+    """Tasks in the order they are reached; rewards from the income then. With reports of the
+    real game, the times of the last and the highest income any of them reached the task with
+    (rewards move the times, so a task may come later in the next run); the model's for what
+    they do not reach."""
+    check_tasks()
+    reached = {}
+    for task in TASKS:
+        key = (task[1], task[2])
+        t, per_second = model[key]
+        reached[key] = (t, per_second * 60 * BOOSTED)
+    if reports:
+        runs = [reach_from_report(report) for report in reports]
+        for key in reached:
+            seen, end, last = runs[-1]
+            t, _ = seen.get(key, (end + reached[key][0], last))
+            income = max(r[0].get(key, (0, r[2]))[1] for r in runs)
+            reached[key] = (t, income)
     with open(path, "w") as f:
         f.write("//id\tarea\tareaTitle\tareaIndex\tname\tdescription\ttarget\ttargetIndex\t"
                 "targetParams\trewardType\treward\n")
         f.write("//Tasks in the order they are offered. targetIndex is the technology's place in "
-                "its area's list on the main screen.\n")
+                "its area's list on the main screen. An id keeps its task for good.\n")
         f.write("//Written by tools/balance_tables.py.\n")
         reward = 50
-        for task_id, (name, level) in enumerate(sorted(MILESTONES, key=lambda m: reached[m][0]), 1):
+        for task_id, name, level in sorted(TASKS, key=lambda t: reached[(t[1], t[2])][0]):
             area = AREA_OF[name]
             area_index, title = TITLES[area]
             # A later task never pays less than the one before it.
-            reward = max(reward, round_money(reached[(name, level)][1] * REWARD_SECONDS))
+            reward = max(reward, round_up_money(reached[(name, level)][1] * REWARD_MINUTES))
             f.write("\t".join(map(str, [
                 task_id, area, title, area_index, "%s Lv.%d" % (DISPLAY[name], level),
                 "Raise %s in the %s to level %d" % (DISPLAY[name], title, level), name,
@@ -302,11 +506,18 @@ def write_tasks(path, reached):
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "assets/Data")
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("folder", nargs="?", default="assets/Data")
+    parser.add_argument("--report", action="append", default=[],
+                        help="a `simulate --report` of these tables: the tasks' order and "
+                        "rewards follow the real game's times and income (several: the last "
+                        "one's times, the highest income of all)")
+    args = parser.parse_args()
+    folder = pathlib.Path(args.folder)
     table = rows()
     hours, upgrades, reached = simulate(table)
     write_production(folder / "生产配置表.txt", table)
-    write_tasks(folder / "任务配置.txt", reached)
+    write_tasks(folder / "任务配置.txt", reached, args.report)
     for hour, text in upgrades:
         print("%6.1fh  %s" % (hour, text))
     print("top of every area after %.1f hours of play" % hours)

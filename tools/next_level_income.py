@@ -6,9 +6,11 @@
 For each stage it plays the greedy player that long (`cocoa-factory simulate`), takes the record
 it stored, and then lets the idle player run the factory from that record, as it stands and
 with one technology one level higher (unlocked, for a locked one), each for the same game time;
-a next level that needs a higher area level is measured all the same and marked so. It prints, per stage, the stations of the chain (their shares of time at
-work and waiting) and a table of the sales a minute that each next level adds. Boosts are off
-in these runs, so the figures are the plain sales. docs/balance.md holds its output.
+a next level that needs a higher area level is measured all the same and marked so. It prints,
+per stage, the stations of the chain (their shares of time at work and waiting) and a table of
+the sales a minute that each next level adds in the factory, beside what the game's chain model
+(what the technology panel tells) says it adds. Boosts are off in these runs, so the figures are
+the plain sales. docs/balance.md holds its output.
 """
 
 import argparse
@@ -26,6 +28,8 @@ NAMES = {"采集速度": "Harvest Speed", "人工数量": "Harvesters", "叉车�
          "搅拌机": "Mixer", "商品售价": "Sale Price", "工人移动速度": "Worker Speed",
          "叉车移动速度": "Forklift Speed", "卡车移动速度": "Truck Speed", "牛奶巧克力": "Milk Chocolate"}
 WARM_UP_MINUTES = 5
+# As player/chain_model.hpp's kNoticeableShare.
+NOTICEABLE_SHARE = 0.005
 
 
 def simulate(game, assets, record, hours, strategy):
@@ -101,24 +105,31 @@ def main():
         base_report = simulate(args.game, args.assets, record, args.minutes / 60, "idle")
         base = sales_per_minute(base_report)
         levels = {a: record["科技数据"][a]["等级"] for a in AREAS}
+        model = base_report["chain_model"]
         print(f"\n### After {hours:g} h of greedy play: areas at {levels['种植区']}, "
-              f"{levels['生产区']} and {levels['管理区']}; {base:,.0f} a minute\n")
+              f"{levels['生产区']} and {levels['管理区']}; {base:,.0f} a minute "
+              f"(the model: {model['sales_per_minute']:,.0f}, held back by "
+              f"{model['bottleneck'].split('.')[1]})\n")
         print("| station | working | waiting for goods | waiting for room |")
         print("|---|---|---|---|")
         for name, work, goods, room in stations(base_report):
             print(f"| {name} | {work:.0%} | {goods:.0%} | {room:.0%} |")
-        print("\n| technology | next level | adds a minute | adds |")
-        print("|---|---|---|---|")
+        print("\n| technology | next level | adds a minute | adds | the model says |")
+        print("|---|---|---|---|---|")
         for tech, level, needs in next_levels(record, top, rows):
             if level is None:
-                print(f"| {NAMES[tech]} | at the top | | |")
+                print(f"| {NAMES[tech]} | at the top | | | |")
                 continue
             changed = json.loads(json.dumps(record))
             changed["科技数据"][tech] = {"等级": level, "解锁状态": True}
             gain = sales_per_minute(simulate(args.game, args.assets, changed,
                                              args.minutes / 60, "idle")) - base
             when = f" (area Lv.{needs})" if needs else ""
-            print(f"| {NAMES[tech]} | {level}{when} | {gain:+,.0f} | {gain / base:+.1%} |")
+            said = model["next_levels"].get(tech)
+            # What the panel tells: a gain under half a per cent of the sales reads as none.
+            noticeable = max(0.5, NOTICEABLE_SHARE * model["sales_per_minute"])
+            said = "" if said is None else ("no gain now" if said < noticeable else f"{said:+,.0f}")
+            print(f"| {NAMES[tech]} | {level}{when} | {gain:+,.0f} | {gain / base:+.1%} | {said} |")
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include "platform/engine/builtin_components.hpp"
 #include "platform/ui/list.hpp"
 #include "platform/ui/ui_panel.hpp"
+#include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/staff.hpp"
 #include "player/technology_offers.hpp"
@@ -148,12 +149,19 @@ void AffordabilityCues::read_offers(const PlayerData& record, const player::Care
                                     const platform::ui::Strings& strings) {
   changed_ = false;
   tutorial_done_ = record.新手引导已完成;
+  const double sales = player::chain_pace(record).sales_per_minute;
   for (Row& row : rows_) {
     const auto offer = player::technology_offer(record, row.tech);
     row.price = offer ? std::optional(offer->price) : std::nullopt;
-    if (row.value)
-      row.value->set_text(tech_values::current_and_next(row.tech, record.科技数据.level(row.tech),
-                                                        offer.has_value(), strings));
+    row.adds =
+        offer && player::noticeable(player::next_level_gain(record, row.tech).value_or(0), sales);
+    if (!row.value) continue;
+    const bool no_gain = offer && !row.adds && !no_gain_text_.empty();
+    row.value->set_muted(no_gain);
+    row.value->set_text(no_gain ? no_gain_text_
+                                : tech_values::current_and_next(row.tech,
+                                                                record.科技数据.level(row.tech),
+                                                                offer.has_value(), strings));
   }
   for (Area& a : areas_) a.can_rise = player::area_can_rise(record, a.area);
   for (Spot& s : spots_)
@@ -165,7 +173,7 @@ void AffordabilityCues::show(double money) {
   money_shown_ = money;
   for (Area& a : areas_) a.affordable = a.can_rise;
   for (const Row& row : rows_) {
-    const bool affordable = row.price && *row.price <= money;
+    const bool affordable = row.price && *row.price <= money && row.adds;
     set_shown(row.badge, affordable);
     if (affordable) areas_[data::index(data::area_of(row.tech))].affordable = true;
   }

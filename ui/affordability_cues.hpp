@@ -4,6 +4,8 @@
 // spots of the map, on each manager's card and the staff tab; the panel's buy buttons, the
 // managers' hire buttons and the unlock panel's accept button muted, their price in another
 // colour, while the money is short. Each row also shows its value now and after the next level.
+// A level that would add nothing to the sales now (the chain's slowest station is elsewhere)
+// gets no badge for being affordable, and its row says so.
 //
 // The offers (what is for sale and at what price) are read anew only when a level, an unlock,
 // a facility, a manager or the tutorial's end changed; a change of money alone only compares it
@@ -53,6 +55,9 @@ class AffordabilityCues {
   void set_panel_price(std::optional<double> price);
   void set_unlock_price(std::optional<double> price);
 
+  // What a row that would add nothing to the sales now says instead of its values.
+  void set_no_gain_text(std::string text) { no_gain_text_ = std::move(text); }
+
   // For tests and the HUD: whether anything of an area can be bought or raised now.
   bool area_has_offer(data::Tech area) const;
 
@@ -63,6 +68,7 @@ class AffordabilityCues {
     Component* badge = nullptr;
     Component* value = nullptr;
     std::optional<double> price;  // of its next level or its unlock, when for sale
+    bool adds = false;            // the next level would raise the sales now
   };
   struct Area {
     data::Tech area = data::Tech::种植区;
@@ -109,6 +115,7 @@ class AffordabilityCues {
   FacilityPrice facility_price_ = nullptr;
   PricedButton panel_;
   PricedButton unlock_;
+  std::string no_gain_text_;
   bool tutorial_done_ = false;
   bool changed_ = true;
   Fingerprint read_at_{};

@@ -49,9 +49,9 @@ std::string value_at(data::Tech tech, std::int32_t level, const platform::ui::St
 std::string current_and_next(data::Tech tech, std::int32_t level, bool can_rise,
                              const platform::ui::Strings& strings) {
   const std::string next = can_rise ? value_at(tech, level + 1, strings) : std::string();
-  if (level <= 0) return next.empty() ? std::string() : "→ " + next;
+  if (level <= 0) return next.empty() ? std::string() : std::string(kArrow.substr(2)) + next;
   const std::string now = value_at(tech, level, strings);
-  return next.empty() ? now : now + " → " + next;
+  return next.empty() ? now : now + std::string(kArrow) + next;
 }
 
 }  // namespace tech_values

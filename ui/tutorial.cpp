@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "chain/factory/screen_hooks.hpp"
 #include "chain/factory/truck_delivery_point.hpp"
+#include "data/production_table.hpp"
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/technology_offers.hpp"
@@ -109,11 +112,15 @@ void UI_引导::frame(const glm::vec3& rig_position) {
 void UI_引导::第二步() {
   frame(GameGlobal::摄像机种植区位置);
 }
+// The panel opens on what step 4 buys, as step 8 does for step 9.
 void UI_引导::第三步() {
-  UI_Game::Ptr->点击类型("种植区");
+  UI_Game& screen = *UI_Game::Ptr;
+  screen.点击类型("种植区");
+  UI_Game::press_item(*screen.种植区列表, kStepFourItem);
   show_price("第四步");
 }
 void UI_引导::第四步() {
+  UI_Game::press_item(*UI_Game::Ptr->种植区列表, kStepFourItem);
   buy("引导文字5", "tutorial.text.5");
 }
 void UI_引导::第五步() {
@@ -178,6 +185,7 @@ void UI_引导::show_price(const char* button) {
 // the middle of the tutorial, or short of money). No floating message covers that page.
 void UI_引导::buy(const char* page_text, const char* words_after) {
   UI_Game& screen = *UI_Game::Ptr;
+  const auto gain = screen.selected_gain();
   const UI_Game::Purchase result = screen.buy_next_level();
   const std::string tech = screen.当前科技组件 ? screen.当前科技组件->title() : std::string();
   const platform::ui::Strings& strings = screen.strings();
@@ -187,10 +195,15 @@ void UI_引导::buy(const char* page_text, const char* words_after) {
       const auto bought = data::tech_named(screen._科技名);
       if (!bought) break;
       const std::int32_t level = GameGlobal::当前角色.科技数据.level(*bought);
+      // The level's own description says what it gives, in its unit.
+      const 生产定义* row = 生产配置表::row(*bought, level);
       said = screen.words(
           "tutorial.bought", fmt::arg("tech", tech), fmt::arg("level", level),
-          fmt::arg("change", tech_values::value_at(*bought, level - 1, strings) + " → " +
-                                 tech_values::value_at(*bought, level, strings)));
+          fmt::arg("now", row ? screen.phrase(row->描述)
+                              : tech_values::value_at(*bought, level, strings)));
+      if (gain)
+        said += " " + screen.words("tutorial.bought.gain",
+                                   fmt::arg("amount", screen_numbers::coins(*gain)));
       break;
     }
     case UI_Game::Purchase::at_cap:

@@ -26,7 +26,9 @@ class UI_引导 : public platform::engine::Component {
   static constexpr int kEndPage = 15;
   // The last page follows the demonstration truck's sale after this many seconds.
   static constexpr double kAfterDemonstrationSale = 2.5;
-  // Step 9 buys the item at this position of the production list.
+  // Step 4 buys the item at this position of the planting list (Forklift Load, which makes
+  // every box worth more from the first purchase on), step 9 the one of the production list.
+  static constexpr int kStepFourItem = 2;
   static constexpr int kStepNineItem = 2;
   // Where the delivery point shows while the demonstration truck drives: below the waiting
   // hint, clear of the side buttons.

@@ -187,7 +187,7 @@ void UI_Game::on_first_frame() {
   view.child("叉车加速按钮")->on_click().set<&UI_Game::开始叉车加速>(this);
   view.child("货车加速按钮")->on_click().set<&UI_Game::开始货车加速>(this);
   view.child("离线收益提升按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
-  view.child("离线收益按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(2); });
+  view.child("离线收益按钮")->on_click().set([this](ui::EventContext&) { collect_doubled(); });
 
   invoke_repeating("显示离线收益", 1, 1);
   auto* developer = view.child("GM弹出区域");

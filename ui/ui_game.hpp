@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -32,6 +33,7 @@
 #include "platform/ui/text_field.hpp"
 #include "player/money_rate.hpp"
 #include "ui/affordability_cues.hpp"
+#include "ui/bottleneck_sign.hpp"
 
 class PlayerData;
 class Tree;
@@ -60,10 +62,12 @@ class UI_Game : public platform::engine::Component {
   // Ptr back to none; tests start from here.
   static void reset() { Ptr = nullptr; }
 
-  // How long each boost lasts, and how long its entry button stays away after it ends.
+  // How long each boost lasts, and how long its entry button stays away after it ends. Double
+  // income rests half an hour, kept beside the record so that a restart does not cut it short:
+  // it is worth starting when the player will be watching, not whenever it shows.
   static constexpr float kDoubleIncomeSeconds = 300;
   static constexpr float kSpeedBoostSeconds = 100;
-  static constexpr double kDoubleIncomeCoolDown = 60;
+  static constexpr double kDoubleIncomeCoolDown = 30 * 60;
   static constexpr double kSpeedBoostCoolDown = 200;
   static constexpr double kInvestmentCoolDown = 360;
   // The investment pays this many minutes of the offline earnings.
@@ -123,6 +127,8 @@ class UI_Game : public platform::engine::Component {
   // Stars and offline earnings.
   void 星级初始化();
   void 升星();
+  // The star count caught up with the star rules after a purchase, redrawn when it rose.
+  bool award_stars();
   void 显示离线收益();
   void 收取离线收益(std::int32_t rate);
 
@@ -148,6 +154,9 @@ class UI_Game : public platform::engine::Component {
   // Buys the selected technology's next level as the upgrade button does, saying nothing: no
   // level above the cap of the area level, nothing without the money.
   Purchase buy_next_level();
+  // What the selected technology's next level would add to the sales a minute now; none when
+  // a player would not notice it.
+  std::optional<double> selected_gain() const;
 
   // A text that reaches the screen in English (a table's, a lower layer's) in the language of
   // the screen: the strings file's phrase of its shape, else the English itself, logged once.
@@ -178,6 +187,10 @@ class UI_Game : public platform::engine::Component {
   void show_start_view();
   // A short pop-up of a reward moment; one at a time, the next when it is closed.
   void show_reward(std::string icon, std::string title, std::string text);
+  // The sign over the map's slowest station.
+  const BottleneckSign& bottleneck_sign() const { return bottleneck_; }
+  // The preference keys under which the first-time hints note that they were seen.
+  static std::vector<std::string_view> first_time_hint_keys();
   // The price a map badge over an unlock spot answers to: what accept charges there; none once
   // it is all bought, or when the other spot of its pair stands for the group on sale.
   static std::optional<double> facility_price(std::int32_t index, const PlayerData& record);
@@ -315,6 +328,14 @@ class UI_Game : public platform::engine::Component {
   void remember_setting(std::string_view key, bool on);
   void next_reward();
   std::string time_away_text(double minutes) const;
+  void show_star_bonus();
+  void show_first_time_hints();
+  std::pair<std::string, bool> gain_text(data::Tech tech) const;
+  void tell_gain(std::optional<double> gain);
+  // The offline panel's doubled collection: a charge that comes back a while after its use.
+  double doubler_wait() const;
+  void collect_doubled();
+  void show_doubler();
 
   // The long game: managers and seasons, bound with the presentation.
   void bind_long_game(UiComponent& view);
@@ -326,13 +347,19 @@ class UI_Game : public platform::engine::Component {
   void show_season_goal();
 
   AffordabilityCues cues_;
-  MoneyRate income_;
+  BottleneckSign bottleneck_;
+  // The HUD's income: five minutes of sales, so that it does not jump with each truck.
+  MoneyRate income_{300, 120};
   std::string income_shown_;  // the amount the income text shows; none before a sale
   TextField* 收入文本 = nullptr;
   UiComponent* 离线收益说明 = nullptr;
   UiComponent* 投资说明 = nullptr;
+  UiComponent* 星级加成文本 = nullptr;
+  UiComponent* 下一颗星文本 = nullptr;
+  Button* 离线双倍按钮 = nullptr;
   platform::ui::Transition* 金币跳动 = nullptr;
   UiComponent* 科技下一级描述 = nullptr;
+  UiComponent* 科技收益文本 = nullptr;
   UiComponent* 满级文字 = nullptr;
   std::array<Button*, 3> area_tabs_{};
   Button* music_toggle_ = nullptr;
@@ -374,6 +401,7 @@ class UI_Game : public platform::engine::Component {
   UiComponent* season_panel_ = nullptr;
   Button* season_start_button_ = nullptr;
   std::array<std::int32_t, 5> season_shown_{-1};
+  double hints_wait_until_ = 0;    // game time: no hint covers a reveal the camera shows
   glm::vec3 start_rig_{0.0f};
   float start_size_ = 0;
 };

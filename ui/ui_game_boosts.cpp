@@ -2,14 +2,19 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "player/ready_time.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 namespace {
+
+constexpr player::ReadyTime kDoubleIncomeReady(player::kDoubleIncomeReadyKey);
+constexpr double kDoubleIncomeRest = UI_Game::kDoubleIncomeSeconds + UI_Game::kDoubleIncomeCoolDown;
 
 constexpr float kHarvestBoost = 1.75f;
 constexpr float kForkliftBoost = 1.25f;
@@ -54,6 +59,14 @@ void UI_Game::BUFF初始化() {
   采集加速显示按钮->set_visible(true);
   叉车加速显示按钮->set_visible(true);
   货车加速显示按钮->set_visible(true);
+  // Double income still resting from an earlier run comes back when its rest is over (a clock
+  // set back makes it wait no longer than one rest).
+  const double wait = std::min(
+      kDoubleIncomeReady.wait(engine().preferences(), engine().utc_now()), kDoubleIncomeRest);
+  if (wait > 0) {
+    视频激励显示按钮->set_visible(false);
+    invoke("视频激励显示按钮显示", wait);
+  }
 }
 
 std::string UI_Game::speed_boost_started() const {
@@ -61,6 +74,8 @@ std::string UI_Game::speed_boost_started() const {
 }
 
 void UI_Game::开始双倍收益() {
+  if (!GameGlobal::双倍收益)
+    kDoubleIncomeReady.rest(engine().preferences(), engine().utc_now(), kDoubleIncomeRest);
   GameGlobal::双倍收益 = true;
   视频激励BUFF显示(true, screen_numbers::duration(视频激励BUFF持续时间));
   飘字提示(words("message.double_income", fmt::arg("minutes", kDoubleIncomeSeconds / 60)));

@@ -10,6 +10,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/ui/transition.hpp"
 #include "player/game_global.hpp"
+#include "player/chain_model.hpp"
 #include "player/money_ledger.hpp"
 #include "player/technology_offers.hpp"
 #include "ui/camera_framing.hpp"
@@ -57,6 +58,7 @@ std::string UI_Game::words(std::string_view id) const {
 void UI_Game::bind_presentation(UiComponent& view) {
   收入文本 = view.child_as<TextField>("收入文本");
   科技下一级描述 = view.child("科技下一级描述");
+  科技收益文本 = view.child("科技收益文本");
   满级文字 = 科技满级图 ? 科技满级图->child("满级文字") : nullptr;
   for (std::size_t i = 0; i < kAreaNames.size(); ++i) {
     const std::string area = kAreaNames[i];
@@ -65,10 +67,18 @@ void UI_Game::bind_presentation(UiComponent& view) {
     if (area_tabs_[i]) area_tabs_[i]->on_click().set(open);
     if (Button* hud = view.child_as<Button>(area + "按钮")) hud->on_click().set(open);
   }
+  cues_.set_no_gain_text(words("tech.row.no_gain"));
   cues_.bind(view);
   cues_.bind_map(engine().scene(), &UI_Game::facility_price,
                  {english_words("tech.area.planting"), english_words("tech.area.production"),
                   english_words("tech.area.management")});
+  if (GameInit::Ptr) {
+    std::array<std::string, player::kStationCount> slowest;
+    for (std::size_t i = 0; i < slowest.size(); ++i)
+      slowest[i] = words("map.slowest", fmt::arg("station", words(player::station_id(
+                                                             static_cast<player::Station>(i)))));
+    bottleneck_.bind(engine().scene(), *GameInit::Ptr, std::move(slowest));
+  }
   for (std::size_t i = 0; i < coins_.size(); ++i)
     coins_[i].coin = view.child_as<Image>("飞金币" + std::to_string(i + 1));
   if (金币文本背景) {
@@ -82,6 +92,10 @@ void UI_Game::bind_presentation(UiComponent& view) {
     ok->on_click().set([this](ui::EventContext&) { next_reward(); });
   离线收益说明 = view.child("离线收益说明");
   投资说明 = view.child("投资说明");
+  星级加成文本 = view.child("星级加成文本");
+  下一颗星文本 = view.child("下一颗星文本");
+  离线双倍按钮 = view.child_as<Button>("离线收益按钮");
+  show_star_bonus();
   load_settings();
   bind_long_game(view);
   if (auto* camera = engine().main_camera(); camera && camera->object().parent()) {
@@ -99,12 +113,14 @@ void UI_Game::update_presentation() {
   if (new_second) {
     show_income();
     show_season();
+    show_first_time_hints();
+    bottleneck_.update(GameGlobal::当前角色);
   }
   move_coins();
 }
 
-// Income from the sales of the last minute; nothing before the first sale. The rate moves every
-// frame between sales, so the text is rewritten only when what it shows changes.
+// Income from the sales of the last five minutes; nothing before the first sale. The rate moves
+// every frame between sales, so the text is rewritten only when what it shows changes.
 void UI_Game::show_income() {
   if (!收入文本) return;
   const double rate = income_.per_minute();
@@ -152,7 +168,25 @@ void UI_Game::describe_selection(std::int32_t area_level, std::int32_t level, bo
     }
   }
   if (科技下一级描述) 科技下一级描述->set_text(next);
+  if (科技收益文本) {
+    const auto [text, gains] = price ? gain_text(*tech) : std::pair{std::string(), false};
+    科技收益文本->set_text(text);
+    科技收益文本->set_muted(!gains);
+  }
   cues_.set_panel_price(price);
+}
+
+// What the selected level would add now, as the chain's slowest station allows, and whether it
+// adds anything; a level that adds nothing says which station holds the chain back.
+std::pair<std::string, bool> UI_Game::gain_text(data::Tech tech) const {
+  const PlayerData& record = GameGlobal::当前角色;
+  const double gain = player::next_level_gain(record, tech).value_or(0);
+  const player::ChainPace pace = player::chain_pace(record);
+  if (player::noticeable(gain, pace.sales_per_minute))
+    return {words("tech.gain", fmt::arg("amount", screen_numbers::coins(gain))), true};
+  if (tech == data::Tech::货车容量) return {words("tech.gain.away"), false};
+  return {words("tech.gain.none", fmt::arg("station", words(player::station_id(pace.bottleneck)))),
+          false};
 }
 
 void UI_Game::show_area_tab(std::string_view area) {

@@ -3,10 +3,12 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 
 #include "data/production_table.hpp"
 #include "platform/engine/engine.hpp"
+#include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "ui/screen_numbers.hpp"
@@ -35,7 +37,6 @@ struct Facility {
   std::int32_t spot = 1;
 };
 
-constexpr std::string_view kStarRating = "unlock.decoration";
 
 std::optional<Facility> facility(std::int32_t index, const PlayerData& record) {
   switch (index) {
@@ -54,22 +55,14 @@ std::optional<Facility> facility(std::int32_t index, const PlayerData& record) {
       return Facility{"unlock.battery.2", GameGlobal::解锁电池组2金币,
                       &PlayerData::晾晒场电池组等级, 2, index - 2};
     case 5:
-      return Facility{kStarRating, GameGlobal::办公室装修, &PlayerData::办公室装饰等级, 1};
+      return Facility{"unlock.office", GameGlobal::办公室装修, &PlayerData::办公室装饰等级, 1};
     case 6:
-      return Facility{kStarRating, GameGlobal::前台装修, &PlayerData::前台装饰等级, 1};
+      return Facility{"unlock.front_desk", GameGlobal::前台装修, &PlayerData::前台装饰等级, 1};
     case 7:
-      return Facility{kStarRating, GameGlobal::巧克力店装修, &PlayerData::巧克力店装饰等级, 1};
+      return Facility{"unlock.shop", GameGlobal::巧克力店装修, &PlayerData::巧克力店装饰等级, 1};
     default:
       return std::nullopt;
   }
-}
-
-// The fifth star comes with the purchase that brings the whole factory to its top, once.
-void award_full_factory_star(UI_Game& screen, bool was_full) {
-  PlayerData& record = GameGlobal::当前角色;
-  if (was_full || !record.工厂全部满级()) return;
-  record.当前星级 += 1;
-  screen.升星();
 }
 
 // A planting plot that an area level opens: the effect shown while it opens (the camera frames
@@ -198,7 +191,18 @@ void UI_Game::technology_bought(std::string_view sound) {
 }
 
 void UI_Game::科技升级() {
-  if (buy_next_level() == Purchase::short_of_money) tell_short_of_money();
+  const auto gain = selected_gain();
+  switch (buy_next_level()) {
+    case Purchase::short_of_money:
+      tell_short_of_money();
+      break;
+    case Purchase::bought:
+      tell_gain(gain);
+      break;
+    case Purchase::at_cap:
+    case Purchase::nothing:
+      break;
+  }
 }
 
 UI_Game::Purchase UI_Game::buy_next_level() {
@@ -210,11 +214,10 @@ UI_Game::Purchase UI_Game::buy_next_level() {
   const 生产定义* at_area = 生产配置表::通过区域等级查找(_区域名称, _科技名, level_of(_区域名称));
   if (state->等级 >= (at_area ? at_area->等级上限 : 0)) return Purchase::at_cap;
   if (record.金币() < price) return Purchase::short_of_money;
-  const bool was_full = record.工厂全部满级();
   state->等级 += 1;
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
-  award_full_factory_star(*this, was_full);
+  award_stars();
   if (GameInit::Ptr) GameInit::Ptr->刷新任务进度(_区域名称, _科技名);
   主页任务显示();
   GameGlobal::Save();
@@ -229,14 +232,33 @@ void UI_Game::科技解锁() {
   const double price = 当前科技数据->消耗金币();
   Technological* state = record.科技数据.find(_科技名);
   if (!can_afford(price) || !state) return;
-  const bool was_full = record.工厂全部满级();
+  const auto gain = selected_gain();
   state->解锁状态 = true;
   state->等级 += 1;
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
-  award_full_factory_star(*this, was_full);
+  award_stars();
   GameGlobal::Save();
   technology_bought("unlock");
+  tell_gain(gain);
+}
+
+// What the selected technology's next level (or its unlock) would add to the sales now, when a
+// player would notice it.
+std::optional<double> UI_Game::selected_gain() const {
+  const auto tech = data::tech_named(_科技名);
+  if (!tech) return std::nullopt;
+  const PlayerData& record = GameGlobal::当前角色;
+  const auto gain = player::next_level_gain(record, *tech);
+  if (!gain || !player::noticeable(*gain, player::chain_pace(record).sales_per_minute))
+    return std::nullopt;
+  return gain;
+}
+
+// A purchase that raised the sales says by how much, so the player sees it pay.
+void UI_Game::tell_gain(std::optional<double> gain) {
+  if (gain)
+    飘字提示(words("purchase.added", fmt::arg("amount", screen_numbers::coins(*gain))));
 }
 
 void UI_Game::区域升级() {
@@ -247,19 +269,13 @@ void UI_Game::区域升级() {
   }
   Technological* area = record.科技数据.find(_区域名称);
   if (!area) return;
-  const bool was_full = record.工厂全部满级();
   area->等级 += 1;
   GameGlobal::Save();
   if (当前科技组件) 当前科技组件->on_click().call(当前科技组件);
 
   if (GameInit::Ptr) reveal(area->等级);
 
-  if (area->等级 == GameGlobal::区域最大等级) {
-    record.当前星级 += 1;
-    升星();
-    award_full_factory_star(*this, was_full);
-    GameGlobal::Save();
-  }
+  if (award_stars()) GameGlobal::Save();
 }
 
 // The part of the map that the new area level opens, if any, framed where the interface
@@ -278,6 +294,7 @@ void UI_Game::reveal(std::int32_t area_level) {
       set_active(world.*plot.effect, true);
       set_active(world.*plot.lock, false);
       invoke(plot.finished, kPlotRevealSeconds);
+      hints_wait_until_ = engine().time() + kPlotRevealSeconds + 1;
     }
   } else if (_区域名称 == "管理区" && area_level == 2) {
     set_active(world._牛奶厂锁, false);
@@ -285,6 +302,7 @@ void UI_Game::reveal(std::int32_t area_level) {
     if (auto* hammer = engine().instantiate(world.建筑锤子特效, world._牛奶厂位置.get()))
       hammer->set_local_position(glm::vec3(0));
     invoke("牛奶厂建筑结束", kMilkFarmBuildSeconds);
+    hints_wait_until_ = engine().time() + kMilkFarmBuildSeconds + 1;
   }
 }
 
@@ -373,7 +391,6 @@ std::optional<double> UI_Game::facility_price(std::int32_t index, const PlayerDa
 void UI_Game::接受解锁() {
   返回主界面();
   PlayerData& record = GameGlobal::当前角色;
-  const bool all_before = record.其他设施全部解锁();
   if (const auto bought = facility(unlockIndex, record)) {
     std::int32_t& level = record.*bought->level;
     if (level >= bought->top) {
@@ -387,10 +404,7 @@ void UI_Game::接受解锁() {
       stage().play_sound("unlock");
     }
   }
-  if (!all_before && record.其他设施全部解锁()) {
-    record.当前星级 += 1;
-    升星();
-  }
+  award_stars();
   刷新数据();
   if (GameInit::Ptr) GameInit::Ptr->刷新游戏数据();
   GameGlobal::Save();

@@ -183,6 +183,9 @@ class GameInit : public platform::engine::Component {
   void settle_career();
   void keep_before_repair(std::string_view key, std::string_view what, const std::string& stored,
                           const std::vector<std::string>& repairs);
+  // The version of the tables the stored record was last brought up to, kept beside it.
+  std::int32_t stored_tables_version();
+  void note_tables_version();
   void shut_down();
 
   // Some copy held a record; the newest usable one, when any.

@@ -7,12 +7,14 @@
 #include <optional>
 #include <string>
 
+#include "data/price_history.hpp"
 #include "platform/engine/engine.hpp"
 #include "player/career.hpp"
 #include "player/game_global.hpp"
 #include "player/protected_keys.hpp"
 #include "player/record_json.hpp"
 #include "player/record_review.hpp"
+#include "player/tables_migration.hpp"
 #include "world/game_init.hpp"
 
 namespace {
@@ -52,10 +54,22 @@ void GameInit::load_record() {
     record.Init();
     log.info("GameGlobal.当前角色.Init()");
     GameGlobal::store_record();
+    note_tables_version();
     return;
   }
   log.quiet_error("存在qiaokeli");
   record.Init();  // current until the stored one is settled
+}
+
+// The tables a stored record was last brought up to, kept beside it.
+std::int32_t GameInit::stored_tables_version() {
+  const auto text = engine().preferences().get(player::kTablesVersionKey);
+  return player::stored_tables_version(text ? &*text : nullptr);
+}
+
+void GameInit::note_tables_version() {
+  player::store_protected(engine().preferences(), player::kTablesVersionKey,
+                          std::to_string(价格记录表::kCurrentVersion), true);
 }
 
 void GameInit::settle_record() {
@@ -63,16 +77,18 @@ void GameInit::settle_record() {
   if (!record_found_) return;
   auto& log = engine().log();
   std::optional<player::StoredRecord> read;
-  if (stored_record_) read = player::read_stored_record(*stored_record_);
+  if (stored_record_) read = player::read_stored_record(*stored_record_, stored_tables_version());
   if (!read || !read->record) {
     // Each text there was kept aside as it was; a new record is stored at once, so that the
     // next start reads it.
     log.error("{}: no copy holds a record to play on; going on with a new record",
               GameGlobal::kRecordKey);
+    note_tables_version();
     GameGlobal::store_record();
     return;
   }
   make_current(std::move(*read->record), player::DateTime::from(engine().utc_now()));
+  note_tables_version();
   if (read->repairs.empty()) return;  // kept as it is stored, byte for byte
   keep_before_repair(GameGlobal::kRecordKey, "record", *stored_record_, read->repairs);
   GameGlobal::store_record();

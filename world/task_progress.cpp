@@ -1,5 +1,7 @@
 // The task rows' reached and rewarded flags, kept in line with the record's two id lists.
 
+#include <algorithm>
+
 #include "data/task_table.hpp"
 #include "player/game_global.hpp"
 #include "world/game_init.hpp"
@@ -31,15 +33,18 @@ void GameInit::start_again() {
   刷新游戏数据();
 }
 
-// Every matching task is checked, not only the current one, and an id is appended again on
-// every upgrade past its level; the flags come out the same.
+// Every matching task is checked, not only the current one. An id is kept once: with a task for
+// each of hundreds of levels, appending it again on every upgrade past its level would grow the
+// record with every purchase; the flags come out the same.
 void GameInit::刷新任务进度(std::string_view 区域名称, std::string_view 科技名称) {
   PlayerData& record = GameGlobal::当前角色;
   const Technological* technology = record.科技数据.find(科技名称);
+  auto& reached = record.已完成任务ID;
   for (const auto& task : 任务配置表::任务列表) {
     if (task.area == 区域名称 && task.target == 科技名称 && technology &&
-        technology->等级 >= task.targetParams) {
-      record.已完成任务ID.push_back(task.id);
+        technology->等级 >= task.targetParams &&
+        std::find(reached.begin(), reached.end(), task.id) == reached.end()) {
+      reached.push_back(task.id);
     }
   }
   刷新任务列表();

@@ -3,6 +3,7 @@
 #include "chain/factory/screen_hooks.hpp"
 #include "chain/raw/walking.hpp"
 #include "platform/engine/engine.hpp"
+#include "player/chain_model.hpp"
 #include "player/money_ledger.hpp"
 #include "world/game_init.hpp"
 
@@ -162,9 +163,10 @@ void 货车::开始交付() {
   PlayerData& record = GameGlobal::当前角色;
   const float price = record.商品售价() + record.牛奶巧克力价格();
   const float value = 当前货物量 * price;
-  // Fame and the managers raise what a load sells for.
-  std::int64_t money =
-      static_cast<std::int64_t>(static_cast<double>(value) * GameGlobal::earnings_multiplier());
+  // Stars, fame and the managers raise what a load sells for.
+  const double raised =
+      value * player::star_multiplier(record.当前星级) * GameGlobal::earnings_multiplier();
+  std::int64_t money = static_cast<std::int64_t>(raised);  // toward zero
   if (GameGlobal::双倍收益) money *= 2;
   GameGlobal::earn(static_cast<double>(money));
   MoneyLedger::current().sales += static_cast<double>(money);

@@ -210,6 +210,11 @@ std::optional<std::string> PreferenceStore::get(std::string_view key) const {
   return it->second;
 }
 
+PreferenceValues PreferenceStore::values() const {
+  std::lock_guard lock(mutex_);
+  return values_;
+}
+
 void PreferenceStore::set(std::string_view key, std::string_view value) {
   // What the next start could not read is not written over what it could.
   if (key.size() > kMaxPreferenceValueBytes || value.size() > kMaxPreferenceValueBytes) {

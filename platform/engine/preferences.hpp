@@ -66,6 +66,8 @@ class PreferenceStore {
   // returns the key.
   std::string add_numbered(std::string_view prefix, std::string_view value, std::size_t kept);
   std::optional<std::string> get(std::string_view key) const;
+  // Every value held: what a device keeps between two runs of the game.
+  PreferenceValues values() const;
   // A value of the copy before the newest, as it was at start-up (when the newest could be read
   // too), and what the log calls that copy.
   std::optional<std::string> earlier(std::string_view key) const;

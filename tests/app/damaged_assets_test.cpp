@@ -100,7 +100,7 @@ TEST_F(DamagedAssets, CheckTellsEveryKindAndTheGameStartsOnlyOnWhatItsScreensAnd
        [](auto& a) { truncate_half(a / "Data/生产配置表.txt"); }, "Data/生产配置表.txt", true},
       {"the production table cut at a line",
        [](auto& a) { truncate_half_at_a_line(a / "Data/生产配置表.txt"); },
-       "生产线2 has no row at area level", true},
+       " has no row ", true},
       {"a table missing", [](auto& a) { fs::remove(a / "Data/任务配置.txt"); }, "Data/任务配置.txt",
        true},
       {"a table with wrong rows",

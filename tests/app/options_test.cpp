@@ -53,6 +53,35 @@ TEST(Options, SimulateReadsItsOptionsAndLeavesTheDataFolderAlone) {
   EXPECT_EQ(defaults.options->log_level, platform::engine::LogLevel::info);
 }
 
+TEST(Options, TheCasualPlayerTakesItsSessionsTheirLengthTimesAndSpread) {
+  auto r = parse({"simulate", "--hours", "168", "--strategy", "casual", "--at", "7:30,12:00,21:45",
+                  "--session-minutes", "8", "--spread", "20", "--seed", "7"});
+  ASSERT_TRUE(r.options) << r.error;
+  const app::CasualPlan& plan = r.options->casual;
+  EXPECT_EQ(plan.sessions, 3) << "as many as --at gives";
+  EXPECT_EQ(plan.times_of_day(), (std::vector<double>{450, 720, 1305}));
+  EXPECT_DOUBLE_EQ(plan.minutes, 8);
+  EXPECT_DOUBLE_EQ(plan.spread_minutes, 20);
+  EXPECT_EQ(plan.seed, 7u);
+
+  // Without --at, the sessions are spread evenly over the waking day.
+  struct Case {
+    std::vector<std::string> args;
+    std::vector<double> times;
+  };
+  for (const Case& c : {Case{{}, {480, 648, 816, 984, 1152, 1320}},
+                        Case{{"--sessions", "1"}, {480}},
+                        Case{{"--sessions", "3"}, {480, 900, 1320}}}) {
+    std::vector<std::string> args = {"simulate", "--hours", "24", "--strategy", "casual"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    auto parsed = parse(args);
+    ASSERT_TRUE(parsed.options) << parsed.error;
+    EXPECT_EQ(parsed.options->casual.times_of_day(), c.times);
+    EXPECT_DOUBLE_EQ(parsed.options->casual.minutes, 5);
+    EXPECT_DOUBLE_EQ(parsed.options->casual.spread_minutes, 0);
+  }
+}
+
 TEST(Options, DefaultsToPlayWithTheUsersDataFolder) {
   auto r = parse({});
   ASSERT_TRUE(r.options);
@@ -167,7 +196,42 @@ TEST(Options, RejectsBadArgumentsWithOneLine) {
       {{"run", "--headless", "--seconds", "1", "--quality", "low"}, "--quality belongs to play"},
       {{"simulate"}, "simulate needs --hours H"},
       {{"simulate", "--hours", "0"}, "--hours needs a positive number, got \"0\""},
-      {{"simulate", "--hours", "1", "--strategy"}, "--strategy needs greedy or idle"},
+      {{"simulate", "--hours", "1", "--strategy"}, "--strategy needs greedy, idle or casual"},
+      {{"simulate", "--hours", "1", "--sessions", "3"},
+       "--sessions belongs to simulate --strategy casual"},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--away", "30"},
+       "the casual player is away between its sessions: no --away"},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--sessions", "0"},
+       "--sessions needs a whole number from 1 to 48, got \"0\""},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--sessions", "2.5"},
+       "--sessions needs a whole number from 1 to 48, got \"2.5\""},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--seed", "-1"},
+       "--seed needs a whole number from 0 to 4294967295, got \"-1\""},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--session-minutes", "0"},
+       "--session-minutes needs minutes above 0 and up to 720, got \"0\""},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--spread", "-5"},
+       "--spread needs minutes from 0 to 720, got \"-5\""},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--at", "12:00,08:00"},
+       "--at needs up to 48 times of day in order, as 08:00,12:30, got \"12:00,08:00\""},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--at", "24:00"},
+       "--at needs up to 48 times of day in order, as 08:00,12:30, got \"24:00\""},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--at", "8:5"},
+       "--at needs up to 48 times of day in order, as 08:00,12:30, got \"8:5\""},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--at", "08:00,"},
+       "--at needs up to 48 times of day in order, as 08:00,12:30, got \"08:00,\""},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--at", "08:00,12:00", "--sessions",
+        "3"},
+       "--sessions 3 and the 2 times of --at disagree"},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--at", "08:00,08:30",
+        "--session-minutes", "30"},
+       "sessions of 30 minutes at 08:00 and 08:30 overlap"},
+      // The last of a day and the first of the next.
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--at", "00:10,23:50",
+        "--session-minutes", "20"},
+       "sessions of 20 minutes at 23:50 and 00:10 overlap"},
+      {{"simulate", "--hours", "1", "--strategy", "casual", "--sessions", "48",
+        "--session-minutes", "30"},
+       "sessions of 30 minutes at 08:00 and 08:18 overlap"},
       {{"simulate", "--hours", "1", "--seconds", "5"},
        "simulate counts its time in --hours, not --seconds"},
       {{"simulate", "--hours", "1", "--script", "s.txt"},

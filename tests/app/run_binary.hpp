@@ -18,9 +18,11 @@ struct Outcome {
   std::string output;  // stdout and stderr together
 };
 
-// `environment` is put before the command ("NAME=value ...").
-inline Outcome run_binary(const std::string& args, const std::string& environment = "") {
-  std::string command = environment + " " + std::string(COCOA_BINARY) + " " + args + " 2>&1";
+// `environment` is put before the command ("NAME=value ..."); the game built with the tests
+// unless another is named.
+inline Outcome run_binary(const std::string& args, const std::string& environment = "",
+                          const std::string& binary = COCOA_BINARY) {
+  std::string command = environment + " " + binary + " " + args + " 2>&1";
   Outcome r{0, {}};
   FILE* pipe = ::popen(command.c_str(), "r");
   char buffer[4096];

@@ -5,10 +5,12 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "app/save_file.hpp"
 #include "app/simulate.hpp"
+#include "app/simulate_casual.hpp"
 #include "app/simulate_chart.hpp"
 #include "app/simulate_player.hpp"
 #include "data/config_parser.hpp"
@@ -218,7 +220,8 @@ TEST_F(Simulate, AtTheTopTheGreedyPlayerHiresThenStartsANewSeasonAndTheReportSay
   EXPECT_EQ(r["days"][0]["hires"], hires);
   EXPECT_EQ(r["days"][0]["seasons"], 1);
   EXPECT_EQ(r["days"][0]["purchases"].get<std::size_t>() + hires, r["purchases"].size());
-  EXPECT_EQ(r["record"]["当前星级"], 0);
+  // The record started over: the top factory's five stars are gone (a new one may have come).
+  EXPECT_LT(r["record"]["当前星级"].get<int>(), 2);
 }
 
 TEST_F(Simulate, BadArgumentsExitWithOneLine) {
@@ -232,7 +235,7 @@ TEST_F(Simulate, BadArgumentsExitWithOneLine) {
            Case{"simulate", "simulate needs --hours H"},
            Case{"simulate --hours soon", "--hours needs a positive number, got \"soon\""},
            Case{"simulate --hours 1 --strategy lazy",
-                "--strategy needs greedy or idle, got \"lazy\""},
+                "--strategy needs greedy, idle or casual, got \"lazy\""},
            Case{"simulate --hours 1 --away -5", "--away needs a positive number, got \"-5\""},
            Case{"run --headless --seconds 1 --plot p.svg", "--plot belongs to simulate"},
            Case{"simulate --hours 1 --from " + missing, "--from " + missing + ": cannot read it"},
@@ -246,47 +249,214 @@ TEST_F(Simulate, BadArgumentsExitWithOneLine) {
   }
 }
 
-TEST(SimulateChoice, ADueAreaLevelFirstThenTheCheapestWithinTheMoneyThenANewSeason) {
-  using app::Offer;
-  using Kind = Offer::Kind;
-  const Offer level{Kind::level, "种植区", "采集速度", 90};
-  const Offer unlock{Kind::unlock, "生产区", "生产线2", 40};
-  const Offer office{Kind::facility, "", "办公室锁", 50'000};
-  const Offer area{Kind::area, "管理区", "管理区", 0};
-  const Offer hire{Kind::hire, "种植区", "种植区经理", 1'000};
-  const Offer season{Kind::season, "", "赛季按钮", 0};
-  const double patience = app::kHirePatienceMinutes;
+// The greedy player by value: a due area level first, then what pays for itself soonest,
+// counting the wait for the money; nothing while that one is out of reach, unless its money
+// would come after the player has left: then the best of the rest.
+TEST(SimulateChoice, ADueAreaLevelFirstThenWhatPaysForItselfSoonest) {
+  using Kind = app::Offer::Kind;
+  // At 100 a minute: the level pays back in 90 / 30 = 3 minutes, the unlock in 40 / 1 (its
+  // nothing-now share) = 40, the facility in 500 + 10 minutes.
+  const std::vector<app::Offer> offers = {{Kind::level, "种植区", "采集速度", 90, 30},
+                                          {Kind::unlock, "生产区", "生产线2", 40, 0},
+                                          {Kind::facility, "", "办公室锁", 50'000, 10}};
+  auto with_area = offers;
+  with_area.push_back({Kind::area, "管理区", "管理区", 0, 0});
+  constexpr double kStays = std::numeric_limits<double>::infinity();
   struct Case {
-    std::vector<Offer> offers;
+    const std::vector<app::Offer>* offers;
     double money;
-    double per_minute;  // what the player earns a minute
-    const char* chosen;  // nullptr: nothing
+    const char* chosen;  // nullptr: nothing, the player waits
+    double reach_minutes = kStays;
   };
-  for (const Case& c : {
-           Case{{level, unlock, office}, 100, 0, "生产线2"},
-           Case{{level, unlock, office}, 39, 0, nullptr},
-           Case{{level, unlock, office}, 40, 0, "生产线2"},
-           Case{{level, unlock, office, area}, 0, 0, "管理区"},
-           Case{{level, unlock, office}, 1e6, 0, "生产线2"},
-           // A manager's level is bought by its price like any other.
-           Case{{level, hire}, 5'000, 0, "采集速度"},
-           Case{{hire, season}, 5'000, 0, "种植区经理"},
-           // Something of the factory is left, even out of reach: no season yet.
-           Case{{office, season}, 0, 1, nullptr},
-           // Nothing of the factory left: the season, unless a manager's level is a short wait.
-           Case{{season}, 0, 0, "赛季按钮"},
-           Case{{hire, season}, 0, 1'000 / (patience / 2), nullptr},
-           Case{{hire, season}, 0, 1'000 / (patience * 2), "赛季按钮"},
-           Case{{hire, season}, 0, 0, "赛季按钮"},
-       }) {
-    SCOPED_TRACE(std::to_string(c.offers.size()) + " offers, money " + std::to_string(c.money) +
-                 ", " + std::to_string(c.per_minute) + " a minute");
-    auto choice = app::greedy_choice(c.offers, c.money, c.per_minute, patience);
+  for (const Case& c : {Case{&offers, 100, "采集速度"}, Case{&offers, 89, nullptr},
+                        Case{&offers, 90, "采集速度"}, Case{&with_area, 0, "管理区"},
+                        Case{&offers, 1e6, "采集速度"},
+                        // 1 short: the level's money comes in 0.01 minutes.
+                        Case{&offers, 89, nullptr, 0.5}, Case{&offers, 89, "生产线2", 0.005},
+                        Case{&offers, 89, "生产线2", 0}, Case{&offers, 30, nullptr, 0},
+                        Case{&with_area, 0, "管理区", 0}}) {
+    SCOPED_TRACE(testing::Message() << c.money << " within " << c.reach_minutes);
+    auto choice = app::greedy_choice(*c.offers, c.money, 100, c.reach_minutes);
     ASSERT_EQ(choice.has_value(), c.chosen != nullptr);
     if (choice) {
       EXPECT_EQ(choice->name, c.chosen);
     }
   }
+}
+
+// Managers are bought by value like the rest; the season once nothing of the factory is left to
+// buy, unless a manager's next level is a short wait (the managers stay, the money does not).
+TEST(SimulateChoice, ANewSeasonOnceNothingOfTheFactoryIsLeft) {
+  using app::Offer;
+  using Kind = Offer::Kind;
+  const Offer level{Kind::level, "种植区", "采集速度", 90, 30};
+  const Offer office{Kind::facility, "", "办公室锁", 50'000, 10};
+  const Offer hire{Kind::hire, "种植区", "种植区经理", 1'000, 5};
+  const Offer season{Kind::season, "", "赛季按钮", 0, 0};
+  const double patience = app::kHirePatienceMinutes;
+  struct Case {
+    std::vector<Offer> offers;
+    double money;
+    double income;       // a minute
+    const char* chosen;  // nullptr: nothing
+  };
+  for (const Case& c : {
+           Case{{level, hire}, 5'000, 100, "采集速度"},
+           Case{{hire, season}, 5'000, 100, "种植区经理"},
+           // Something of the factory is left, even out of reach: no season yet.
+           Case{{office, season}, 0, 1, nullptr},
+           Case{{season}, 0, 100, "赛季按钮"},
+           Case{{hire, season}, 0, 1'000 / (patience / 2), nullptr},
+           Case{{hire, season}, 0, 1'000 / (patience * 2), "赛季按钮"},
+       }) {
+    SCOPED_TRACE(testing::Message() << c.offers.size() << " offers, money " << c.money << ", "
+                                    << c.income << " a minute");
+    auto choice = app::greedy_choice(c.offers, c.money, c.income);
+    ASSERT_EQ(choice.has_value(), c.chosen != nullptr);
+    if (choice) {
+      EXPECT_EQ(choice->name, c.chosen);
+    }
+  }
+}
+
+// The casual player's sessions on the clock: at the plan's times of day from the first start,
+// the first where the record left off, none overlapping, within the hours asked.
+TEST(SimulateCasual, SessionsFallAtTheTimesOfDayFromTheFirstStart) {
+  app::CasualPlan plan;  // six of five minutes from 08:00 to 22:00
+  struct Case {
+    double first_minute;  // after the first day's midnight
+    double hours;
+    std::vector<double> starts;  // minutes after that midnight
+  };
+  for (const Case& c : {
+           Case{480, 24, {480, 648, 816, 984, 1152, 1320}},
+           Case{480, 24.01, {480, 648, 816, 984, 1152, 1320, 1920}},
+           // A record stored at 13:00 is played on at once, then at the next times of day.
+           Case{780, 12, {780, 816, 984, 1152, 1320}},
+           // ... and one stored at 13:34 is open until 13:39: the next session waits a minute.
+           Case{814, 3, {814, 820, 984}},
+       }) {
+    SCOPED_TRACE(c.first_minute);
+    const auto slots = app::casual_schedule(plan, c.first_minute, c.hours);
+    ASSERT_EQ(slots.size(), c.starts.size());
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      EXPECT_DOUBLE_EQ(slots[i].start, (c.starts[i] - c.first_minute) * 60) << i;
+      EXPECT_DOUBLE_EQ(slots[i].seconds, 300);
+      EXPECT_EQ(slots[i].day, c.starts[i] >= 1440 ? 2 : 1);
+      EXPECT_DOUBLE_EQ(slots[i].time_of_day, std::fmod(c.starts[i], 1440));
+    }
+  }
+  EXPECT_DOUBLE_EQ(app::casual_first_minute(plan), 480);
+}
+
+TEST(SimulateCasual, TheSpreadMovesEachStartWithinItsBoundsTheSameWayForTheSameSeed) {
+  app::CasualPlan plan;
+  plan.spread_minutes = 30;
+  plan.seed = 7;
+  const double first = app::casual_first_minute(plan);
+  EXPECT_NEAR(first, 480, 30);
+  const auto slots = app::casual_schedule(plan, first, 72);
+  ASSERT_EQ(slots.size(), 18u);
+  const std::vector<double> times = plan.times_of_day();
+  bool moved = false;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const double minute = first + slots[i].start / 60;
+    EXPECT_NEAR(minute, (slots[i].day - 1) * 1440 + times[i % times.size()], 30) << i;
+    moved = moved || std::abs(slots[i].time_of_day - times[i % times.size()]) > 1;
+    if (i > 0) {
+      EXPECT_GE(slots[i].start, slots[i - 1].start + slots[i - 1].seconds + 60) << i;
+    }
+  }
+  EXPECT_TRUE(moved);
+  auto starts = [](const std::vector<app::SessionSlot>& s) {
+    std::vector<double> out;
+    for (const auto& slot : s) out.push_back(slot.start);
+    return out;
+  };
+  EXPECT_EQ(starts(app::casual_schedule(plan, first, 72)), starts(slots));
+  plan.seed = 8;
+  EXPECT_NE(starts(app::casual_schedule(plan, app::casual_first_minute(plan), 72)), starts(slots));
+}
+
+// Four short sessions of a new player's day: the game quits at the end of each and starts
+// again at the next on the clock, and the time away is paid as the game pays it (doubled
+// while the doubling has come back, for two hours at most).
+TEST_F(Simulate, TheCasualPlayerPlaysItsSessionsAndIsPaidForTheTimeAway) {
+  json r = simulate(
+      "--strategy casual --hours 14 --at 08:00,09:00,12:00,20:30 --session-minutes 2");
+  ASSERT_TRUE(r.is_object());
+  expect_balanced(r);
+  EXPECT_TRUE(r["misses"].empty()) << r["misses"].dump();
+  const json& sessions = r["sessions"];
+  ASSERT_EQ(sessions.size(), 4u);
+  struct Expected {
+    double start_minute;  // after the first start
+    const char* time_of_day;
+    double away_minutes;
+    double counted_minutes;
+    double rate;
+  };
+  const Expected expected[] = {{0, "08:00", 0, 0, 0},
+                               {60, "09:00", 58, 58, 2},
+                               // The doubling was used at 09:00 and comes back at 17:00.
+                               {240, "12:00", 178, 120, 1},
+                               {750, "20:30", 508, 120, 2}};
+  double offline = 0, sales = 0, spent = 0;
+  std::size_t bought = 0;
+  for (std::size_t i = 0; i < sessions.size(); ++i) {
+    SCOPED_TRACE(i);
+    const json& s = sessions[i];
+    const Expected& e = expected[i];
+    const double start = s["start_seconds"].get<double>();
+    const double end = s["end_seconds"].get<double>();
+    EXPECT_DOUBLE_EQ(start, e.start_minute * 60);
+    EXPECT_NEAR(end - start, 120, 1e-3);
+    EXPECT_EQ(s["time_of_day"], e.time_of_day);
+    EXPECT_EQ(s["day"], 1);
+    // The game came back to the record the last session stored, and worked out the time away
+    // from the moment it quit.
+    const json& back = s["came_back_to"];
+    EXPECT_NEAR(back["away_minutes"].get<double>(), e.away_minutes, 1e-6);
+    EXPECT_NEAR(back["counted_minutes"].get<double>(), e.counted_minutes, 1e-6);
+    if (i > 0) {
+      EXPECT_DOUBLE_EQ(back["money"].get<double>(), sessions[i - 1]["money_at_end"].get<double>());
+    }
+    EXPECT_NEAR(s["offline_paid"].get<double>(),
+                e.counted_minutes * back["offline_per_minute"].get<double>() * e.rate,
+                1e-6 * std::max(1.0, s["offline_paid"].get<double>()));
+    // What was bought is in the session, on the clock.
+    EXPECT_EQ(s["purchases"].get<std::size_t>(), s["bought"].size());
+    double session_spent = 0;
+    for (const auto& p : s["bought"]) {
+      EXPECT_GE(p["clock_seconds"].get<double>(), start);
+      EXPECT_LE(p["clock_seconds"].get<double>(), end);
+      session_spent += p["price"].get<double>();
+    }
+    EXPECT_DOUBLE_EQ(session_spent, s["spent"].get<double>());
+    const double nothing = s["longest_nothing_affordable_seconds"].get<double>();
+    EXPECT_GE(nothing, 0);
+    EXPECT_LE(nothing, end - start + 1e-6);
+    offline += s["offline_paid"].get<double>();
+    sales += s["sales"].get<double>();
+    spent += s["spent"].get<double>();
+    bought += s["bought"].size();
+  }
+  // The sessions account for the whole run, and the day sums them up.
+  const json& a = r["accounting"];
+  EXPECT_DOUBLE_EQ(offline, a["gifts_by_kind"]["offline"].get<double>());
+  EXPECT_DOUBLE_EQ(sales, a["sales"].get<double>());
+  EXPECT_DOUBLE_EQ(spent, a["purchases"].get<double>());
+  EXPECT_EQ(bought, r["purchases"].size());
+  ASSERT_EQ(r["days"].size(), 1u);
+  const json& day = r["days"][0];
+  EXPECT_EQ(day["sessions"], 4);
+  EXPECT_EQ(day["purchases"].get<std::size_t>(), bought);
+  EXPECT_DOUBLE_EQ(day["offline_paid"].get<double>(), offline);
+  EXPECT_NEAR(day["played_seconds"].get<double>(), 4 * 120, 1e-2);
+  EXPECT_DOUBLE_EQ(day["money_at_end"].get<double>(), r["record"]["金币"].get<double>());
+  std::size_t fewest = bought;
+  for (const auto& s : sessions) fewest = std::min(fewest, s["purchases"].get<std::size_t>());
+  EXPECT_EQ(day["fewest_purchases_in_a_session"].get<std::size_t>(), fewest);
 }
 
 TEST(SimulateChart, DrawsBothCurvesAndStaysFiniteWithoutSamples) {

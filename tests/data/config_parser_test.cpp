@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config_parser_manager.hpp"
+#include "data/price_history.hpp"
 #include "data/production_table.hpp"
 #include "data/season_table.hpp"
 #include "data/staff_table.hpp"
@@ -49,16 +50,21 @@ constexpr const char* kTasks =
     "//id\tarea\n"
     "1\t种植区\tPlanting Area\t0\tFaster harvest\tRaise harvest speed to "
     "2\t采集速度\t0\t2\tcoin\t100\n";
+// What older tables charged for a level the tables above no longer sell.
+constexpr const char* kPriceHistory =
+    "//版本\t区域名称\t科技名\t等级\t价格\n"
+    "1\t种植区\t采集速度\t3\t90\n";
 
 TEST_F(ConfigParserTest, LoadsEveryTableAndLogsSuccess) {
-  write("生产配置表.txt", test::file_text(fs::path(COCOA_ASSETS) / "Data/生产配置表.txt"));
-  write("任务配置.txt", test::file_text(fs::path(COCOA_ASSETS) / "Data/任务配置.txt"));
-  write("员工配置.txt", test::file_text(fs::path(COCOA_ASSETS) / "Data/员工配置.txt"));
-  write("赛季配置.txt", test::file_text(fs::path(COCOA_ASSETS) / "Data/赛季配置.txt"));
+  for (const char* file :
+       {"生产配置表.txt", "任务配置.txt", "员工配置.txt", "赛季配置.txt", "价格记录.txt"})
+    write(file, test::file_text(fs::path(COCOA_ASSETS) / "Data" / file));
   load_all();
 
   ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
   ASSERT_FALSE(任务配置表::任务列表.empty());
+  EXPECT_EQ(价格记录表::price_paid(1, data::Tech::人工数量, 11), 840000)
+      << "what the first tables charged for a harvester past today's top";
   EXPECT_EQ(errors(), 0u);
   EXPECT_EQ(log_.captured_count("配置表加载成功"), 1u);
   EXPECT_FALSE(ConfigParser::failed_check());
@@ -73,6 +79,7 @@ TEST_F(ConfigParserTest, TablesThatDoNotHoldTogetherFailTheirCheck) {
   write("任务配置.txt", kTasks);
   write("员工配置.txt", test::kSoundStaffTable);
   write("赛季配置.txt", test::kSoundSeasonTable);
+  write("价格记录.txt", kPriceHistory);
   load_all();
 
   ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
@@ -94,6 +101,7 @@ TEST_F(ConfigParserTest, RowErrorsOfEveryTableGoToOneErrorLine) {
   write("任务配置.txt", std::string(kTasks) + "2\t种植区\n");
   write("员工配置.txt", test::kSoundStaffTable + "种植区经理\t种植区\t3\t3\n");
   write("赛季配置.txt", test::kSoundSeasonTable + "名望单位\t5\n名望速度\t1\n");
+  write("价格记录.txt", std::string(kPriceHistory) + "1\t种植区\t工厂\t3\t90\n");
   load_all();
 
   ASSERT_EQ(errors(), 1u);
@@ -104,7 +112,8 @@ TEST_F(ConfigParserTest, RowErrorsOfEveryTableGoToOneErrorLine) {
             "Data/任务配置.txt: 3----Exception:the row has too few columns\n"
             "Data/员工配置.txt: 9----Exception:the row has too few columns\n"
             "Data/赛季配置.txt: 6----Exception:\"名望单位\" is set twice\n"
-            "Data/赛季配置.txt: 7----Exception:\"名望速度\" is not a setting of seasons\n");
+            "Data/赛季配置.txt: 7----Exception:\"名望速度\" is not a setting of seasons\n"
+            "Data/价格记录.txt: 3----Exception:unknown technology 工厂\n");
   EXPECT_EQ(任务配置表::任务列表.size(), 1u);
 }
 

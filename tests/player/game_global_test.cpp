@@ -48,6 +48,17 @@ TEST_F(GameGlobalTest, OfflineEarningsAreCappedAndNeverNegative) {
   }
 }
 
+// Each star adds 10 % to the pay for time away, as to every sale; a count below none adds nothing.
+TEST_F(GameGlobalTest, StarsAddToTheOfflineEarnings) {
+  const double per_minute = GameGlobal::当前角色.离线1分钟收益();
+  GameGlobal::当前角色.离线时长 = 30;
+  const std::pair<std::int32_t, double> cases[] = {{0, 1.0}, {2, 1.2}, {5, 1.5}, {-1, 1.0}};
+  for (const auto& [stars, times] : cases) {
+    GameGlobal::当前角色.当前星级 = stars;
+    EXPECT_DOUBLE_EQ(GameGlobal::获取离线收益(), 30 * per_minute * times) << stars;
+  }
+}
+
 TEST_F(GameGlobalTest, SaveStoresTheRecordAndLogsTheSameText) {
   GameGlobal::当前角色.金币(1234.5);
   GameGlobal::Save();

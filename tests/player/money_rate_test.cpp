@@ -1,8 +1,10 @@
-// Money a minute over the last minute, as the HUD and the developer's overlay show it.
+// Money a minute over a window of game time, as the HUD and the developer's overlay show it.
 
 #include "player/money_rate.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +34,26 @@ TEST(MoneyRate, OneEarlySaleIsNotStretchedToAMinute) {
   rate.add(0, 0);
   rate.add(4, 50);
   // 50 in the first four seconds: counted over the shortest span, not as 750 a minute.
-  EXPECT_DOUBLE_EQ(rate.per_minute(), 50 / MoneyRate::shortest_span_seconds * 60);
+  EXPECT_DOUBLE_EQ(rate.per_minute(), 50 / rate.shortest_span_seconds() * 60);
+}
+
+// The HUD's five minutes: a truck every 30 s reads the same between sales, and one early sale
+// reads as a share of two minutes, not as a minute's pace.
+TEST(MoneyRate, FiveMinutesHoldSteadyBetweenTrucks) {
+  MoneyRate rate(300, 120);
+  rate.add(0, 0);
+  rate.add(35, 280);
+  EXPECT_DOUBLE_EQ(rate.per_minute(), 140);
+  double lowest = 1e9, highest = 0;
+  for (int t = 36; t <= 1200; ++t) {
+    rate.add(t, 280.0 * (t / 30));
+    if (t > 600) {
+      lowest = std::min(lowest, rate.per_minute());
+      highest = std::max(highest, rate.per_minute());
+    }
+  }
+  EXPECT_NEAR(lowest, 560, 60);
+  EXPECT_LT(highest - lowest, 0.11 * 560) << "a sale moves it by a tenth at most";
 }
 
 }  // namespace

@@ -79,22 +79,12 @@ TEST_F(RecordReviewTest, WhatATableUpdateOrAnEditLeavesIsPutRight) {
        }},
       {"cows beyond the farm", [](auto& r) { r.奶厂解锁牛等级 = 7; }, "\"奶厂解锁牛等级\" is 7",
        [](auto& r) { return r.奶厂解锁牛等级 == 2; }},
-      {"stars beyond five", [](auto& r) { r.当前星级 = 50; }, "above its top 5",
-       [](auto& r) { return r.当前星级 == 5; }},
       {"a boost of no number", [](auto& r) { r.叉车加速比例 = std::nanf(""); },
        "the boost \"叉车加速比例\" is nan", [](auto& r) { return r.叉车加速比例 == 1.0f; }},
       {"a boost out of reach", [](auto& r) { r.货车加速比例 = 1e30f; }, "goes back to 1",
        [](auto& r) { return r.货车加速比例 == 1.0f; }},
       {"a boost below none", [](auto& r) { r.采集加速比例 = 0; }, "goes back to 1",
        [](auto& r) { return r.采集加速比例 == 1.0f; }},
-      {"task ids the table does not know",
-       [](auto& r) {
-         r.已完成任务ID = {1, 999, -4, 2};
-       },
-       "2 task ids the task table does not know (999, ...)",
-       [](auto& r) {
-         return r.已完成任务ID == std::vector<std::int32_t>{1, 2};
-       }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,6 +100,21 @@ TEST_F(RecordReviewTest, WhatATableUpdateOrAnEditLeavesIsPutRight) {
     EXPECT_TRUE(c.repaired(record));
     EXPECT_TRUE(review_record(record).sound());
   }
+}
+
+// What a newer game may have stored is kept: task ids this table does not know (a record from
+// newer tables loses nothing), and stars past the top, shown as every star.
+TEST_F(RecordReviewTest, UnknownTaskIdsAndStarsPastTheTopAreKept) {
+  PlayerData record = good_;
+  record.已完成任务ID = {1, 999, 2};
+  record.已领取奖励任务ID = {999};
+  record.当前星级 = 6;
+  EXPECT_TRUE(review_record(record).sound());
+  const auto read = player::read_stored_record(player::encode_record(record));
+  ASSERT_TRUE(read.record);
+  EXPECT_EQ(read.record->已完成任务ID, record.已完成任务ID);
+  EXPECT_EQ(read.record->已领取奖励任务ID, record.已领取奖励任务ID);
+  EXPECT_EQ(read.record->当前星级, 6);
 }
 
 // An empty object decodes: it is a new player's technologies, not a factory without any.

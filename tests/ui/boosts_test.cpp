@@ -1,5 +1,9 @@
 // The timed boosts and the investment.
 
+#include <optional>
+#include <string>
+
+#include "player/ready_time.hpp"
 #include "screen_fixture.hpp"
 #include "ui/screen_numbers.hpp"
 
@@ -34,7 +38,8 @@ const Boost kBoosts[] = {
      &PlayerData::叉车加速比例, 1.25f},
     {"货车加速显示按钮", "货车加速按钮", "计时文本3", "计时背景3", 100, 200,
      &PlayerData::货车加速比例, 1.25f},
-    {"视频激励显示按钮", "视频激励按钮", "计时文本4", "计时背景4", 300, 60, nullptr, 0},
+    {"视频激励显示按钮", "视频激励按钮", "计时文本4", "计时背景4", 300, UI_Game::kDoubleIncomeCoolDown,
+     nullptr, 0},
 };
 
 TEST_F(Boosts, TimerCountsDownAndTheEntryReturnsAfterTheCoolDown) {
@@ -72,6 +77,44 @@ TEST_F(Boosts, TimerCountsDownAndTheEntryReturnsAfterTheCoolDown) {
     EXPECT_FALSE(find(b.entry)->visible());
     run(1.1);
     EXPECT_TRUE(find(b.entry)->visible());
+  }
+}
+
+// Double income rests half an hour after it ends, and a restart does not cut the rest short: the
+// moment it is back is kept beside the record. A value that is not a time takes nothing away,
+// and a clock set back makes it wait no longer than one rest.
+TEST_F(Boosts, DoubleIncomeRestsAcrossARestart) {
+  const char* key = "boost.double_income_ready_at";
+  ASSERT_TRUE(click("视频激励显示按钮"));
+  ASSERT_TRUE(click("视频激励按钮"));
+  const double rest = UI_Game::kDoubleIncomeSeconds + UI_Game::kDoubleIncomeCoolDown;
+  const auto started = engine().utc_now();
+  EXPECT_EQ(engine().preferences().get(key), fmt::format("{:.0f}", player::utc_seconds(started) + rest));
+
+  const double now = player::utc_seconds(kNow);
+  struct Case {
+    const char* name;
+    std::optional<std::string> stored;
+    double back_after;  // seconds; 0: there at once
+  };
+  for (const Case& c : {Case{"never used", std::nullopt, 0},
+                        Case{"ten minutes to go", fmt::format("{:.0f}", now + 600), 600},
+                        Case{"not a time", std::string("soon"), 0},
+                        Case{"a clock set back", fmt::format("{:.0f}", now + 5 * 86400), rest}}) {
+    SCOPED_TRACE(c.name);
+    engine_->shutdown();
+    reset_statics();
+    kept_preferences_.clear();
+    if (c.stored) kept_preferences_[key] = *c.stored;
+    start([](PlayerData& r) { r.新手引导已完成 = true; });
+    ASSERT_TRUE(click("点击进入游戏按钮"));
+    step();
+    EXPECT_EQ(find("视频激励显示按钮")->visible(), c.back_after == 0);
+    if (c.back_after == 0) continue;
+    run(c.back_after - 2);
+    EXPECT_FALSE(find("视频激励显示按钮")->visible());
+    run(3);
+    EXPECT_TRUE(find("视频激励显示按钮")->visible());
   }
 }
 

@@ -24,7 +24,9 @@ struct PlayResult {
   std::string log;
 
   const json& record() const { return report["record"]; }
-  int level(const char* tech) const { return record()["科技数据"][tech]["等级"].get<int>(); }
+  int level(std::string_view tech) const {
+    return record()["科技数据"][std::string(tech)]["等级"].get<int>();
+  }
   double money() const { return record()["金币"].get<double>(); }
   // What the quit paid for the moments between storing the record and the start of the run.
   double paid_at_quit() const {
@@ -100,6 +102,17 @@ double first_price(std::string_view area, std::string_view tech) {
   return 生产配置表::通过科技等级查找(area, tech, 1)->消耗金币();
 }
 
+// The first task the shipped table offers (the table stays loaded for the test to read).
+任务定义 first_task() {
+  first_price("种植区", "采集速度");
+  return 任务配置表::任务列表.front();
+}
+
+// The page of the technology panel's area controller for an area.
+int area_page(std::string_view area) {
+  return area == "种植区" ? 1 : area == "生产区" ? 2 : 3;
+}
+
 constexpr const char* kTutorialScript =
     "1 click 点击进入游戏按钮\n"
     "2 click 引导开始按钮\n"
@@ -145,10 +158,10 @@ TEST_F(HeadlessPlay, NewPlayerFollowingTheTutorialEndsItWithThreeLevelsBought) {
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.record()["新手引导已完成"], true);
   EXPECT_EQ(r.report["controllers"]["引导"], 0);
-  EXPECT_EQ(r.level("采集速度"), 2);
+  EXPECT_EQ(r.level("叉车容量"), 2);
   EXPECT_EQ(r.level("生产线1"), 2);
   EXPECT_EQ(r.level("商品售价"), 2);
-  const double spent = first_price("种植区", "采集速度") + first_price("生产区", "生产线1") +
+  const double spent = first_price("种植区", "叉车容量") + first_price("生产区", "生产线1") +
                        first_price("管理区", "商品售价");
   // The demonstration truck sells its 50 chocolates at the sale price just bought.
   const double demonstration = 50 * 5.6f;
@@ -157,7 +170,8 @@ TEST_F(HeadlessPlay, NewPlayerFollowingTheTutorialEndsItWithThreeLevelsBought) {
 }
 
 TEST_F(HeadlessPlay, UpgradeWithTooLittleMoneyFailsAndExactlyThePriceBuys) {
-  const double price = first_price("种植区", "采集速度");
+  const 任务定义 task = first_task();
+  const double price = first_price(task.area, task.target);
   struct Case {
     double money;
     int level;
@@ -166,12 +180,12 @@ TEST_F(HeadlessPlay, UpgradeWithTooLittleMoneyFailsAndExactlyThePriceBuys) {
   for (const Case& c : {Case{price - 1, 1, price - 1}, Case{price, 2, 0}}) {
     SCOPED_TRACE(c.money);
     store([&](PlayerData& p) { p.金币(c.money); });
-    // The current task asks for harvest speed: its go button opens the planting panel on it.
+    // The current task's go button opens its area's panel on the technology it asks for.
     auto r = play(6,
                   "1 click 点击进入游戏按钮\n2 click 任务未完成\n3 click 未完成\n"
                   "4 click 科技升级按钮\n");
     ASSERT_EQ(r.code, 0) << r.output;
-    EXPECT_EQ(r.level("采集速度"), c.level);
+    EXPECT_EQ(r.level(task.target), c.level);
     EXPECT_DOUBLE_EQ(r.money(), c.left + r.paid_at_quit());
     EXPECT_EQ(r.log.find("金币不足") != std::string::npos, c.level == 1);
     EXPECT_EQ(r.report["controllers"]["c2"], 5);
@@ -198,9 +212,13 @@ TEST_F(HeadlessPlay, ScriptTapOnAHotSpotOpensItsPanelAndALongPressDoesNot) {
   }
 }
 
-TEST_F(HeadlessPlay, AreaAtItsCapsRisesAndItsTopLevelAddsAStar) {
+// The other areas are at the top: the planting area's last level brings every area to Lv.10,
+// the third star of the two that every area at Lv.4 and Lv.7 gave at start-up.
+TEST_F(HeadlessPlay, AreaAtItsCapsRisesAndTheLastAreaAtTheTopAddsAStar) {
   store([](PlayerData& p) {
     p.科技数据.find("种植区")->等级 = 9;
+    p.科技数据.find("生产区")->等级 = 10;
+    p.科技数据.find("管理区")->等级 = 10;
     for (const char* tech : {"采集速度", "人工数量", "叉车容量", "叉车数量", "生长时间"})
       p.科技数据.find(tech)->等级 = 100;
   });
@@ -209,9 +227,9 @@ TEST_F(HeadlessPlay, AreaAtItsCapsRisesAndItsTopLevelAddsAStar) {
                 "4 click 区域升级按钮\n");
   ASSERT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.level("种植区"), 10);
-  EXPECT_EQ(r.record()["当前星级"], 1);
-  EXPECT_TRUE(r.shows("1星"));
-  EXPECT_FALSE(r.shows("2星"));
+  EXPECT_EQ(r.record()["当前星级"], 3);
+  EXPECT_TRUE(r.shows("3星"));
+  EXPECT_FALSE(r.shows("4星"));
 }
 
 TEST_F(HeadlessPlay, BoostEntryReturnsTwoHundredSecondsAfterTheBoostEnds) {
@@ -247,13 +265,15 @@ TEST_F(HeadlessPlay, InvestmentPaysFiveMinutesOfOfflineIncome) {
 }
 
 TEST_F(HeadlessPlay, TaskPaysOnceItsLevelIsReachedAndTheNextTaskMovesOntoTheHud) {
-  const double price = first_price("种植区", "采集速度");
-  const double reward = 任务配置表::任务列表.front().reward;
+  const 任务定义 task = first_task();
+  const double price = first_price(task.area, task.target);
+  ASSERT_EQ(task.targetParams, 2);
+  const 任务定义 next = 任务配置表::任务列表.at(1);
   store([&](PlayerData& p) { p.金币(price); });
   auto r = play(10,
                 "1 click 点击进入游戏按钮\n"
                 "2 click 任务未完成\n"
-                "3 click 未完成\n"        // to the harvest speed, still level 1
+                "3 click 未完成\n"        // to the task's technology, still level 1
                 "4 click 科技升级按钮\n"  // level 2: the task is reached
                 "5 click 科技面板关闭按钮\n"
                 "6 click 任务完成\n"
@@ -261,9 +281,9 @@ TEST_F(HeadlessPlay, TaskPaysOnceItsLevelIsReachedAndTheNextTaskMovesOntoTheHud)
                 "8 click 任务未完成\n"  // the next task
                 "9 click 未完成\n");
   ASSERT_EQ(r.code, 0) << r.output;
-  EXPECT_DOUBLE_EQ(r.money(), reward + r.paid_at_quit());
-  EXPECT_EQ(r.record()["已领取奖励任务ID"], json::array({1}));
-  EXPECT_EQ(r.report["controllers"]["c4"], 2) << "the second task is in the production area";
+  EXPECT_DOUBLE_EQ(r.money(), task.reward + r.paid_at_quit());
+  EXPECT_EQ(r.record()["已领取奖励任务ID"], json::array({task.id}));
+  EXPECT_EQ(r.report["controllers"]["c4"], area_page(next.area)) << "the next task's area";
   EXPECT_TRUE(r.errors().empty()) << r.errors().front();
 }
 

@@ -4,8 +4,10 @@
 
 #include "chain/factory/screen_hooks.hpp"
 #include "data/production_table.hpp"
+#include "player/chain_model.hpp"
 #include "player/money_ledger.hpp"
 #include "screen_fixture.hpp"
+#include "ui/screen_numbers.hpp"
 #include "ui/technology_values.hpp"
 
 namespace screen_test {
@@ -38,10 +40,11 @@ class Presentation : public ScreenTest {
   std::string text_of(std::string_view name) { return view().find(name)->text(); }
 };
 
+// Forklift Load: at a new player's start each level of it adds to the sales.
 TEST_F(Presentation, CuesFollowTheMoneyOnRowsTabsTheHudAndTheBuyButton) {
   start_with(0);
-  const double price = row("种植区", "采集速度", 1).消耗金币();
-  select("种植区", "采集速度");
+  const double price = row("种植区", "叉车容量", 1).消耗金币();
+  select("种植区", "叉车容量");
   struct Case {
     double money;
     bool affordable;
@@ -50,15 +53,38 @@ TEST_F(Presentation, CuesFollowTheMoneyOnRowsTabsTheHudAndTheBuyButton) {
     SCOPED_TRACE(c.money);
     record().金币(c.money);
     step();
-    EXPECT_EQ(badge_on(item("种植区列表", "采集速度")), c.affordable);
+    EXPECT_EQ(badge_on(item("种植区列表", "叉车容量")), c.affordable);
     EXPECT_EQ(badge_on(find("种植区标签")), c.affordable);
     EXPECT_EQ(badge_on(find("种植区按钮")), c.affordable);
     EXPECT_EQ(screen().科技升级按钮->muted(), !c.affordable) << "muted, its price in red";
   }
   record().金币(0);
   step();
-  EXPECT_FALSE(badge_on(item("种植区列表", "采集速度")));
+  EXPECT_FALSE(badge_on(item("种植区列表", "叉车容量")));
   EXPECT_FALSE(badge_on(find("管理区按钮")));
+}
+
+// At a new player's start the forklifts hold the chain back: a faster harvest adds nothing to
+// the sales, and its row says so instead of earning a badge; what adds says by how much.
+TEST_F(Presentation, ALevelThatAddsNothingNowSaysSoAndCarriesNoBadge) {
+  start_with(1e6);
+  ASSERT_EQ(player::chain_pace(record()).bottleneck, player::Station::forklifts);
+  select("种植区", "采集速度");
+  ui::Component* harvest = item("种植区列表", "采集速度")->child("数值文字");
+  EXPECT_EQ(harvest->text(), "no gain now");
+  EXPECT_TRUE(harvest->muted());
+  EXPECT_FALSE(badge_on(item("种植区列表", "采集速度")));
+  EXPECT_EQ(text_of("科技收益文本"), "No gain now. Slowest: forklifts.");
+  EXPECT_TRUE(find("科技收益文本")->muted());
+  EXPECT_FALSE(screen().科技升级按钮->muted()) << "it can still be bought";
+
+  select("种植区", "叉车容量");
+  EXPECT_TRUE(badge_on(item("种植区列表", "叉车容量")));
+  EXPECT_FALSE(item("种植区列表", "叉车容量")->child("数值文字")->muted());
+  const double gain = *player::next_level_gain(record(), data::Tech::叉车容量);
+  EXPECT_EQ(text_of("科技收益文本"), "Adds about +" + screen_numbers::coins(gain) +
+                                         "/min to sales now.");
+  EXPECT_FALSE(find("科技收益文本")->muted());
 }
 
 TEST_F(Presentation, AMapAreaCarriesABadgeWhileSomethingThereCanBeBought) {
@@ -108,20 +134,23 @@ TEST_F(Presentation, EachRowShowsItsValueNowAndAfterTheNextLevel) {
     return item(list, name)->child("数值文字")->text();
   };
   using tech_values::value_at;
-  EXPECT_EQ(value("种植区列表", "采集速度"), value_at(data::Tech::采集速度, 1, strings()) + " → " +
-                                                 value_at(data::Tech::采集速度, 2, strings()));
+  EXPECT_EQ(value("种植区列表", "叉车容量"),
+            value_at(data::Tech::叉车容量, 1, strings()) + std::string(tech_values::kArrow) +
+                value_at(data::Tech::叉车容量, 2, strings()));
   EXPECT_EQ(value("生产区列表", "生产线3"), "") << "nothing to buy: no value to show";
-  const std::int32_t cap = 生产配置表::通过区域等级查找("种植区", "采集速度", 1)->等级上限;
-  tech("采集速度").等级 = cap;
+  const std::int32_t cap = 生产配置表::通过区域等级查找("种植区", "叉车容量", 1)->等级上限;
+  tech("叉车容量").等级 = cap;
   step();
-  EXPECT_EQ(value("种植区列表", "采集速度"), value_at(data::Tech::采集速度, cap, strings()))
+  EXPECT_EQ(value("种植区列表", "叉车容量"), value_at(data::Tech::叉车容量, cap, strings()))
       << "at the cap, the value alone";
   // The detail names the next level's description.
-  tech("采集速度").等级 = 1;
-  select("种植区", "采集速度");
-  EXPECT_EQ(text_of("科技下一级描述"), "Next: " + row("种植区", "采集速度", 2).描述);
+  tech("叉车容量").等级 = 1;
+  select("种植区", "叉车容量");
+  EXPECT_EQ(text_of("科技下一级描述"), "Next: " + row("种植区", "叉车容量", 2).描述);
 }
 
+// The box where the buy button stood is no button: it says how far the technology goes now and
+// which area level takes it further.
 TEST_F(Presentation, MaxLevelOnlyAtTheTopElseTheCapAndTheAreaLevelThatLiftsIt) {
   struct Case {
     const char* name;
@@ -143,8 +172,7 @@ TEST_F(Presentation, MaxLevelOnlyAtTheTopElseTheCapAndTheAreaLevelThatLiftsIt) {
       EXPECT_EQ(text_of("满级文字"), "MAX LEVEL");
       EXPECT_EQ(text_of("科技下一级描述"), "This is its top level.");
     } else {
-      EXPECT_EQ(text_of("满级文字"),
-                fmt::format("Capped at Lv.{}: Planting Area Lv.2 lifts it", cap));
+      EXPECT_EQ(text_of("满级文字"), fmt::format("Top for now: Lv.{}", cap));
       EXPECT_EQ(text_of("科技下一级描述"), "Raise Planting Area to Lv.2 for more levels.");
     }
     engine_->shutdown();
@@ -172,17 +200,19 @@ TEST_F(Presentation, TabsAndHudButtonsOpenTheirAreasPanel) {
   EXPECT_EQ(screen()._科技名, "商品售价");
 }
 
-TEST_F(Presentation, TheHudShowsTheIncomeOfTheLastMinute) {
+// Five minutes of sales, so that the figure does not jump with each truck (MoneyRate's tests
+// hold the window's rules).
+TEST_F(Presentation, TheHudShowsTheIncomeOfTheLastFiveMinutes) {
   start_with(0);
   EXPECT_EQ(text_of("收入文本"), "") << "nothing sold yet";
-  MoneyLedger::current().sales += 600;
-  run(30);
-  EXPECT_EQ(text_of("收入文本"), "+1.2K/min");
-  run(65);
-  EXPECT_EQ(text_of("收入文本"), "") << "nothing sold in the last minute";
-  MoneyLedger::current().sales += 12.4;
-  run(30);
-  EXPECT_EQ(text_of("收入文本"), "+12/min") << "whole coins below a thousand";
+  MoneyLedger::current().sales += 2400;
+  run(150);
+  EXPECT_EQ(text_of("收入文本"), "+960/min") << "2400 over the 150 s since the first sale";
+  run(160);
+  EXPECT_EQ(text_of("收入文本"), "") << "nothing sold in the last five minutes";
+  MoneyLedger::current().sales += 24.8;
+  run(150);
+  EXPECT_EQ(text_of("收入文本"), "+5/min") << "over the whole five minutes, in whole coins";
 }
 
 TEST_F(Presentation, ASaleInViewSendsCoinsToTheCounterWithItsSound) {
@@ -231,18 +261,23 @@ TEST_F(Presentation, SoundsOfPurchasesAndRewardsFollowTheSoundSetting) {
   }
 }
 
+// The other areas at the top: the planting area's last level brings every area to Lv.10.
 TEST_F(Presentation, AStarGainedIsShownAsSuch) {
   start_with(0, [](PlayerData& r) {
     r.当前星级 = 1;
     r.科技数据.find(data::Tech::种植区)->等级 = GameGlobal::区域最大等级 - 1;
+    r.科技数据.find(data::Tech::生产区)->等级 = GameGlobal::区域最大等级;
+    r.科技数据.find(data::Tech::管理区)->等级 = GameGlobal::区域最大等级;
     for (data::Tech t : data::techs_of(data::Tech::种植区)) r.科技数据.find(t)->等级 = 1000;
   });
+  EXPECT_EQ(record().当前星级, 2) << "caught up with the rules at start-up";
   EXPECT_EQ(page("奖励"), 0) << "the stars a run starts with are no news";
   select("种植区", "采集速度");
   ASSERT_TRUE(click("区域升级按钮"));
   EXPECT_EQ(page("奖励"), 1);
   EXPECT_EQ(text_of("奖励标题"), "You earned a star!");
-  EXPECT_EQ(text_of("奖励描述"), "Your factory is rated 2 of 5 stars.");
+  EXPECT_EQ(text_of("奖励描述"),
+            "Your factory is rated 3 of 5 stars. Each star adds 10% to every sale.");
   ASSERT_TRUE(click("奖励确定按钮"));
   EXPECT_EQ(page("奖励"), 0);
 }

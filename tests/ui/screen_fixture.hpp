@@ -92,6 +92,9 @@ class ScreenTest : public ::testing::Test {
     engine_->log().set_stderr_level(engine::LogLevel::off);
     engine_->log().set_capture(engine::LogLevel::info);
     engine_->clock().fix_utc(kNow);
+    if (!first_time_hints_)
+      for (std::string_view key : UI_Game::first_time_hint_keys())
+        engine_->preferences().set(key, "seen");
     for (const auto& [key, value] : kept_preferences_) engine_->preferences().set(key, value);
     app::register_game(*engine_, language_);
     if (stored) {
@@ -149,6 +152,9 @@ class ScreenTest : public ::testing::Test {
 
   // Values of the preference store that the next boot starts with, as a restart finds them.
   std::map<std::string, std::string> kept_preferences_;
+  // A player who has seen every first-time hint, unless a test of the hints says otherwise: a
+  // hint's pop-up would stand in front of what the other tests look at.
+  bool first_time_hints_ = false;
   // The language the run is asked for, as --language asks; none: the settings', else the
   // system's.
   std::optional<std::string> language_ = "en";

@@ -120,7 +120,7 @@ TEST_F(Seasons, TaskRewardsAndTheTimeAwayAreRaisedByFameAndCountTowardIt) {
   start([](PlayerData& r) {
     r.新手引导已完成 = true;
     r.离线时间 = minutes_before_start(30);
-    r.科技数据.find("采集速度")->等级 = 2;
+    r.科技数据.find("叉车容量")->等级 = 2;  // the first task's level
   });
   GameGlobal::career.fame = 50;
   const double multiplier = player::earnings_multiplier(GameGlobal::career);
@@ -135,7 +135,7 @@ TEST_F(Seasons, TaskRewardsAndTheTimeAwayAreRaisedByFameAndCountTowardIt) {
   EXPECT_DOUBLE_EQ(record().金币() - money, away);
   EXPECT_DOUBLE_EQ(GameGlobal::career.earned - earned, away);
 
-  GameInit::Ptr->刷新任务进度("种植区", "采集速度");
+  GameInit::Ptr->刷新任务进度("种植区", "叉车容量");
   screen().主页任务显示();
   ASSERT_TRUE(click("任务完成"));
   const double reward = static_cast<double>(任务配置表::任务列表.front().reward) * multiplier;

@@ -27,9 +27,9 @@ TEST_F(Stars, RowsShowOneImagePerStarAndTheBarsTheCount) {
       }
       EXPECT_EQ(visible, c.images_shown);
     }
-    // A stored rating above the top is put right at start-up.
-    EXPECT_EQ(screen().星级进度条->value(), c.images_shown);
-    EXPECT_EQ(screen().星级进度条_1->value(), c.images_shown);
+    // A stored rating above the top shows every star and the bars past their end.
+    EXPECT_EQ(screen().星级进度条->value(), c.stars);
+    EXPECT_EQ(screen().星级进度条_1->value(), c.stars);
     EXPECT_EQ(screen().星级进度条->max(), 5);
     engine_->shutdown();
   }
@@ -70,10 +70,14 @@ TEST_F(OfflineEarnings, PanelSaysHowLongThePlayerWasAwayAndWhereEarningsStop) {
     const char* words;
   };
   for (const Case& c :
-       {Case{25, "You were away for 25 min. Your factory kept working and earned:"},
-        Case{90, "You were away for 1 h 30 min. Your factory kept working and earned:"},
-        Case{300, "You were away for 5 h. Earnings stop at 2 h, so your factory earned:"},
-        Case{3000, "You were away for 2 d 2 h. Earnings stop at 2 h, so your factory earned:"}}) {
+       // A number and its unit never part at the end of a line: the spaces between are
+       // no-break spaces.
+       {Case{25, "You were away for 25\u00A0min. Your factory kept working and earned:"},
+        Case{90, "You were away for 1\u00A0h\u00A030\u00A0min. Your factory kept working and earned:"},
+        Case{300, "You were away for 5\u00A0h. Earnings stop at 2\u00A0h, so your factory earned:"},
+        Case{3000,
+             "You were away for 2\u00A0d\u00A02\u00A0h. Earnings stop at 2\u00A0h, so your factory "
+             "earned:"}}) {
     SCOPED_TRACE(c.minutes);
     reset_statics();
     start_away(c.minutes);

@@ -14,16 +14,27 @@ namespace {
 
 class Tasks : public ScreenTest {
  protected:
-  // A returning player whose first `rewarded` tasks are paid.
-  void start_rewarded(int rewarded, double money = 0) {
+  void SetUp() override {
+    ScreenTest::SetUp();
+    platform::engine::Log log;
+    log.set_stderr_level(platform::engine::LogLevel::off);
+    platform::engine::ResourceStore store(assets_dir(), log);
+    ConfigParser::LoadAll(store, log);
+    for (const 任务定义& t : 任务配置表::任务列表) offered_.push_back(t.id);
+  }
+  // A returning player whose first `rewarded` tasks, in the order they are offered, are paid.
+  void start_rewarded(std::size_t rewarded, double money = 0) {
     start([&](PlayerData& r) {
       r.金币(money);
-      for (int id = 1; id <= rewarded; ++id) r.已领取奖励任务ID.push_back(id);
+      r.已领取奖励任务ID.assign(offered_.begin(), offered_.begin() + rewarded);
     });
     ASSERT_TRUE(click("点击进入游戏按钮"));
   }
   Technological& tech(std::string_view name) { return *record().科技数据.find(name); }
-  任务定义& task(int id) { return 任务配置表::任务列表[static_cast<std::size_t>(id - 1)]; }
+  // The task offered at this place of the list.
+  任务定义& task(std::size_t place) { return 任务配置表::任务列表.at(place); }
+
+  std::vector<std::int32_t> offered_;  // the task ids in the order they are offered
   void upgrade_target() {
     ASSERT_TRUE(click("任务未完成"));
     ASSERT_TRUE(click("未完成"));
@@ -36,13 +47,13 @@ TEST_F(Tasks, HudShowsTheFirstUnpaidTaskAndThePanelItsDetails) {
   start_rewarded(0, 1e6);
   EXPECT_TRUE(shown("任务未完成"));
   EXPECT_FALSE(shown("任务完成"));
-  EXPECT_EQ(find("任务未完成")->child("任务文本")->text(), task(1).name);
+  EXPECT_EQ(find("任务未完成")->child("任务文本")->text(), task(0).name);
   ASSERT_TRUE(click("任务未完成"));
   EXPECT_EQ(page("c2"), 3);
-  EXPECT_EQ(screen().任务界面区域文本->text(), "Planting Area");
-  EXPECT_EQ(screen().任务界面描述文本->text(), task(1).description);
-  EXPECT_EQ(screen().任务界面奖励文本->text(), GameGlobal::金币文本(task(1).reward));
-  EXPECT_EQ(screen().任务界面进度条->max(), 2);
+  EXPECT_EQ(screen().任务界面区域文本->text(), task(0).areaTitle);
+  EXPECT_EQ(screen().任务界面描述文本->text(), task(0).description);
+  EXPECT_EQ(screen().任务界面奖励文本->text(), GameGlobal::金币文本(task(0).reward));
+  EXPECT_EQ(screen().任务界面进度条->max(), task(0).targetParams);
   EXPECT_EQ(screen().任务界面进度条->value(), 1);
   EXPECT_TRUE(shown("未完成"));
   EXPECT_FALSE(shown("完成"));
@@ -59,13 +70,14 @@ TEST_F(Tasks, ClaimPaysOnceTheLevelIsReachedAndMovesTheNextTaskOn) {
   ASSERT_TRUE(click("任务完成"));
   ASSERT_TRUE(click("完成"));
   const double paid =
-      1e6 - 生产配置表::通过科技等级查找("种植区", "采集速度", 1)->消耗金币() + task(1).reward;
+      1e6 - 生产配置表::通过科技等级查找(task(0).area, task(0).target, 1)->消耗金币() +
+      task(0).reward;
   EXPECT_DOUBLE_EQ(record().金币(), paid);
-  EXPECT_EQ(record().已领取奖励任务ID, std::vector<std::int32_t>{1});
+  EXPECT_EQ(record().已领取奖励任务ID, std::vector<std::int32_t>{task(0).id});
   EXPECT_TRUE(screen().金币特效->visible());
-  EXPECT_EQ(screen().当前任务->id, 2);
+  EXPECT_EQ(screen().当前任务->id, task(1).id);
   EXPECT_TRUE(shown("任务未完成"));
-  EXPECT_EQ(find("任务未完成")->child("任务文本")->text(), task(2).name);
+  EXPECT_EQ(find("任务未完成")->child("任务文本")->text(), task(1).name);
 
   // The same button again works on the next task, which is not reached yet.
   screen().任务界面已完成按钮->dispatch_click();
@@ -75,23 +87,19 @@ TEST_F(Tasks, ClaimPaysOnceTheLevelIsReachedAndMovesTheNextTaskOn) {
 TEST_F(Tasks, PanelFilledBeforeTheTargetWasReachedStillClaims) {
   start_rewarded(0, 1e6);
   ASSERT_TRUE(click("任务未完成"));
-  tech("采集速度").等级 = 2;  // reached while the panel is open
+  tech(task(0).target).等级 = task(0).targetParams;  // reached while the panel is open
   screen().任务界面已完成按钮->dispatch_click();
-  EXPECT_DOUBLE_EQ(record().金币(), 1e6 + task(1).reward);
+  EXPECT_DOUBLE_EQ(record().金币(), 1e6 + task(0).reward);
   EXPECT_EQ(screen().任务界面进度条->value(), 1) << "the panel keeps the values it was filled with";
 }
 
 TEST_F(Tasks, GoButtonFramesTheAreaAndSelectsTheTarget) {
-  platform::engine::Log log;
-  log.set_stderr_level(platform::engine::LogLevel::off);
-  platform::engine::ResourceStore store(assets_dir(), log);
-  ConfigParser::LoadAll(store, log);
   const auto& tasks = 任务配置表::任务列表;
   const auto line_2 = std::find_if(tasks.begin(), tasks.end(),
                                    [](const 任务定义& t) { return t.target == "生产线2"; });
   ASSERT_NE(line_2, tasks.end());
   const int id = line_2->id;
-  start_rewarded(id - 1, 1e6);  // the task asks for line 2, still locked
+  start_rewarded(static_cast<std::size_t>(line_2 - tasks.begin()), 1e6);  // line 2, still locked
   ASSERT_EQ(screen().当前任务->id, id);
   ASSERT_TRUE(click("任务未完成"));
   ASSERT_TRUE(click("未完成"));

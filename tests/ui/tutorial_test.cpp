@@ -30,7 +30,7 @@ class Tutorial : public ScreenTest {
 
 TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
   start_new();
-  const double cost = first_price("种植区", "采集速度") + first_price("生产区", "生产线1") +
+  const double cost = first_price("种植区", "叉车容量") + first_price("生产区", "生产线1") +
                       first_price("管理区", "商品售价");
   ASSERT_LE(cost, 300);
   struct Step {
@@ -47,8 +47,11 @@ TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
   ASSERT_TRUE(click("第三步"));
   EXPECT_EQ(page("c2"), 5);
   EXPECT_EQ(page("c4"), 1);
+  EXPECT_EQ(screen()._科技名, "叉车容量") << "the panel opens on what step 4 buys";
+  screen().press_item(*screen().种植区列表, 0);  // whatever the panel shows, step 4 takes item 2
   ASSERT_TRUE(click("第四步"));
-  EXPECT_EQ(level("采集速度"), 2);
+  EXPECT_EQ(level("叉车容量"), 2);
+  EXPECT_EQ(level("采集速度"), 1);
   ASSERT_TRUE(click("第五步"));
   EXPECT_EQ(page("c2"), 1);
   EXPECT_EQ(UI_引导::Ptr->index, 5);
@@ -82,7 +85,6 @@ TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
   EXPECT_NE(stored->find("\"新手引导已完成\":true"), std::string::npos) << *stored;
 }
 
-// The page after a purchase says what came of it; no floating message covers it.
 TEST_F(Tutorial, TheRingAnswersATapAsItsStepsButtonDoes) {
   start_new();
   for (const char* button : {"引导开始按钮", "第一步", "第二步"}) ASSERT_TRUE(click(button));
@@ -100,6 +102,8 @@ TEST_F(Tutorial, TheRingAnswersATapAsItsStepsButtonDoes) {
   EXPECT_EQ(c1(), 4);
 }
 
+// The page after a purchase says what came of it, in the words of the level's own description;
+// no floating message covers it.
 TEST_F(Tutorial, PurchaseStepSaysWhatItBoughtOrWhyNothing) {
   struct Case {
     const char* name;
@@ -108,26 +112,23 @@ TEST_F(Tutorial, PurchaseStepSaysWhatItBoughtOrWhyNothing) {
     int level_after;
     std::string first_words;
   };
-  // The cap of harvest speed at the first area level and its first two harvest times, from the
-  // shipped table.
+  // The cap of forklift load at the first area level and the description of its second level,
+  // from the shipped table.
   start();
-  const std::int32_t cap = 生产配置表::通过区域等级查找("种植区", "采集速度", 1)->等级上限;
-  const auto seconds = [](int level) {
-    return fmt::format("{:.1f}s", 生产配置表::通过科技等级查找("种植区", "采集速度", level)->数值 * 7);
-  };
-  const std::string bought =
-      "Well done! Harvest Speed is Lv.2 now: " + seconds(1) + " → " + seconds(2) + ".";
+  const std::int32_t cap = 生产配置表::通过区域等级查找("种植区", "叉车容量", 1)->等级上限;
+  const std::string bought = "Well done! Forklift Load is Lv.2 now. " +
+                             生产配置表::通过科技等级查找("种植区", "叉车容量", 2)->描述 + ".";
   engine_->shutdown();
   for (const Case& c :
        {Case{"bought", 300, 1, 2, bought},
-        Case{"short of money", 0, 1, 1, "There is not enough money for Harvest Speed yet"},
+        Case{"short of money", 0, 1, 1, "There is not enough money for Forklift Load yet"},
         // A tutorial resumed after a restart, its first purchase already made up to the cap.
-        Case{"at its cap", 1e6, cap, cap, "Harvest Speed is already at its cap"}}) {
+        Case{"at its cap", 1e6, cap, cap, "Forklift Load is already at its cap"}}) {
     SCOPED_TRACE(c.name);
     reset_statics();
     start([&](PlayerData& r) {
       r.金币(c.money);
-      r.科技数据.find("采集速度")->等级 = c.level_before;
+      r.科技数据.find("叉车容量")->等级 = c.level_before;
     });
     ASSERT_TRUE(click("点击进入游戏按钮"));
     for (const char* button : {"引导开始按钮", "第一步", "第二步", "第三步"})
@@ -137,7 +138,7 @@ TEST_F(Tutorial, PurchaseStepSaysWhatItBoughtOrWhyNothing) {
               at_cap ? "" : screen().当前科技数据->消耗金币文本())
         << "the step shows the price of what it buys";
     ASSERT_TRUE(click("第四步"));
-    EXPECT_EQ(level("采集速度"), c.level_after);
+    EXPECT_EQ(level("叉车容量"), c.level_after);
     EXPECT_EQ(c1(), 5);
     EXPECT_TRUE(view().find("引导文字5")->text().starts_with(c.first_words))
         << view().find("引导文字5")->text();

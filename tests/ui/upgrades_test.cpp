@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "data/production_table.hpp"
+#include "player/star_rules.hpp"
 #include "screen_fixture.hpp"
 #include "ui/screen_numbers.hpp"
 
@@ -14,10 +15,11 @@ constexpr const char* kNotEnoughMoney = "Not enough money,failed to start";
 
 class Upgrades : public ScreenTest {
  protected:
-  void start_with(double money) {
+  void start_with(double money, const std::function<void(PlayerData&)>& prepare = {}) {
     start([&](PlayerData& r) {
       r.新手引导已完成 = true;
       r.金币(money);
+      if (prepare) prepare(r);
     });
     ASSERT_TRUE(click("点击进入游戏按钮"));
     step();
@@ -138,8 +140,13 @@ TEST_F(Upgrades, LockedTechnologyNeedsTheAreaLevelThenItsPrice) {
   EXPECT_TRUE(screen().科技进度条->visible()) << "redrawn as unlocked";
 }
 
-TEST_F(Upgrades, AreaRisesOnlyWithEveryTechnologyAtItsCapAndItsTopLevelAddsAStar) {
-  start_with(0);
+// A star comes with the area level that brings every area to Lv.4, Lv.7 and Lv.10: here the
+// other two areas are at the top already, so the management area's levels earn them.
+TEST_F(Upgrades, AreaRisesOnlyWithEveryTechnologyAtItsCapAndEveryAreaAtALevelAddsAStar) {
+  start_with(0, [](PlayerData& r) {
+    for (data::Tech area : {data::Tech::种植区, data::Tech::生产区})
+      r.科技数据.find(area)->等级 = GameGlobal::区域最大等级;
+  });
   select("管理区", "商品售价");
   EXPECT_FALSE(screen().区域升级按钮->visible());
   screen().区域升级();
@@ -156,17 +163,20 @@ TEST_F(Upgrades, AreaRisesOnlyWithEveryTechnologyAtItsCapAndItsTopLevelAddsAStar
     ASSERT_TRUE(screen().区域升级按钮->visible());
     ASSERT_TRUE(click("区域升级按钮"));
     EXPECT_EQ(tech("管理区").等级, level + 1);
-    EXPECT_EQ(record().当前星级, level + 1 == GameGlobal::区域最大等级 ? 1 : 0);
+    const int reached = level + 1;
+    EXPECT_EQ(record().当前星级, (reached >= 4) + (reached >= 7) + (reached >= 10));
   }
-  EXPECT_TRUE(screen().星级列表[0]->visible());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(screen().星级列表[i]->visible(), i < 3) << i;
   EXPECT_FALSE(screen().区域升级按钮->visible()) << "no level above the top";
 }
 
 // Three areas at the top and every facility made four stars of five; the fifth comes with the
 // level that brings every technology of every area to its top.
 TEST_F(Upgrades, TheLevelThatCompletesTheWholeFactoryEarnsTheFifthStarOnce) {
-  start_with(1e12);
-  record().当前星级 = 4;
+  start_with(1e12, [](PlayerData& r) {
+    r.奶厂解锁牛等级 = r.晾晒场电池组等级 = 2;
+    r.办公室装饰等级 = r.前台装饰等级 = r.巧克力店装饰等级 = 1;
+  });
   for (data::Tech area : data::kAreas) {
     tech(data::name(area)).等级 = GameGlobal::区域最大等级;
     for (data::Tech t : data::techs_of(area)) {
@@ -177,6 +187,7 @@ TEST_F(Upgrades, TheLevelThatCompletesTheWholeFactoryEarnsTheFifthStarOnce) {
   }
   tech("商品售价").等级 -= 1;
   EXPECT_FALSE(record().工厂全部满级());
+  EXPECT_EQ(player::stars_earned(record()), 4);
   select("管理区", "商品售价");
   ASSERT_TRUE(click("科技升级按钮"));
   EXPECT_TRUE(record().工厂全部满级());

@@ -80,7 +80,12 @@ export async function newPlayerRecord(browser, url) {
   }
 }
 
-export const storedCopy = (record) => JSON.stringify({moppnlgd: JSON.stringify(record)});
+// A returning player has seen the first-time hints (their pop-ups would stand over what a test
+// taps), unless `others` says otherwise.
+export const hintsSeen = {'hint.tasks': 'seen', 'hint.boosts': 'seen', 'hint.area_upgrade': 'seen',
+                          'hint.unlock_spots': 'seen'};
+export const storedCopy = (record, others = hintsSeen) =>
+    JSON.stringify({moppnlgd: JSON.stringify(record), ...others});
 
 // A phone held upright, at a small size: the browser draws in software here.
 export const phone = {width: 240, height: 520, deviceScaleFactor: 1, isMobile: true,

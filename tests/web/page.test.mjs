@@ -136,7 +136,7 @@ test('a new player finishes the tutorial by touch alone, and a reload keeps it',
     assert.equal(done.record['新手引导已完成'], true);
     assert.equal(done.controllers['引导'], 0, 'the tutorial is closed');
     const levels = done.record['科技数据'];
-    for (const technology of ['采集速度', '生产线1', '商品售价'])
+    for (const technology of ['叉车容量', '生产线1', '商品售价'])
       assert.equal(levels[technology]['等级'], 2, `${technology} was bought in the tutorial`);
 
     // Once the save is in the browser's storage (its transaction commits after the frame), a

@@ -255,7 +255,8 @@ TEST_F(Startup, AnUnreadableRecordIsKeptAsideAndTheGameStartsAnyway) {
 }
 
 // A record put right keeps playing and is stored put right at once, a line for each repair; a
-// sound record is not written again at start-up.
+// sound record is not written again at start-up. A star count past the top is no repair: it is
+// shown as every star.
 TEST_F(Startup, ARecordThatATableUpdateLeftBehindIsPutRightAndStored) {
   PlayerData record;
   record.Init();
@@ -264,13 +265,13 @@ TEST_F(Startup, ARecordThatATableUpdateLeftBehindIsPutRightAndStored) {
   record.当前星级 = 12;
   const std::string as_stored = player::encode_record(record);
   boot(kStart, [&](auto& engine) { engine.preferences().set("moppnlgd", as_stored); });
-  EXPECT_EQ(engine().log().captured_count("the stored record is put right"), 2u);
+  EXPECT_EQ(engine().log().captured_count("the stored record is put right"), 1u);
   // No repair destroys: the record as it was stored is kept whole first.
   EXPECT_EQ(stored("moppnlgd.before_repair.0"), as_stored);
   EXPECT_EQ(engine().log().captured_count("kept under moppnlgd.before_repair.0"), 1u);
   const auto top = 生产配置表::level_range(data::Tech::采集速度)->second;
   EXPECT_EQ(GameGlobal::当前角色.科技数据.level(data::Tech::采集速度), top);
-  EXPECT_EQ(GameGlobal::当前角色.当前星级, 5);
+  EXPECT_EQ(GameGlobal::当前角色.当前星级, 12);
   EXPECT_EQ(GameGlobal::当前角色.金币(), 4242);
   EXPECT_EQ(stored_record().科技数据.level(data::Tech::采集速度), top);
   EXPECT_EQ(stored(GameGlobal::kLastGoodRecordKey), stored(GameGlobal::kRecordKey));

@@ -64,9 +64,10 @@ TEST_F(TaskProgress, AnUpgradeReachesEveryTaskOfItsTechnologyAtOrBelowTheNewLeve
   EXPECT_THAT(record().已完成任务ID, testing::ElementsAre(1));
   EXPECT_THAT(reached(), testing::ElementsAre(true, false, false, false, false));
 
+  // Past the level the id is not written again: the record does not grow with each purchase.
   level = 3;
   owner().刷新任务进度("种植区", "采集速度");
-  EXPECT_THAT(record().已完成任务ID, testing::ElementsAre(1, 1, 2));
+  EXPECT_THAT(record().已完成任务ID, testing::ElementsAre(1, 2));
   EXPECT_THAT(reached(), testing::ElementsAre(true, true, false, false, false));
 
   // The task naming another area never matches.

@@ -125,6 +125,9 @@ class Probe : public platform::engine::Component {
 
 TEST_F(RealGame, AShortTapOnAnAreaOfTheMapOpensItsTechnologies) {
   GameGlobal::当前角色.新手引导已完成 = true;
+  // A player who has seen the first-time hints: none of their pop-ups stands over the map.
+  for (std::string_view key : UI_Game::first_time_hint_keys())
+    session_->engine().preferences().set(key, "seen");
   run(1);
   platform::ui::Component* enter = view_->stage()->main_view().child("点击进入游戏按钮");
   const platform::ui::Vec2 centre = enter->absolute_rect().centre();
