@@ -315,17 +315,12 @@ Json Simulation::waits() const {
 }
 
 // The longest stretch of play without anything new: an area level (a plot, the milk farm or
-// higher caps), a star, a facility or a task reached; up to the end of the run.
+// higher caps), a star, a facility, a manager's hire or level (each with its reveal) or a task
+// reached, in any season; up to the end of the run.
 std::pair<double, double> Simulation::longest_without_news() const {
-  std::vector<double> news;
-  const Json milestones = timeline_.milestones();
-  for (const auto& [area, levels] : milestones["areas"].items())
-    for (const auto& level : levels) news.push_back(level["seconds"].get<double>());
-  for (const auto& star : milestones["stars"]) news.push_back(star["seconds"].get<double>());
-  for (const auto& task : milestones["tasks"])
-    if (task.contains("reached_seconds")) news.push_back(task["reached_seconds"].get<double>());
+  std::vector<double> news = timeline_.news();
   for (const Purchase& p : player_.purchases())
-    if (p.kind == "facility") news.push_back(p.seconds);
+    if (p.kind == "facility" || p.kind == "hire") news.push_back(p.seconds);
   news.push_back(played_);
   std::sort(news.begin(), news.end());
   double last = 0, longest = 0, ends = 0;

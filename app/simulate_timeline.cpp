@@ -44,11 +44,14 @@ void Timeline::check_milestones(double played) {
     const Technological* state = record.科技数据.find(area);
     if (!state) continue;
     auto& levels = now.area_levels[area];
-    for (std::int32_t level = 1; level <= state->等级; ++level) levels.try_emplace(level, played);
+    for (std::int32_t level = 1; level <= state->等级; ++level)
+      if (levels.try_emplace(level, played).second) news_.push_back(played);
   }
-  for (std::int32_t star = 1; star <= record.当前星级; ++star) now.stars.try_emplace(star, played);
+  for (std::int32_t star = 1; star <= record.当前星级; ++star)
+    if (now.stars.try_emplace(star, played).second) news_.push_back(played);
   for (std::int32_t id : record.已完成任务ID) {
     if (!now.tasks_reached.try_emplace(id, played).second) continue;
+    news_.push_back(played);
     if (const 任务定义* row = task_of(id))
       now.task_rewards[id] = static_cast<double>(row->reward) * GameGlobal::earnings_multiplier();
   }

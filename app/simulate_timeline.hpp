@@ -30,6 +30,8 @@ class Timeline {
   // seconds it was reached and claimed. Then "seasons": for each season seen, when it started
   // and when each of its stars came, in seconds of play and of the season.
   nlohmann::ordered_json milestones() const;
+  // When something new came, in every season: an area level, a star, a task reached.
+  const std::vector<double>& news() const { return news_; }
 
  private:
   // What one season reached, in seconds of play.
@@ -50,6 +52,7 @@ class Timeline {
   double next_check_ = 0;
   std::vector<Sample> samples_;
   std::vector<Season> seasons_;
+  std::vector<double> news_;
 };
 
 }  // namespace app

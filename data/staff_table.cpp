@@ -35,6 +35,7 @@ void 员工配置表::ReadOneLine() {
   row.区域名称 = ReadString();
   row.等级 = ReadNumber();
   row.数值 = ReadFloat();
+  row.离线加成 = ReadFloat();
   row.消耗金币 = ReadLong();
   const auto staff = data::staff_named(row.员工);
   rows_.push_back(std::move(row));

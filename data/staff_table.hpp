@@ -2,7 +2,7 @@
 // The staff table: one row per level of each manager, read like the production table. A
 // manager belongs to an area; level 0 is "not hired" and its price is the hire. What a row's
 // value does is the manager's own (player/staff.hpp): a share more on every sale, or minutes
-// more that the time away pays for.
+// more that the time away pays for; its away pay is a share more on what each minute away pays.
 
 #include <array>
 #include <cstdint>
@@ -37,6 +37,7 @@ class 员工定义 {
   std::string 区域名称;
   std::int32_t 等级 = 0;
   float 数值 = 0;           // the effect at this level
+  float 离线加成 = 0;       // per cent more that each minute away pays, at this level
   std::int64_t 消耗金币 = 0;  // the price of the next level (the hire at level 0)
 };
 

@@ -158,6 +158,7 @@ class Checker {
       if (员工配置表::row(*staff, row.等级) != &row && row.等级 >= 0)
         report(kStaffFile, line, "level {} of {} is given twice", row.等级, row.员工);
       if (row.数值 < 0) report(kStaffFile, line, "value {} is negative", row.数值);
+      if (row.离线加成 < 0) report(kStaffFile, line, "away pay {} is negative", row.离线加成);
       if (row.消耗金币 < 0) report(kStaffFile, line, "price {} is negative", row.消耗金币);
     }
     for (Staff staff : kStaff) {

@@ -96,7 +96,8 @@ double GameGlobal::获取离线收益() {
   const double away = 当前角色.离线时长;
   if (!(away > 0)) return 0;  // a clock set back (or nothing stored) earns nothing
   return std::min<double>(away, player::offline_cap_minutes(career)) * per_minute *
-         player::star_multiplier(当前角色.当前星级) * earnings_multiplier();
+         player::star_multiplier(当前角色.当前星级) * earnings_multiplier() *
+         (1 + player::away_pay_bonus(career));
 }
 
 double GameGlobal::earnings_multiplier() {

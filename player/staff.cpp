@@ -24,6 +24,13 @@ double staff_sale_bonus(const Career& career) {
          100.0;
 }
 
+double away_pay_bonus(const Career& career) {
+  const data::Staff office = data::Staff::管理区经理;
+  if (!career.hired(office)) return 0;
+  const 员工定义* row = 员工配置表::row(office, career.level(office));
+  return row ? row->离线加成 / 100.0 : 0.0;
+}
+
 double offline_cap_minutes(const Career& career) {
   return GameGlobal::离线最大时长 + staff_value(career, data::Staff::管理区经理);
 }

@@ -5,7 +5,8 @@
 //   种植区经理  keeps the harvest and forklift boosts running;  value: per cent more on every sale
 //   生产区经理  keeps the truck boost running;                  value: per cent more on every sale
 //   管理区经理  takes the investment whenever it is offered;    value: minutes more that a time
-//                                                                away pays for (over 2 hours)
+//                                                                away pays for (over 2 hours),
+//                                                                and a share more on each minute
 
 #include <optional>
 
@@ -25,5 +26,7 @@ double staff_sale_bonus(const Career& career);
 
 // The longest time away that pays, in minutes: the game's two hours and the office manager's.
 double offline_cap_minutes(const Career& career);
+// The share more that each minute away pays for the office manager's level (0.05 for 5 per cent).
+double away_pay_bonus(const Career& career);
 
 }  // namespace player

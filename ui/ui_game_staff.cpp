@@ -51,9 +51,13 @@ std::string UI_Game::staff_effect(data::Staff staff, std::int32_t level, bool wi
   next.staff[data::index(staff)] = level + 1;
   if (staff == data::Staff::管理区经理) {
     const std::string now = time_away_text(player::offline_cap_minutes(at));
-    if (top) return words("staff.away", fmt::arg("now", now));
+    const std::string pay = value_text(static_cast<float>(player::away_pay_bonus(at) * 100));
+    if (top) return words("staff.away", fmt::arg("now", now), fmt::arg("pay", pay));
     return words("staff.away.next", fmt::arg("now", now),
-                 fmt::arg("next", time_away_text(player::offline_cap_minutes(next))));
+                 fmt::arg("next", time_away_text(player::offline_cap_minutes(next))),
+                 fmt::arg("pay", pay),
+                 fmt::arg("pay_next",
+                          value_text(static_cast<float>(player::away_pay_bonus(next) * 100))));
   }
   const std::string now = value_text(player::staff_value(at, staff));
   if (top) return words("staff.sales", fmt::arg("now", now));

@@ -190,7 +190,7 @@ TEST_F(Simulate, AtTheTopTheGreedyPlayerHiresThenStartsANewSeasonAndTheReportSay
   ConfigParser::reset();
   const json prefs = {{std::string(GameGlobal::kRecordKey), player::encode_record(top)},
                       {std::string(GameGlobal::kCareerKey),
-                       R"({"season":2,"fame":20,"earned":2e9,"staff":{}})"}};
+                       R"({"season":2,"fame":20,"earned":2e11,"staff":{}})"}};
   json r = simulate("--hours 0.25 --from " + write("top.json", prefs.dump()).string());
   ASSERT_TRUE(r.is_object());
   expect_balanced(r);

@@ -150,14 +150,15 @@ TEST_F(TableCheckTest, StaffAndSeasonProblemsNameTheLineOrTheManager) {
   const std::string at = "Data/员工配置.txt: ";
   EXPECT_THAT(
       check_long_game(test::kSoundStaffTable +
-                          "厨师\t种植区\t1\t1\t10\n"           // line 9
-                          "种植区经理\t管理区\t5\t9\t10\n"     // 10: another area, a gap
-                          "种植区经理\t种植区\t1\t5\t10\n"     // 11: twice
-                          "生产区经理\t生产区\t2\t0.5\t-3\n",  // 12: less, no price
+                          "厨师\t种植区\t1\t1\t0\t10\n"             // line 9
+                          "种植区经理\t管理区\t5\t9\t0\t10\n"       // 10: another area, a gap
+                          "种植区经理\t种植区\t1\t5\t0\t10\n"       // 11: twice
+                          "生产区经理\t生产区\t2\t0.5\t-1\t-3\n",  // 12: less, no price
                       "//seasons\n开放星级\t9\n名望指数\t1.5\n名望加成\t-1\n"),
       ElementsAre(at + "9: \"厨师\" is not a manager",
                   at + "10: 种植区经理 works in 种植区, not 管理区",
                   at + "11: level 1 of 种植区经理 is given twice",
+                  at + "12: away pay -1 is negative",
                   at + "12: price -3 is negative",
                   at + "种植区经理 has no price for level 3",
                   at + "种植区经理 has no row for level 3 (its top is 5)",

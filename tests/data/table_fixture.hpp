@@ -24,9 +24,10 @@ namespace test {
 // other tables that load every table.
 inline const std::string kSoundStaffTable =
     "//staff\n"
-    "种植区经理\t种植区\t0\t0\t100\n种植区经理\t种植区\t1\t1\t200\n种植区经理\t种植区\t2\t2\t0\n"
-    "生产区经理\t生产区\t0\t0\t100\n生产区经理\t生产区\t1\t1\t0\n"
-    "管理区经理\t管理区\t0\t0\t100\n管理区经理\t管理区\t1\t30\t0\n";
+    "种植区经理\t种植区\t0\t0\t0\t100\n种植区经理\t种植区\t1\t1\t0\t200\n"
+    "种植区经理\t种植区\t2\t2\t0\t0\n"
+    "生产区经理\t生产区\t0\t0\t0\t100\n生产区经理\t生产区\t1\t1\t0\t0\n"
+    "管理区经理\t管理区\t0\t0\t0\t100\n管理区经理\t管理区\t1\t30\t5\t0\n";
 inline const std::string kSoundSeasonTable =
     "//seasons\n开放星级\t4\n名望单位\t100\n名望指数\t0.5\n名望加成\t0.01\n";
 

@@ -363,7 +363,12 @@ TEST_P(PackageTexts, TheTextsTheScreenWritesFitTheirFields) {
                               fmt::arg("amount", "999.99m+")));
   }
   check("效果", sales);
-  check("效果", say("staff.away.next", fmt::arg("now", away), fmt::arg("next", away)));
+  check("效果", say("staff.away.next", fmt::arg("now", away), fmt::arg("next", away),
+                    fmt::arg("pay", 95), fmt::arg("pay_next", 100)));
+  check("文字动效文本",
+        say("staff.raised", fmt::arg("name", *words.find("staff.office.name")),
+            fmt::arg("level", 25),
+            fmt::arg("effect", say("staff.away", fmt::arg("now", away), fmt::arg("pay", 100)))));
   check("等级", *words.find("staff.not_hired"));
   check("赛季名望文本", say("season.fame", fmt::arg("now", 9999), fmt::arg("next", 9999)));
   check("赛季加成文本", say("season.bonus", fmt::arg("now", 9999), fmt::arg("next", 9999)));

@@ -57,7 +57,8 @@ TEST(ThreeDays, TheShippedTablesKeepEveryGoalOfThePace) {
       << "a wall ending at " << waits["longest_ends_seconds"].get<double>() / kHour << " h";
   ASSERT_FALSE(report["milestones"]["stars"].empty()) << "no star in three days";
   EXPECT_LE(report["milestones"]["stars"][0]["seconds"].get<double>(), kHour) << "the first star";
-  // Something new (an area level, a star, a facility, a task reached) at least every 20 minutes.
+  // Something new (an area level, a star, a facility, a manager's level, a task reached) at
+  // least every 20 minutes.
   EXPECT_LE(waits["longest_without_news_seconds"].get<double>(), 20 * kMinute)
       << "nothing new until " << waits["longest_without_news_ends_seconds"].get<double>() / kHour
       << " h";

@@ -174,13 +174,16 @@ TEST_F(CareerTest, FameAndManagersMultiplyEveryEarningAndTheOfficeManagerLiftsTh
   EXPECT_DOUBLE_EQ(player::earnings_multiplier(c), 1.25 * 1.03);
   EXPECT_DOUBLE_EQ(player::offline_cap_minutes(c), 150);
   EXPECT_DOUBLE_EQ(player::offline_cap_minutes(Career()), 120);
+  EXPECT_DOUBLE_EQ(player::away_pay_bonus(c), 0.05);
+  EXPECT_DOUBLE_EQ(player::away_pay_bonus(Career()), 0);
 
-  // The offline earnings count up to the office manager's cap, times the multiplier.
+  // The offline earnings count up to the office manager's cap, times the multiplier and the
+  // office manager's away pay.
   GameGlobal::当前角色.Init();
   GameGlobal::当前角色.离线时长 = 300;
   GameGlobal::career = c;
   const double per_minute = GameGlobal::当前角色.离线1分钟收益();
-  EXPECT_DOUBLE_EQ(GameGlobal::获取离线收益(), 150 * per_minute * 1.25 * 1.03);
+  EXPECT_DOUBLE_EQ(GameGlobal::获取离线收益(), 150 * per_minute * 1.25 * 1.03 * 1.05);
 }
 
 TEST_F(CareerTest, AManagersPriceIsItsNextLevelsUntilItsTop) {

@@ -55,7 +55,8 @@ TEST_F(Seasons, TheBadgeShowsOnceASeasonOpensAndThePanelTellsWhatSellingBrings) 
 TEST_F(Seasons, BeforeItOpensThePanelSaysWhatItTakesAndStartsNothing) {
   play(-1, 4e9, 30);
   ASSERT_TRUE(shown("赛季按钮")) << "fame from before shows its bonus";
-  EXPECT_EQ(find("赛季按钮")->as<ui::Button>()->title(), "+30%");
+  EXPECT_EQ(find("赛季按钮")->as<ui::Button>()->title(),
+            "+" + std::to_string(std::llround((player::fame_multiplier(30) - 1) * 100)) + "%");
   EXPECT_FALSE(find("赛季按钮")->child("可购买")->visible());
   ASSERT_TRUE(click("赛季按钮"));
   EXPECT_EQ(text("赛季说明"),

@@ -50,7 +50,8 @@ TEST_F(StaffPage, TheStaffTabShowsACardForEachManagerWithWhatItDoesAndCosts) {
     EXPECT_FALSE(part(s, "满级文字").visible());
   }
   EXPECT_EQ(part(Staff::种植区经理, "效果").text(), "Every sale +0% → +0.5%");
-  EXPECT_EQ(part(Staff::管理区经理, "效果").text(), "Time away pays 2\u00a0h → 2\u00a0h\u00a015\u00a0min");
+  EXPECT_EQ(part(Staff::管理区经理, "效果").text(),
+            "Away pays 2\u00a0h → 2\u00a0h\u00a015\u00a0min, +0% → +5%");
   // An area tab goes back to its list.
   ASSERT_TRUE(click("生产区标签"));
   EXPECT_EQ(page("c4"), 2);
