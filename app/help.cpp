@@ -116,16 +116,11 @@ examples:
        cocoa-factory save code [--data-dir DIR]
        cocoa-factory save import FILE|CODE [--data-dir DIR]
 
-<<<<<<< HEAD
 export writes the saved game of the data folder to FILE, with a checksum that tells a damaged
-copy. import checks FILE (its checksum and the game in it) and makes it the saved game (not
-while the game runs); the save it replaces is kept.
-=======
-export writes the saved game of the data folder to FILE, a checked file; code prints it as a
-transfer code, a line of text that the game on a phone takes in its settings (Transfer code).
-import checks FILE, or a transfer code (CF1..., or the link that carries one), and makes it
-the saved game (not while the game runs); the save it replaces is kept.
->>>>>>> main
+copy; code prints it as a transfer code, a line of text that the game on a phone takes in its
+settings (Transfer code). import checks FILE (its checksum and the game in it), or a transfer
+code (CF1..., or the link that carries one), and makes it the saved game (not while the game
+runs); the save it replaces is kept.
 
 example:
   cocoa-factory save export ~/factory-backup.json
