@@ -266,7 +266,9 @@ Json Simulation::accounting() const {
 // Each day of play: the purchases and hires made in it and the seasons started.
 Json Simulation::days() const {
   constexpr double kDay = 24 * 3600;
-  const auto count = static_cast<std::size_t>(std::ceil(played_ / kDay - 1e-9));
+  // Whole seconds: the run's last step may pass its end by a fraction of one, which is no day.
+  const auto count =
+      std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(std::floor(played_) / kDay)));
   std::vector<Json> days(count);
   for (std::size_t d = 0; d < count; ++d)
     days[d] = {{"day", d + 1}, {"purchases", 0}, {"hires", 0}, {"seasons", 0}};

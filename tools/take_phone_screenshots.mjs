@@ -85,7 +85,7 @@ const seasoned = (record) => {
   playing(0)(record);
   record['当前星级'] = 4;
 };
-const managers = {season: 2, fame: 27, earned: 4.3e9,
+const managers = {season: 2, fame: 27, earned: 2.6e11,
                   staff: {'种植区经理': 25, '生产区经理': 25, '管理区经理': 16}};
 
 try {
