@@ -21,15 +21,16 @@ struct Hint {
   const char* icon;
   std::array<const char*, 5> shown_by;  // components of the view, or scene objects for a spot
   bool on_map;
+  bool in_panel;  // shown by the technology panel too; the HUD's own buttons are under it then
 };
 
 constexpr std::array kHints = {
-    Hint{"hint.tasks", "task", {"任务未完成", "任务完成"}, false},
+    Hint{"hint.tasks", "task", {"任务未完成", "任务完成"}, false, false},
     Hint{"hint.boosts", "boost_income",
          {"视频激励显示按钮", "采集加速显示按钮", "叉车加速显示按钮", "货车加速显示按钮", "投资显示按钮"},
-         false},
-    Hint{"hint.area_upgrade", "arrow_up", {"区域升级按钮"}, false},
-    Hint{"hint.unlock_spots", "unlock", {"解锁1", "电池组1加号", "办公室锁"}, true},
+         false, false},
+    Hint{"hint.area_upgrade", "arrow_up", {"区域升级按钮"}, false, true},
+    Hint{"hint.unlock_spots", "unlock", {"解锁1", "电池组1加号", "办公室锁"}, true, false},
 };
 
 }  // namespace
@@ -56,7 +57,8 @@ void UI_Game::show_first_time_hints() {
         seen = seen || (spot && spot->active() && c2->selected() == 1);
       } else {
         const auto* c = _mainView->child(name);
-        seen = seen || (c && c->visible() && (c2->selected() == 1 || c2->selected() == 5));
+        seen = seen || (c && c->visible() &&
+                        (c2->selected() == 1 || (hint.in_panel && c2->selected() == 5)));
       }
     }
     if (!seen) continue;

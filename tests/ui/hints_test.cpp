@@ -55,6 +55,22 @@ TEST_F(Hints, NoneCoversTheTutorial) {
   EXPECT_FALSE(engine().preferences().get("hint.tasks"));
 }
 
+// A panel over the HUD hides the task button and the side buttons: their hints wait for it to
+// close.
+TEST_F(Hints, TheHudsHintsWaitForAPanelOverTheHud) {
+  kept_preferences_["hint.unlock_spots"] = "seen";
+  start([](PlayerData& r) { r.新手引导已完成 = true; });
+  ASSERT_TRUE(click("点击进入游戏按钮"));
+  screen().点击类型("种植区");
+  run(3);
+  EXPECT_EQ(page("奖励"), 0);
+  EXPECT_FALSE(engine().preferences().get("hint.tasks"));
+  ASSERT_TRUE(click("科技面板关闭按钮"));
+  run(1.1);
+  ASSERT_EQ(page("奖励"), 1);
+  EXPECT_EQ(title(), "Tasks");
+}
+
 // The area upgrade's hint waits for the reveal of the plot it opened and its pop-up.
 TEST_F(Hints, NoneCoversARevealTheCameraShows) {
   for (const char* key : {"hint.tasks", "hint.boosts", "hint.unlock_spots"})
