@@ -54,17 +54,20 @@ Engine::Engine(EngineConfig config)
                        : std::make_unique<PreferenceStore>(preference_file(config_), log_)),
       scheduler_(*this),
       scene_(*this) {
+  game_state_.make_current();
   log_.set_time_source([this] { return utc_stamp(clock_.utc_now()); });
   register_builtin_components(registry_);
 }
 
 Engine::~Engine() {
   // Objects go without lifecycle calls here; shutdown() is the orderly end of a run.
+  game_state_.make_current();
   preferences_->flush();
 }
 
 void Engine::step(float dt) {
   if (shut_down_) return;
+  game_state_.make_current();
   clock_.advance(dt);
   scene_.run_first_frames();
   scene_.run_ticks();
@@ -77,6 +80,7 @@ void Engine::step(float dt) {
 
 void Engine::shutdown() {
   if (shut_down_) return;
+  game_state_.make_current();
   scene_.run_application_quit();
   scene_.destroy_all();
   shut_down_ = true;
@@ -162,6 +166,7 @@ Camera* Engine::main_camera() {
 }
 
 void Engine::pointer(PointerKind kind, SceneObject& target, const PointerEvent& event) {
+  game_state_.make_current();
   for (SceneObject* o = &target; o; o = o->parent()) {
     bool handled = false;
     ObjectRef self(o);

@@ -20,6 +20,7 @@
 #include "platform/engine/animator.hpp"
 #include "platform/engine/builtin_components.hpp"
 #include "platform/engine/clock.hpp"
+#include "platform/engine/game_state.hpp"
 #include "platform/engine/input.hpp"
 #include "platform/engine/log.hpp"
 #include "platform/engine/preferences.hpp"
@@ -77,6 +78,11 @@ class Engine {
   Input& input() { return input_; }
   Clock& clock() { return clock_; }
   const EngineConfig& config() const { return config_; }
+  // The game's state of this run (platform/engine/game_state.hpp).
+  GameState& game_state() { return game_state_; }
+  // Makes this run's game state the one the game's names reach; the engine does so itself
+  // when it is made, steps, loads, instantiates, is pointed at and shuts down.
+  void make_current() { game_state_.make_current(); }
 
   void step(float dt);
   // The application quit sequence, then every object destroyed, then the preferences flushed.
@@ -153,6 +159,8 @@ class Engine {
   friend class SceneBuilder;  // a scene's objects may be made from templates
   std::shared_ptr<const ParsedTemplate> parsed_template(std::string_view path, std::string* error);
 
+  // First, so that it goes last: the scene's objects reach it as they go.
+  GameState game_state_;
   EngineConfig config_;
   Log log_;
   ResourceStore resources_;

@@ -256,6 +256,7 @@ void SceneBuilder::assign_fields() {
 // --- the engine's asset entry points ---
 
 LoadReport Engine::load_scene(std::string_view path, const SceneVetting& vet) {
+  game_state_.make_current();
   LoadReport report;
   std::string error;
   auto text = resources_.try_load_text(path, &error);
@@ -357,6 +358,7 @@ std::shared_ptr<const ParsedTemplate> Engine::parsed_template(std::string_view p
 }
 
 SceneObject* Engine::instantiate(std::string_view template_path, SceneObject* parent) {
+  game_state_.make_current();
   std::string error;
   auto parsed = parsed_template(template_path, &error);
   if (!parsed) {

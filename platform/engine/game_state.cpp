@@ -1,0 +1,30 @@
+#include "platform/engine/game_state.hpp"
+
+#include <atomic>
+
+namespace platform::engine {
+
+GameState::~GameState() {
+  GameState* const before = current_;
+  current_ = this;
+  // A part going may still reach the parts made before it, never those made after.
+  while (!made_.empty()) {
+    const std::size_t slot = made_.back();
+    made_.pop_back();
+    slots_[slot].destroy(slots_[slot].part);
+    slots_[slot].part = nullptr;
+  }
+  current_ = before == this ? nullptr : before;
+}
+
+std::size_t GameState::next_slot() {
+  static std::atomic<std::size_t> slots{0};
+  return slots++;
+}
+
+GameState& GameState::standalone() {
+  static GameState state;
+  return state;
+}
+
+}  // namespace platform::engine
