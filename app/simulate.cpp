@@ -168,7 +168,7 @@ class Simulation {
     away_ = Json{{"minutes", minutes},
                  {"offline_per_minute", per_minute},
                  {"counted_minutes",
-                  std::min(minutes, player::offline_cap_minutes(GameGlobal::career))},
+                  std::min(minutes, player::offline_cap_minutes(GameGlobal::career()))},
                  {"rate", options_.strategy == "idle" ? 1 : 2},
                  {"paid", paid}};
   }
@@ -211,7 +211,7 @@ bool Simulation::run(const engine::PreferenceValues& preferences, UtcTime utc,
   for (const auto& [key, value] : preferences) engine.preferences().set(key, value);
   engine.clock().fix_utc(utc);
   if (!session.start()) return false;
-  if (!start_money_) start_money_ = GameGlobal::当前角色.金币();
+  if (!start_money_) start_money_ = GameGlobal::当前角色().金币();
   player_.restart();
   stations_.find_agents(engine);
   double next_find = kFindAgentsSeconds;
@@ -226,9 +226,9 @@ bool Simulation::run(const engine::PreferenceValues& preferences, UtcTime utc,
       stations_.find_agents(engine);
       next_find += kFindAgentsSeconds;
     }
-    progress_.update(played_, GameGlobal::当前角色.金币());
+    progress_.update(played_, GameGlobal::当前角色().金币());
   }
-  model_ = chain_model(GameGlobal::当前角色);
+  model_ = chain_model(GameGlobal::当前角色());
   session.finish();
   stations_.forget_agents();
   last_run_ = MoneyLedger::current();
@@ -542,7 +542,7 @@ int run_simulate(const Options& options) {
     double per_minute = 0;
     const double offline_before = simulation.ledger().offline;
     if (!simulation.run(simulation.kept(), back, [&](engine::Engine& engine) {
-          if (engine.time() == 0) per_minute = GameGlobal::当前角色.离线1分钟收益();
+          if (engine.time() == 0) per_minute = GameGlobal::当前角色().离线1分钟收益();
           return engine.time() >= kCollectSeconds ||
                  (MoneyLedger::current().offline > 0 && engine.time() >= 1);
         }))

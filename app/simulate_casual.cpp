@@ -87,7 +87,7 @@ void CasualDiary::open(const SessionSlot& slot, double played, std::size_t purch
 
 void CasualDiary::watch(platform::engine::Engine& engine) {
   Seen& seen = seen_.back();
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   const double now = engine.time();
   if (now == 0) {
     // The game has just started: the record it loaded and what it offers for the time away.

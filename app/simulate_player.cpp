@@ -82,7 +82,7 @@ bool doubling_ready(engine::Engine& engine) {
 }
 
 std::int32_t level_of(std::string_view name) {
-  const Technological* state = GameGlobal::当前角色.科技数据.find(name);
+  const Technological* state = GameGlobal::当前角色().科技数据.find(name);
   return state ? state->等级 : 0;
 }
 
@@ -101,17 +101,17 @@ std::vector<Owned> owned() {
     for (data::Tech tech : data::techs_of(*data::tech_named(area)))
       out.push_back({area, std::string(data::name(tech)), level_of(data::name(tech)), "level"});
   for (const FacilitySpot& f : kFacilitySpots)
-    if (f.sells_at == 0) out.push_back({"", f.owned, GameGlobal::当前角色.*f.level, "facility"});
+    if (f.sells_at == 0) out.push_back({"", f.owned, GameGlobal::当前角色().*f.level, "facility"});
   for (data::Staff staff : data::kStaff)
     out.push_back({std::string(data::name(data::area_of(staff))), std::string(data::name(staff)),
-                   GameGlobal::career.level(staff), "hire"});
+                   GameGlobal::career().level(staff), "hire"});
   return out;
 }
 
 }  // namespace
 
 std::vector<Offer> current_offers(engine::Engine& engine) {
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   std::vector<Offer> offers;
   for (const char* area : kAreas) {
     const data::Tech area_tech = *data::tech_named(area);
@@ -136,17 +136,17 @@ std::vector<Offer> current_offers(engine::Engine& engine) {
   }
   const double sales = player::chain_pace(record).sales_per_minute;
   for (data::Staff staff : data::kStaff) {
-    const auto price = player::staff_price(GameGlobal::career, staff);
+    const auto price = player::staff_price(GameGlobal::career(), staff);
     if (!price) continue;
-    player::Career hired = GameGlobal::career;
+    player::Career hired = GameGlobal::career();
     hired.staff[data::index(staff)] += 1;
     const double gain = sales * (player::earnings_multiplier(hired) /
-                                     player::earnings_multiplier(GameGlobal::career) -
+                                     player::earnings_multiplier(GameGlobal::career()) -
                                  1);
     offers.push_back({Offer::Kind::hire, std::string(data::name(data::area_of(staff))),
                       std::string(data::name(staff)), *price, gain});
   }
-  if (player::season_open(record) && player::fame_to_gain(GameGlobal::career) > 0)
+  if (player::season_open(record) && player::fame_to_gain(GameGlobal::career()) > 0)
     offers.push_back({Offer::Kind::season, "", "赛季按钮", 0});
   return offers;
 }
@@ -204,7 +204,7 @@ void AutoPlayer::act(engine::Engine& engine, double played) {
 }
 
 void AutoPlayer::decide(engine::Engine& engine) {
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   next_decision_ = engine.time() + kDecisionSeconds;
   auto click = [&](const char* name) { plan_.push_back({Press::How::click, name, std::nullopt}); };
 
@@ -279,7 +279,7 @@ void AutoPlayer::plan_purchase(const Offer& offer) {
 bool AutoPlayer::press(engine::Engine& engine, const Press& p, double played) {
   const double spent_before = MoneyLedger::current().purchases;
   const std::int32_t area_before = p.buys ? level_of(p.buys->area) : 0;
-  const player::Career career_before = GameGlobal::career;
+  const player::Career career_before = GameGlobal::career();
   const std::vector<Owned> before = owned();
   bool pressed = false;
   if (p.how != Press::How::click) {
@@ -316,7 +316,7 @@ bool AutoPlayer::press(engine::Engine& engine, const Press& p, double played) {
       bought = true;
     }
   }
-  const player::Career& career = GameGlobal::career;
+  const player::Career& career = GameGlobal::career();
   const bool new_season = career.season > career_before.season;
   if (new_season)
     seasons_.push_back({played, career.season, career.fame - career_before.fame, career.fame,

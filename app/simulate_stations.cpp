@@ -57,7 +57,7 @@ Reading read(const 堆放点上货工& l, std::int32_t last) {
   using State = 堆放点上货工::State;
   AgentPhase phase = AgentPhase::working;
   if (l.state != State::搬运中) {
-    const 堆放采集点* pile = GameInit::Ptr ? GameInit::Ptr->_堆放采集点.get() : nullptr;
+    const 堆放采集点* pile = GameInit::Ptr() ? GameInit::Ptr()->_堆放采集点.get() : nullptr;
     // Units on the pile and nobody to load them onto: it waits for a forklift.
     phase = pile && pile->累积次数 > 0 ? AgentPhase::waiting_for_room
                                        : AgentPhase::waiting_for_goods;
@@ -86,7 +86,7 @@ Reading read(const 叉车& f, std::int32_t last) {
 }
 
 Reading read(const 晾晒工& w, std::int32_t last) {
-  const 叉车卸货点* point = GameInit::Ptr ? GameInit::Ptr->_叉车卸货点.get() : nullptr;
+  const 叉车卸货点* point = GameInit::Ptr() ? GameInit::Ptr()->_叉车卸货点.get() : nullptr;
   const bool goods = point && point->货物数量 > 0;
   using State = 晾晒工::State;
   const bool free = w.state == State::空闲 || w.state == State::晾晒完毕;
@@ -95,7 +95,7 @@ Reading read(const 晾晒工& w, std::int32_t last) {
 }
 
 Reading read(const 上架工& w, std::int32_t last) {
-  const 晾晒卸货点* point = GameInit::Ptr ? GameInit::Ptr->_晾晒工人卸货点.get() : nullptr;
+  const 晾晒卸货点* point = GameInit::Ptr() ? GameInit::Ptr()->_晾晒工人卸货点.get() : nullptr;
   const bool goods = point && point->货物数量() > 0;
   using State = 上架工::State;
   const bool free = w.state == State::去取货 || w.state == State::上架完毕;
@@ -104,7 +104,7 @@ Reading read(const 上架工& w, std::int32_t last) {
 }
 
 bool shelf_has_boxes() {
-  const 货架* shelf = GameInit::Ptr ? GameInit::Ptr->_货架.get() : nullptr;
+  const 货架* shelf = GameInit::Ptr() ? GameInit::Ptr()->_货架.get() : nullptr;
   return shelf && shelf->货物数量() > 0;
 }
 

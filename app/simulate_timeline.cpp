@@ -14,7 +14,7 @@ namespace {
 constexpr std::array kAreas = {"种植区", "生产区", "管理区"};
 
 const 任务定义* task_of(std::int32_t id) {
-  for (const 任务定义& task : 任务配置表::任务列表)
+  for (const 任务定义& task : 任务配置表::任务列表())
     if (task.id == id) return &task;
   return nullptr;
 }
@@ -27,7 +27,7 @@ void Timeline::observe(double played, double sales) {
     next_check_ += 1;
   }
   if (played + 1e-9 < next_sample_) return;
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   samples_.push_back({next_sample_ / 60, record.金币(), sales - sales_at_sample_,
                       static_cast<double>(record.离线1分钟收益())});
   sales_at_sample_ = sales;
@@ -35,8 +35,8 @@ void Timeline::observe(double played, double sales) {
 }
 
 void Timeline::check_milestones(double played) {
-  const PlayerData& record = GameGlobal::当前角色;
-  const std::int32_t season = GameGlobal::career.season;
+  const PlayerData& record = GameGlobal::当前角色();
+  const std::int32_t season = GameGlobal::career().season;
   if (seasons_.empty() || seasons_.back().season != season)
     seasons_.push_back({season, seasons_.empty() ? 0 : played, {}, {}, {}, {}, {}});
   Season& now = seasons_.back();

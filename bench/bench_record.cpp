@@ -77,7 +77,7 @@ class SavingGame {
     log_.set_stderr_level(platform::engine::LogLevel::off);
     store_ = std::make_unique<platform::engine::PreferenceStore>(
         platform::engine::preference_file_of(dir_), log_);
-    GameGlobal::当前角色 = shipped().record;
+    GameGlobal::当前角色() = shipped().record;
     GameGlobal::bind(log_, *store_);
   }
   ~SavingGame() {

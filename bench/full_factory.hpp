@@ -44,7 +44,7 @@ class FullFactory {
                                                GameGlobal::区域最大等级);
         record.科技数据.find(tech)->等级 = std::min(level, top ? top->等级上限 : 1);
       }
-      if (GameGlobal::world_refresh) GameGlobal::world_refresh();
+      if (GameGlobal::world_refresh()) GameGlobal::world_refresh()();
     };
   }
   // A new player's run as the command line makes it: no levels set, nothing pressed.
@@ -60,8 +60,8 @@ class FullFactory {
     session = std::make_unique<app::Session>(options_of(dir_, command));
     session->start();
     stage = session->engine().service<platform::ui::Stage>();
-    levels(GameGlobal::当前角色);
-    if (stage && GameGlobal::当前角色.新手引导已完成) {
+    levels(GameGlobal::当前角色());
+    if (stage && GameGlobal::当前角色().新手引导已完成) {
       stage->click("点击进入游戏按钮");
       stage->clear_pointer();  // the finger is lifted, as a script's click does
     }

@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
   if (!session.start()) return 1;
   const float dt = 1.0f / 30;
   for (int i = 0; i < 30; ++i) session.step(dt);
-  GameGlobal::当前角色.新手引导已完成 = true;
-  GameGlobal::当前角色.levelUptoMax();
+  GameGlobal::当前角色().新手引导已完成 = true;
+  GameGlobal::当前角色().levelUptoMax();
   // The top's workers and vehicles come out and settle into their rounds first.
   for (int i = 0; i < 30 * 60; ++i) session.step(dt);
 

@@ -36,17 +36,17 @@ void ConfigParser::LoadAll(const platform::engine::ResourceStore& resources,
   push(std::make_unique<价格记录表>(), "Data/价格记录", "Data/价格记录.txt");
 
   ConfigParserManager::LoadAllFiles();
-  ConfigParserManager::ErrorStr.insert(0, unreadable);
+  ConfigParserManager::ErrorStr().insert(0, unreadable);
 
-  if (!ConfigParserManager::ErrorStr.empty()) {
-    failed_check_ = true;
-    log.error("{}", ConfigParserManager::ErrorStr);
+  if (!ConfigParserManager::ErrorStr().empty()) {
+    per_game().failed_check = true;
+    log.error("{}", ConfigParserManager::ErrorStr());
     return;
   }
   // Rows that each read can still leave a table that does not hold together (one cut short at
   // a line's end): what is checked against such a table would be judged wrongly.
   if (const auto problems = data::check_loaded_tables(); !problems.empty()) {
-    failed_check_ = true;
+    per_game().failed_check = true;
     log.error("the tables fail their check: {}{}", problems.front(),
               problems.size() > 1 ? fmt::format(" (and {} more)", problems.size() - 1) : "");
     return;
@@ -55,7 +55,7 @@ void ConfigParser::LoadAll(const platform::engine::ResourceStore& resources,
 }
 
 void ConfigParser::reset() {
-  failed_check_ = false;
+  per_game().failed_check = false;
   Common::ConfigParserManager::reset();
   生产配置表::reset();
   任务配置表::reset();

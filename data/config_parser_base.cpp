@@ -69,7 +69,7 @@ void ConfigParserBase::OnLoad() {
         try {
           ReadOneLine();
         } catch (const RowError& failure) {
-          ConfigParserManager::ErrorStr +=
+          ConfigParserManager::ErrorStr() +=
               fmt::format("{}: {}----Exception:{}\n", szFileName, iLine, failure.what());
           std::fputs(fmt::format("{}: {}\n", szFileName, iLine).c_str(), stdout);
         }

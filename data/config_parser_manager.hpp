@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/config_parser_base.hpp"
+#include "platform/engine/game_state.hpp"
 
 namespace Common {
 
@@ -19,8 +20,15 @@ class ConfigParserManager {
   static void LoadAllFiles();
   static void reset();
 
-  static inline std::string ErrorStr;
-  static inline std::vector<std::unique_ptr<ConfigParserBase>> Files;
+  // What one running game keeps of these (platform/engine/game_state.hpp).
+  struct PerGame {
+    std::string ErrorStr;
+    std::vector<std::unique_ptr<ConfigParserBase>> Files;
+  };
+  static std::string& ErrorStr() { return platform::engine::per_game<PerGame>().ErrorStr; }
+  static std::vector<std::unique_ptr<ConfigParserBase>>& Files() {
+    return platform::engine::per_game<PerGame>().Files;
+  }
 };
 
 }  // namespace Common

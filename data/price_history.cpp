@@ -13,14 +13,14 @@ void 价格记录表::ReadOneLine() {
   row.tech = *tech;
   row.level = ReadNumber();
   row.price = ReadLong();
-  rows.push_back(row);
+  rows().push_back(row);
 }
 
 std::optional<std::int64_t> 价格记录表::price_paid(std::int32_t version, data::Tech tech,
                                                    std::int32_t level) {
   const 过往价格* older = nullptr;
   const 过往价格* newer = nullptr;
-  for (const 过往价格& row : rows) {
+  for (const 过往价格& row : rows()) {
     if (row.tech != tech || row.level != level) continue;
     if (row.version <= version && (!older || row.version > older->version)) older = &row;
     if (row.version > version && (!newer || row.version < newer->version)) newer = &row;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/config_parser_base.hpp"
+#include "platform/engine/game_state.hpp"
 #include "data/vocabulary.hpp"
 
 struct 过往价格 {
@@ -32,6 +33,10 @@ class 价格记录表 : public Common::ConfigParserBase {
   static std::optional<std::int64_t> price_paid(std::int32_t version, data::Tech tech,
                                                 std::int32_t level);
 
-  static void reset() { rows.clear(); }
-  static inline std::vector<过往价格> rows;
+  static void reset() { rows().clear(); }
+  // One running game's rows (platform/engine/game_state.hpp).
+  struct PerGame {
+    std::vector<过往价格> rows;
+  };
+  static std::vector<过往价格>& rows() { return platform::engine::per_game<PerGame>().rows; }
 };

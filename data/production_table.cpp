@@ -26,15 +26,15 @@ void 生产配置表::ReadOneLine() {
   row.区域名称限制 = ReadString();
   row.区域等级限制 = ReadNumber();
 
-  const 生产定义& kept = rows_.emplace_back(std::move(row));
-  info_list_[area][kept.科技名].push_back(&kept);
+  const 生产定义& kept = per_game().rows.emplace_back(std::move(row));
+  per_game().info_list[area][kept.科技名].push_back(&kept);
 
-  LevelRows& same_area_level = infos_1_[area][kept.科技名][kept.区域等级限制];
+  LevelRows& same_area_level = per_game().infos_1[area][kept.科技名][kept.区域等级限制];
   const bool level_filed = std::any_of(same_area_level.begin(), same_area_level.end(),
                                        [&](const auto& entry) { return entry.first == kept.等级; });
   if (!level_filed) same_area_level.emplace_back(kept.等级, &kept);
 
-  if (infos_2_[area][kept.科技名].try_emplace(kept.等级, &kept).second) file_dense(area, kept);
+  if (per_game().infos_2[area][kept.科技名].try_emplace(kept.等级, &kept).second) file_dense(area, kept);
 
   log_.info("区域名称 {} 科技名 {}  等级 {}", area, kept.科技名, kept.等级);
 }
@@ -43,14 +43,14 @@ void 生产配置表::file_dense(std::string_view area, const 生产定义& row)
   const auto tech = data::tech_named(row.科技名);
   if (!tech || data::is_area(*tech) || data::name(data::area_of(*tech)) != area) return;
   if (row.等级 < 0 || static_cast<std::size_t>(row.等级) >= kDenseLevels) return;
-  auto& rows = by_level_[data::index(*tech)];
+  auto& rows = per_game().by_level[data::index(*tech)];
   const auto slot = static_cast<std::size_t>(row.等级);
   if (rows.size() <= slot) rows.resize(slot + 1, nullptr);
   rows[slot] = &row;
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> 生产配置表::level_range(data::Tech tech) {
-  const auto& rows = by_level_[data::index(tech)];
+  const auto& rows = per_game().by_level[data::index(tech)];
   const auto first = std::find_if(rows.begin(), rows.end(), [](const auto* row) { return row; });
   if (first == rows.end()) return std::nullopt;
   return std::pair{static_cast<std::int32_t>(first - rows.begin()),
@@ -58,15 +58,15 @@ std::optional<std::pair<std::int32_t, std::int32_t>> 生产配置表::level_rang
 }
 
 void 生产配置表::OnReset() {
-  infos_1_.clear();
+  per_game().infos_1.clear();
 }
 
 void 生产配置表::reset() {
-  infos_1_.clear();
-  infos_2_.clear();
-  info_list_.clear();
-  for (auto& rows : by_level_) rows.clear();
-  rows_.clear();
+  per_game().infos_1.clear();
+  per_game().infos_2.clear();
+  per_game().info_list.clear();
+  for (auto& rows : per_game().by_level) rows.clear();
+  per_game().rows.clear();
 }
 
 namespace {
@@ -98,7 +98,7 @@ const 生产定义* first_in_file_order(std::string_view area_name, std::string_
 
 const 生产定义* 生产配置表::GetDef(std::string_view 区域名称, std::string_view 科技名,
                                    std::int32_t 当前科技等级) {
-  const auto* levels = technology_entry(infos_2_, 区域名称, 科技名);
+  const auto* levels = technology_entry(per_game().infos_2, 区域名称, 科技名);
   if (!levels) return nullptr;
   const auto row = levels->find(当前科技等级);
   return row == levels->end() ? nullptr : row->second;
@@ -106,7 +106,7 @@ const 生产定义* 生产配置表::GetDef(std::string_view 区域名称, std::
 
 const 生产定义* 生产配置表::GetDef_2(std::string_view 区域名称, std::string_view 科技名,
                                      std::int32_t 当前区域等级) {
-  const auto* area_levels = technology_entry(infos_1_, 区域名称, 科技名);
+  const auto* area_levels = technology_entry(per_game().infos_1, 区域名称, 科技名);
   if (!area_levels) return nullptr;
   const auto rows = area_levels->find(当前区域等级);
   if (rows == area_levels->end() || rows->second.empty()) return nullptr;

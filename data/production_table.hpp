@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/config_parser_base.hpp"
+#include "platform/engine/game_state.hpp"
 #include "data/vocabulary.hpp"
 
 namespace platform::engine {
@@ -67,7 +68,7 @@ class 生产配置表 : public Common::ConfigParserBase {
 
   // GetDef for a technology of its own area by index: the same row, without string keys.
   static const 生产定义* row(data::Tech tech, std::int32_t level) {
-    const auto& rows = by_level_[data::index(tech)];
+    const auto& rows = per_game().by_level[data::index(tech)];
     const auto slot = static_cast<std::size_t>(level);
     if (slot < rows.size()) return rows[slot];
     return slot < kDenseLevels ? nullptr
@@ -78,13 +79,17 @@ class 生产配置表 : public Common::ConfigParserBase {
   // table has no row for it.
   static std::optional<std::pair<std::int32_t, std::int32_t>> level_range(data::Tech tech);
 
-  static const ByName<ByName<std::map<std::int32_t, LevelRows>>>& Infos_1() { return infos_1_; }
-  static const ByName<ByName<std::map<std::int32_t, const 生产定义*>>>& Infos_2() {
-    return infos_2_;
+  static const ByName<ByName<std::map<std::int32_t, LevelRows>>>& Infos_1() {
+    return per_game().infos_1;
   }
-  static const ByName<ByName<std::vector<const 生产定义*>>>& InfoList() { return info_list_; }
+  static const ByName<ByName<std::map<std::int32_t, const 生产定义*>>>& Infos_2() {
+    return per_game().infos_2;
+  }
+  static const ByName<ByName<std::vector<const 生产定义*>>>& InfoList() {
+    return per_game().info_list;
+  }
   // Every row read, in file order.
-  static const std::deque<生产定义>& rows() { return rows_; }
+  static const std::deque<生产定义>& rows() { return per_game().rows; }
 
   // Empties every index and drops the rows.
   static void reset();
@@ -94,9 +99,13 @@ class 生产配置表 : public Common::ConfigParserBase {
 
   platform::engine::Log& log_;
 
-  static inline std::deque<生产定义> rows_;
-  static inline ByName<ByName<std::map<std::int32_t, LevelRows>>> infos_1_;
-  static inline ByName<ByName<std::map<std::int32_t, const 生产定义*>>> infos_2_;
-  static inline ByName<ByName<std::vector<const 生产定义*>>> info_list_;
-  static inline std::array<std::vector<const 生产定义*>, data::kTechCount> by_level_;
+  // One running game's rows and indexes (platform/engine/game_state.hpp).
+  struct PerGame {
+    std::deque<生产定义> rows;
+    ByName<ByName<std::map<std::int32_t, LevelRows>>> infos_1;
+    ByName<ByName<std::map<std::int32_t, const 生产定义*>>> infos_2;
+    ByName<ByName<std::vector<const 生产定义*>>> info_list;
+    std::array<std::vector<const 生产定义*>, data::kTechCount> by_level;
+  };
+  static PerGame& per_game() { return platform::engine::per_game<PerGame>(); }
 };

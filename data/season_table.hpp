@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "data/config_parser_base.hpp"
+#include "platform/engine/game_state.hpp"
 
 class 赛季配置表 : public Common::ConfigParserBase {
  public:
@@ -23,13 +24,17 @@ class 赛季配置表 : public Common::ConfigParserBase {
   void OnReset() override;
 
   // The settings read; a setting the table lacks is absent (the table check names it).
-  static const Settings& settings() { return settings_; }
+  static const Settings& settings() { return per_game().settings; }
   // The settings' names, in the order above.
   static constexpr std::array<std::string_view, 4> kNames = {"开放星级", "名望单位", "名望指数",
                                                              "名望加成"};
 
-  static void reset() { settings_ = {}; }
+  static void reset() { per_game().settings = {}; }
 
  private:
-  static inline Settings settings_;
+  // One running game's settings (platform/engine/game_state.hpp).
+  struct PerGame {
+    Settings settings;
+  };
+  static PerGame& per_game() { return platform::engine::per_game<PerGame>(); }
 };

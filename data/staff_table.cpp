@@ -38,13 +38,13 @@ void 员工配置表::ReadOneLine() {
   row.离线加成 = ReadFloat();
   row.消耗金币 = ReadLong();
   const auto staff = data::staff_named(row.员工);
-  rows_.push_back(std::move(row));
-  const 员工定义& kept = rows_.back();
+  per_game().rows.push_back(std::move(row));
+  const 员工定义& kept = per_game().rows.back();
   if (!staff || kept.等级 < 0 || kept.等级 > kMostLevels) return;  // the table check says why
-  auto& levels = by_level_[data::index(*staff)];
+  auto& levels = per_game().by_level[data::index(*staff)];
   const auto slot = static_cast<std::size_t>(kept.等级);
   if (levels.size() <= slot) levels.resize(slot + 1, -1);
-  if (levels[slot] < 0) levels[slot] = static_cast<std::int32_t>(rows_.size() - 1);
+  if (levels[slot] < 0) levels[slot] = static_cast<std::int32_t>(per_game().rows.size() - 1);
 }
 
 void 员工配置表::OnReset() {
@@ -52,18 +52,18 @@ void 员工配置表::OnReset() {
 }
 
 const 员工定义* 员工配置表::row(data::Staff staff, std::int32_t level) {
-  const auto& levels = by_level_[data::index(staff)];
+  const auto& levels = per_game().by_level[data::index(staff)];
   if (level < 0 || static_cast<std::size_t>(level) >= levels.size()) return nullptr;
   const std::int32_t at = levels[static_cast<std::size_t>(level)];
-  return at < 0 ? nullptr : &rows_[static_cast<std::size_t>(at)];
+  return at < 0 ? nullptr : &per_game().rows[static_cast<std::size_t>(at)];
 }
 
 std::int32_t 员工配置表::top_level(data::Staff staff) {
-  const auto& levels = by_level_[data::index(staff)];
+  const auto& levels = per_game().by_level[data::index(staff)];
   return levels.empty() ? 0 : static_cast<std::int32_t>(levels.size()) - 1;
 }
 
 void 员工配置表::reset() {
-  rows_.clear();
-  for (auto& levels : by_level_) levels.clear();
+  per_game().rows.clear();
+  for (auto& levels : per_game().by_level) levels.clear();
 }

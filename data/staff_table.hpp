@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/config_parser_base.hpp"
+#include "platform/engine/game_state.hpp"
 #include "data/vocabulary.hpp"
 
 namespace data {
@@ -51,12 +52,16 @@ class 员工配置表 : public Common::ConfigParserBase {
   // The highest level a manager's rows reach; 0 without rows.
   static std::int32_t top_level(data::Staff staff);
   // Every row read, in file order.
-  static const std::vector<员工定义>& rows() { return rows_; }
+  static const std::vector<员工定义>& rows() { return per_game().rows; }
 
   static void reset();
 
  private:
-  static inline std::vector<员工定义> rows_;
-  // By manager, by level: the index of the first row filed for it (-1 for none).
-  static inline std::array<std::vector<std::int32_t>, data::kStaffCount> by_level_;
+  // One running game's rows and index (platform/engine/game_state.hpp).
+  struct PerGame {
+    std::vector<员工定义> rows;
+    // By manager, by level: the index of the first row filed for it (-1 for none).
+    std::array<std::vector<std::int32_t>, data::kStaffCount> by_level;
+  };
+  static PerGame& per_game() { return platform::engine::per_game<PerGame>(); }
 };

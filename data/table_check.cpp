@@ -59,9 +59,9 @@ class Checker {
     push(resources, std::make_unique<Lined<员工配置表>>(staff_lines_), "Data/员工配置", kStaffFile);
     push(resources, std::make_unique<赛季配置表>(), "Data/赛季配置", kSeasonFile);
     Common::ConfigParserManager::LoadAllFiles();
-    Common::ConfigParserManager::Files.clear();  // they refer to the quiet log
+    Common::ConfigParserManager::Files().clear();  // they refer to the quiet log
 
-    std::istringstream errors(Common::ConfigParserManager::ErrorStr);
+    std::istringstream errors(Common::ConfigParserManager::ErrorStr());
     for (std::string line; std::getline(errors, line);) problems_.push_back(line);
   }
 
@@ -110,7 +110,7 @@ class Checker {
 
   void check_tasks() {
     std::map<std::int32_t, std::int32_t> first_line_of_id;
-    const auto& tasks = 任务配置表::任务列表;
+    const auto& tasks = 任务配置表::任务列表();
     for (std::size_t i = 0; i < tasks.size(); ++i) {
       const 任务定义& task = tasks[i];
       const std::int32_t line = line_of(task_lines_, i);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/config_parser_base.hpp"
+#include "platform/engine/game_state.hpp"
 
 class 任务定义 {
  public:
@@ -33,7 +34,11 @@ class 任务配置表 : public Common::ConfigParserBase {
   // nothing when every task is both.
   static 任务定义* GetDef();
 
-  static void reset() { 任务列表.clear(); }
+  static void reset() { 任务列表().clear(); }
 
-  static inline std::vector<任务定义> 任务列表;
+  // One running game's tasks (platform/engine/game_state.hpp).
+  struct PerGame {
+    std::vector<任务定义> 任务列表;
+  };
+  static std::vector<任务定义>& 任务列表() { return platform::engine::per_game<PerGame>().任务列表; }
 };

@@ -92,30 +92,31 @@ std::string GameGlobal::金币文本(double 金币) {
 }
 
 double GameGlobal::获取离线收益() {
-  const double per_minute = 当前角色.离线1分钟收益();
-  const double away = 当前角色.离线时长;
+  const double per_minute = 当前角色().离线1分钟收益();
+  const double away = 当前角色().离线时长;
   if (!(away > 0)) return 0;  // a clock set back (or nothing stored) earns nothing
-  return std::min<double>(away, player::offline_cap_minutes(career)) * per_minute *
-         player::star_multiplier(当前角色.当前星级) * earnings_multiplier() *
-         (1 + player::away_pay_bonus(career));
+  return std::min<double>(away, player::offline_cap_minutes(career())) * per_minute *
+         player::star_multiplier(当前角色().当前星级) * earnings_multiplier() *
+         (1 + player::away_pay_bonus(career()));
 }
 
 double GameGlobal::earnings_multiplier() {
-  return player::earnings_multiplier(career);
+  return player::earnings_multiplier(career());
 }
 
 void GameGlobal::earn(double money) {
-  当前角色.金币(当前角色.金币() + money);
-  if (money > 0) career.earned += money;
+  当前角色().金币(当前角色().金币() + money);
+  if (money > 0) career().earned += money;
 }
 
 void GameGlobal::Save() {
-  if (!preferences_) {
-    if (log_) log_->error("GameGlobal.Save: 没有偏好存储");
+  platform::engine::Log* const log = per_game().log;
+  if (!per_game().preferences) {
+    if (log) log->error("GameGlobal.Save: 没有偏好存储");
     return;
   }
   const std::string_view text = store_record();
-  if (log_) log_->info("{}", text);
+  if (log) log->info("{}", text);
 }
 
 // Stores a text under its key, and under its last good key only when it makes sense (start-up
@@ -126,45 +127,26 @@ void GameGlobal::store_checked(std::string_view key, std::string_view last_good,
                                bool& withheld) {
   if (review.sound()) {
     withheld = false;
-  } else if (!withheld && log_) {
+  } else if (platform::engine::Log* const log = per_game().log; !withheld && log) {
     withheld = true;
-    log_->error("{}: the {} makes no sense ({}); it is stored, but not as {}", key, what,
-                review.usable() ? review.repairs.front() : review.refusal, last_good);
+    log->error("{}: the {} makes no sense ({}); it is stored, but not as {}", key, what,
+               review.usable() ? review.repairs.front() : review.refusal, last_good);
   }
-  player::store_protected(*preferences_, key, text, review.sound());
+  player::store_protected(*per_game().preferences, key, text, review.sound());
 }
 
 std::string_view GameGlobal::store_record() {
-  const std::string_view text = encoder_.encode(当前角色);
-  if (!preferences_) return text;
-  store_checked(kRecordKey, kLastGoodRecordKey, "record", text, player::review_record(当前角色),
-                last_good_withheld_);
-  store_checked(kCareerKey, kLastGoodCareerKey, "career", career_encoder_.encode(career),
-                player::review_career(career), last_good_career_withheld_);
+  PerGame& game = per_game();
+  const std::string_view text = game.encoder.encode(game.当前角色);
+  if (!game.preferences) return text;
+  store_checked(kRecordKey, kLastGoodRecordKey, "record", text,
+                player::review_record(game.当前角色), game.last_good_withheld);
+  store_checked(kCareerKey, kLastGoodCareerKey, "career", game.career_encoder.encode(game.career),
+                player::review_career(game.career), game.last_good_career_withheld);
   return text;
 }
 
 void GameGlobal::bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences) {
-  log_ = &log;
-  preferences_ = &preferences;
-}
-
-void GameGlobal::reset() {
-  rand = std::mt19937();
-  当前角色 = PlayerData();
-  career = player::Career();
-  是单击 = true;
-  是点ui = true;
-  生产线索引 = 1;
-  双倍收益 = false;
-  是否隐藏工人 = false;
-  是否无限缩放 = false;
-  实例化物体.clear();
-  world_refresh = nullptr;
-  log_ = nullptr;
-  preferences_ = nullptr;
-  last_good_withheld_ = false;
-  last_good_career_withheld_ = false;
-  encoder_ = player::RecordEncoder();
-  career_encoder_ = player::CareerEncoder();
+  per_game().log = &log;
+  per_game().preferences = &preferences;
 }

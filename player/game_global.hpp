@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/game_state.hpp"
 #include "platform/engine/handles.hpp"
 #include "player/career.hpp"
 #include "player/player_data.hpp"
@@ -75,13 +76,18 @@ class GameGlobal {
   static constexpr std::string_view kCareerKey = "career";
   static constexpr std::string_view kLastGoodCareerKey = "career.last_good";
 
-  static inline std::mt19937 rand;
-  static inline PlayerData 当前角色;
-  static inline player::Career career;
-  static inline bool 是单击 = true;
-  static inline bool 是点ui = true;
-  static inline std::int32_t 生产线索引 = 1;
-  static inline bool 双倍收益 = false;
+  // What one running game keeps of these (platform/engine/game_state.hpp); the names below
+  // reach the current game's.
+  struct PerGame;
+  static PerGame& per_game();
+
+  static std::mt19937& rand();
+  static PlayerData& 当前角色();
+  static player::Career& career();
+  static bool& 是单击();
+  static bool& 是点ui();
+  static std::int32_t& 生产线索引();
+  static bool& 双倍收益();
   static constexpr std::int32_t 区域最大等级 = data::kTopAreaLevel;
   static constexpr std::int64_t 解锁牛1金币 = 20'000;
   static constexpr std::int64_t 解锁牛2金币 = 40'000;
@@ -90,8 +96,8 @@ class GameGlobal {
   static constexpr std::int64_t 办公室装修 = 50'000;
   static constexpr std::int64_t 前台装修 = 500'000;
   static constexpr std::int64_t 巧克力店装修 = 5'000'000;
-  static inline bool 是否隐藏工人 = false;
-  static inline bool 是否无限缩放 = false;
+  static bool& 是否隐藏工人();
+  static bool& 是否无限缩放();
   static constexpr std::int32_t 离线最小时长 = 2;
   static constexpr std::int32_t 离线最大时长 = 120;
   static constexpr std::int32_t 最大星级 = 5;
@@ -101,10 +107,10 @@ class GameGlobal {
   static inline const glm::vec3 摄像机货车交付点位置{240, 0, 2380};
   // Objects made during play (conveyor runs, sale effects); the world reset destroys those
   // still alive and empties the list.
-  static inline std::vector<platform::engine::ObjectRef> 实例化物体;
+  static std::vector<platform::engine::ObjectRef>& 实例化物体();
 
   // The world refresh; the world owner sets it at start-up, levelUptoMax calls it.
-  static inline std::function<void()> world_refresh;
+  static std::function<void()>& world_refresh();
 
   // "0.##" of the amount, of thousands with "k", millions with "m", billions with "m+".
   static std::string 金币文本(double 金币);
@@ -126,10 +132,10 @@ class GameGlobal {
 
   // The engine's log and preference store that the helpers above use.
   static void bind(platform::engine::Log& log, platform::engine::PreferenceStore& preferences);
-  static platform::engine::Log* log() { return log_; }
-  static platform::engine::PreferenceStore* preferences() { return preferences_; }
+  static platform::engine::Log* log();
+  static platform::engine::PreferenceStore* preferences();
 
-  // Every static back to its first value, unbound; tests start from here.
+  // The current game's back to its first values, unbound.
   static void reset();
 
  private:
@@ -137,12 +143,48 @@ class GameGlobal {
   static void store_checked(std::string_view key, std::string_view last_good,
                             std::string_view what, std::string_view text, const Review& review,
                             bool& withheld);
-
-  static inline platform::engine::Log* log_ = nullptr;
-  static inline platform::engine::PreferenceStore* preferences_ = nullptr;
-  // A record that made no sense was stored without its last good copy, and said so once.
-  static inline bool last_good_withheld_ = false;
-  static inline bool last_good_career_withheld_ = false;
-  static inline player::RecordEncoder encoder_;
-  static inline player::CareerEncoder career_encoder_;
 };
+
+struct GameGlobal::PerGame {
+  std::mt19937 rand;
+  PlayerData 当前角色;
+  player::Career career;
+  bool 是单击 = true;
+  bool 是点ui = true;
+  std::int32_t 生产线索引 = 1;
+  bool 双倍收益 = false;
+  bool 是否隐藏工人 = false;
+  bool 是否无限缩放 = false;
+  std::vector<platform::engine::ObjectRef> 实例化物体;
+  std::function<void()> world_refresh;
+
+  platform::engine::Log* log = nullptr;
+  platform::engine::PreferenceStore* preferences = nullptr;
+  // A record that made no sense was stored without its last good copy, and said so once.
+  bool last_good_withheld = false;
+  bool last_good_career_withheld = false;
+  player::RecordEncoder encoder;
+  player::CareerEncoder career_encoder;
+};
+
+inline GameGlobal::PerGame& GameGlobal::per_game() {
+  return platform::engine::per_game<PerGame>();
+}
+inline std::mt19937& GameGlobal::rand() { return per_game().rand; }
+inline PlayerData& GameGlobal::当前角色() { return per_game().当前角色; }
+inline player::Career& GameGlobal::career() { return per_game().career; }
+inline bool& GameGlobal::是单击() { return per_game().是单击; }
+inline bool& GameGlobal::是点ui() { return per_game().是点ui; }
+inline std::int32_t& GameGlobal::生产线索引() { return per_game().生产线索引; }
+inline bool& GameGlobal::双倍收益() { return per_game().双倍收益; }
+inline bool& GameGlobal::是否隐藏工人() { return per_game().是否隐藏工人; }
+inline bool& GameGlobal::是否无限缩放() { return per_game().是否无限缩放; }
+inline std::vector<platform::engine::ObjectRef>& GameGlobal::实例化物体() {
+  return per_game().实例化物体;
+}
+inline std::function<void()>& GameGlobal::world_refresh() { return per_game().world_refresh; }
+inline platform::engine::Log* GameGlobal::log() { return per_game().log; }
+inline platform::engine::PreferenceStore* GameGlobal::preferences() {
+  return per_game().preferences;
+}
+inline void GameGlobal::reset() { per_game() = PerGame(); }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/engine/game_state.hpp"
+
 struct MoneyLedger {
   double sales = 0;       // trucks at the delivery point
   double rewards = 0;     // tasks claimed
@@ -14,11 +16,8 @@ struct MoneyLedger {
   std::int64_t sale_count = 0;
   double goods_sold = 0;
 
-  // The one the game counts into.
-  static MoneyLedger& current() {
-    static MoneyLedger ledger;
-    return ledger;
-  }
-  // Back to zero; tests and each start of the game begin here.
+  // The one the running game counts into (platform/engine/game_state.hpp).
+  static MoneyLedger& current() { return platform::engine::per_game<MoneyLedger>(); }
+  // Back to zero; each start of the game begins here.
   static void reset() { current() = MoneyLedger{}; }
 };

@@ -60,7 +60,7 @@ void PlayerData::levelUptoMax() {
   前台装饰等级 = 1;
   巧克力店装饰等级 = 1;
   当前星级 = GameGlobal::最大星级;
-  if (GameGlobal::world_refresh) GameGlobal::world_refresh();
+  if (GameGlobal::world_refresh()) GameGlobal::world_refresh()();
   GameGlobal::Save();
 }
 

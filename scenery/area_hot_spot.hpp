@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/game_state.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 
@@ -17,8 +18,12 @@ class 功能区域 : public platform::engine::Component {
 
   // Set by the main screen while it lives: opens the technology panel of an area
   // (`UI_Game.点击类型`). Unset, a tap opens nothing.
-  static inline std::function<void(const std::string& 区域名称)> open_area_panel;
-  static void reset() { open_area_panel = nullptr; }
+  struct PerGame {
+    std::function<void(const std::string& 区域名称)> open_area_panel;
+  };
+  static std::function<void(const std::string& 区域名称)>& open_area_panel() {
+    return platform::engine::per_game<PerGame>().open_area_panel;
+  }
 
   void on_created() override;
   void on_frame() override;

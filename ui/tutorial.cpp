@@ -22,21 +22,21 @@ void UI_引导::declare(platform::engine::Declaration<UI_引导>& d) {
 }
 
 UI_引导::~UI_引导() {
-  if (Ptr != this) return;
-  Ptr = nullptr;
-  chain::ScreenHooks::demo_truck_finished = nullptr;
-  chain::ScreenHooks::demo_truck_sold = nullptr;
+  if (Ptr() != this) return;
+  Ptr() = nullptr;
+  chain::ScreenHooks::demo_truck_finished() = nullptr;
+  chain::ScreenHooks::demo_truck_sold() = nullptr;
 }
 
 void UI_引导::on_created() {
-  Ptr = this;
-  chain::ScreenHooks::demo_truck_finished = [] {
-    if (Ptr) Ptr->动画结束();
+  Ptr() = this;
+  chain::ScreenHooks::demo_truck_finished() = [] {
+    if (Ptr()) Ptr()->动画结束();
   };
   // The sale is what the demonstration shows: the last page follows it, not the truck's long
   // road home.
-  chain::ScreenHooks::demo_truck_sold = [] {
-    if (Ptr) Ptr->invoke("动画结束", kAfterDemonstrationSale);
+  chain::ScreenHooks::demo_truck_sold() = [] {
+    if (Ptr()) Ptr()->invoke("动画结束", kAfterDemonstrationSale);
   };
 }
 
@@ -50,11 +50,11 @@ void UI_引导::bind(const char* button, bool fresh) {
 
 // Needs the main screen's first frame, which comes first on the same scene object.
 void UI_引导::on_first_frame() {
-  if (!UI_Game::Ptr || !UI_Game::Ptr->引导) {
+  if (!UI_Game::Ptr() || !UI_Game::Ptr()->引导) {
     engine().log().error("{}: UI_引导 needs the main screen's tutorial component", object().path());
     return;
   }
-  _mainView = UI_Game::Ptr->引导;
+  _mainView = UI_Game::Ptr()->引导;
   c1 = _mainView->controller("c1");
   index = 0;
   c1->set_selected(0);
@@ -83,7 +83,7 @@ void UI_引导::on_first_frame() {
 }
 
 void UI_引导::on_frame() {
-  if (GameGlobal::当前角色.新手引导已完成 && UI_Game::Ptr) UI_Game::Ptr->关闭引导();
+  if (GameGlobal::当前角色().新手引导已完成 && UI_Game::Ptr()) UI_Game::Ptr()->关闭引导();
 }
 
 void UI_引导::下一步() {
@@ -97,16 +97,16 @@ void UI_引导::动画结束() {
 }
 
 void UI_引导::引导结束() {
-  GameGlobal::当前角色.新手引导已完成 = true;
+  GameGlobal::当前角色().新手引导已完成 = true;
   GameGlobal::Save();
   cancel_invokes();
-  if (!UI_Game::Ptr) return;
-  UI_Game::Ptr->关闭引导();
-  UI_Game::Ptr->show_start_view();
+  if (!UI_Game::Ptr()) return;
+  UI_Game::Ptr()->关闭引导();
+  UI_Game::Ptr()->show_start_view();
 }
 
 void UI_引导::frame(const glm::vec3& rig_position) {
-  UI_Game::Ptr->move_camera(rig_position);
+  UI_Game::Ptr()->move_camera(rig_position);
 }
 
 void UI_引导::第二步() {
@@ -114,44 +114,44 @@ void UI_引导::第二步() {
 }
 // The panel opens on what step 4 buys, as step 8 does for step 9.
 void UI_引导::第三步() {
-  UI_Game& screen = *UI_Game::Ptr;
+  UI_Game& screen = *UI_Game::Ptr();
   screen.点击类型("种植区");
   UI_Game::press_item(*screen.种植区列表, kStepFourItem);
   show_price("第四步");
 }
 void UI_引导::第四步() {
-  UI_Game::press_item(*UI_Game::Ptr->种植区列表, kStepFourItem);
+  UI_Game::press_item(*UI_Game::Ptr()->种植区列表, kStepFourItem);
   buy("引导文字5", "tutorial.text.5");
 }
 void UI_引导::第五步() {
   index = 5;
-  UI_Game::Ptr->返回主界面();
+  UI_Game::Ptr()->返回主界面();
 }
 void UI_引导::第六步() {
   index = 6;
-  UI_Game::Ptr->返回主界面();
+  UI_Game::Ptr()->返回主界面();
 }
 void UI_引导::第七步() {
   frame(GameGlobal::摄像机生产区位置);
 }
 // The panel opens on what step 9 buys, so its texts and price are the ones the step speaks of.
 void UI_引导::第八步() {
-  UI_Game& screen = *UI_Game::Ptr;
+  UI_Game& screen = *UI_Game::Ptr();
   screen.点击类型("生产区");
   UI_Game::press_item(*screen.生产区列表, kStepNineItem);
   show_price("第九步");
 }
 void UI_引导::第九步() {
-  UI_Game::press_item(*UI_Game::Ptr->生产区列表, kStepNineItem);
+  UI_Game::press_item(*UI_Game::Ptr()->生产区列表, kStepNineItem);
   buy("引导文字10", "tutorial.text.10");
 }
 void UI_引导::第十步() {
   frame(GameGlobal::摄像机管理区位置);
   index = 10;
-  UI_Game::Ptr->返回主界面();
+  UI_Game::Ptr()->返回主界面();
 }
 void UI_引导::第十二步() {
-  UI_Game::Ptr->点击类型("管理区");
+  UI_Game::Ptr()->点击类型("管理区");
   show_price("第十三步");
 }
 void UI_引导::第十三步() {
@@ -160,20 +160,20 @@ void UI_引导::第十三步() {
 // The demonstration truck drives to the delivery point, framed in the part of the map that the
 // waiting hint leaves free; the last page follows its sale.
 void UI_引导::第十四步() {
-  UI_Game& screen = *UI_Game::Ptr;
+  UI_Game& screen = *UI_Game::Ptr();
   screen.返回主界面();
-  if (auto* point = GameInit::Ptr ? GameInit::Ptr->_货车交付点.get() : nullptr)
+  if (auto* point = GameInit::Ptr() ? GameInit::Ptr()->_货车交付点.get() : nullptr)
     screen.frame_point(point->object().position(), kDeliveryAt);
   else
     frame(GameGlobal::摄像机货车交付点位置);
-  if (GameInit::Ptr && GameInit::Ptr->_货车交付点) GameInit::Ptr->_货车交付点->假动画();
+  if (GameInit::Ptr() && GameInit::Ptr()->_货车交付点) GameInit::Ptr()->_货车交付点->假动画();
 }
 
 // A purchase step's button shows the price of the level it buys; none at the cap.
 void UI_引导::show_price(const char* button) {
-  const UI_Game& screen = *UI_Game::Ptr;
+  const UI_Game& screen = *UI_Game::Ptr();
   const auto tech = data::tech_named(screen._科技名);
-  const bool for_sale = tech && player::technology_offer(GameGlobal::当前角色, *tech);
+  const bool for_sale = tech && player::technology_offer(GameGlobal::当前角色(), *tech);
   if (auto* price = _mainView->child(button) ? _mainView->child(button)->child("num") : nullptr)
     price->set_text(for_sale && screen.当前科技数据
                         ? screen_numbers::price(double(screen.当前科技数据->消耗金币()))
@@ -184,7 +184,7 @@ void UI_引导::show_price(const char* button) {
 // level bought and what it changed, or why nothing was bought (at the cap after a restart in
 // the middle of the tutorial, or short of money). No floating message covers that page.
 void UI_引导::buy(const char* page_text, const char* words_after) {
-  UI_Game& screen = *UI_Game::Ptr;
+  UI_Game& screen = *UI_Game::Ptr();
   const auto gain = screen.selected_gain();
   const UI_Game::Purchase result = screen.buy_next_level();
   const std::string tech = screen.当前科技组件 ? screen.当前科技组件->title() : std::string();
@@ -194,7 +194,7 @@ void UI_引导::buy(const char* page_text, const char* words_after) {
     case UI_Game::Purchase::bought: {
       const auto bought = data::tech_named(screen._科技名);
       if (!bought) break;
-      const std::int32_t level = GameGlobal::当前角色.科技数据.level(*bought);
+      const std::int32_t level = GameGlobal::当前角色().科技数据.level(*bought);
       // The level's own description says what it gives, in its unit.
       const 生产定义* row = 生产配置表::row(*bought, level);
       said = screen.words(

@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/engine/game_state.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 #include "platform/ui/component.hpp"
@@ -19,8 +20,10 @@ class UI_引导 : public platform::engine::Component {
   static void declare(platform::engine::Declaration<UI_引导>& d);
 
   // The live instance, set at creation.
-  static inline UI_引导* Ptr = nullptr;
-  static void reset() { Ptr = nullptr; }
+  struct PerGame {
+    UI_引导* Ptr = nullptr;
+  };
+  static UI_引导*& Ptr() { return platform::engine::per_game<PerGame>().Ptr; }
 
   // The page of c1 that ends the tutorial.
   static constexpr int kEndPage = 15;

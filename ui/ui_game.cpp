@@ -49,16 +49,16 @@ void UI_Game::declare(platform::engine::Declaration<UI_Game>& d) {
 }
 
 UI_Game::~UI_Game() {
-  if (Ptr == this) {
-    Ptr = nullptr;
-    GameInit::collect_offline_earnings = nullptr;
-    chain::ScreenHooks::sold = nullptr;
-    功能区域::open_area_panel = nullptr;
+  if (Ptr() == this) {
+    Ptr() = nullptr;
+    GameInit::collect_offline_earnings() = nullptr;
+    chain::ScreenHooks::sold() = nullptr;
+    功能区域::open_area_panel() = nullptr;
   }
 }
 
 void UI_Game::on_created() {
-  Ptr = this;
+  Ptr() = this;
   星级列表.clear();
   星级列表_1.clear();
   星级列表_2.clear();
@@ -68,14 +68,14 @@ void UI_Game::on_created() {
   货车加速BUFF持续时间 = kSpeedBoostSeconds;
   _区域名称.clear();
   _科技名.clear();
-  GameInit::collect_offline_earnings = [](std::int32_t rate) {
-    if (Ptr) Ptr->收取离线收益(rate);
+  GameInit::collect_offline_earnings() = [](std::int32_t rate) {
+    if (Ptr()) Ptr()->收取离线收益(rate);
   };
-  chain::ScreenHooks::sold = [](const chain::Sale& sale) {
-    if (Ptr) Ptr->on_sale(sale);
+  chain::ScreenHooks::sold() = [](const chain::Sale& sale) {
+    if (Ptr()) Ptr()->on_sale(sale);
   };
-  功能区域::open_area_panel = [](const std::string& 区域名称) {
-    if (Ptr) Ptr->点击类型(区域名称);
+  功能区域::open_area_panel() = [](const std::string& 区域名称) {
+    if (Ptr()) Ptr()->点击类型(区域名称);
   };
 }
 
@@ -201,9 +201,9 @@ void UI_Game::on_frame() {
   if (!_mainView) return;
   开发快捷键();
   const UiComponent* target = stage().touch_target();
-  GameGlobal::是点ui = target && !target->name().empty();
-  const PlayerData& record = GameGlobal::当前角色;
-  计时(GameGlobal::双倍收益, 视频激励BUFF持续时间, &UI_Game::视频激励BUFF显示, 视频激励显示按钮,
+  GameGlobal::是点ui() = target && !target->name().empty();
+  const PlayerData& record = GameGlobal::当前角色();
+  计时(GameGlobal::双倍收益(), 视频激励BUFF持续时间, &UI_Game::视频激励BUFF显示, 视频激励显示按钮,
        &UI_Game::双倍收益关闭);
   计时(record.采集加速比例 > 1.0f, 工人加速BUFF持续时间, &UI_Game::工人加速BUFF显示,
        采集加速显示按钮, &UI_Game::采集加速关闭);
@@ -215,7 +215,7 @@ void UI_Game::on_frame() {
 }
 
 void UI_Game::刷新数据() {
-  if (金币文本) 金币文本->set_text(screen_numbers::coins(GameGlobal::当前角色.金币()));
+  if (金币文本) 金币文本->set_text(screen_numbers::coins(GameGlobal::当前角色().金币()));
 }
 
 void UI_Game::返回主界面() {
@@ -244,14 +244,14 @@ void UI_Game::显示金币特效() {
 // The music starts unless the player turned it off (in this run or an earlier one).
 void UI_Game::进入游戏() {
   已经进入游戏 = true;
-  if (GameInit::Ptr && (!music_toggle_ || music_toggle_->selected()))
-    set_active(GameInit::Ptr->背景音乐, true);
-  if (!GameGlobal::当前角色.新手引导已完成) 引导控制器->set_selected(1);
+  if (GameInit::Ptr() && (!music_toggle_ || music_toggle_->selected()))
+    set_active(GameInit::Ptr()->背景音乐, true);
+  if (!GameGlobal::当前角色().新手引导已完成) 引导控制器->set_selected(1);
 }
 
 void UI_Game::音乐开关(ui::EventContext& context) {
   const bool on = context.sender->as<Button>()->selected();
-  if (GameInit::Ptr) set_active(GameInit::Ptr->背景音乐, on);
+  if (GameInit::Ptr()) set_active(GameInit::Ptr()->背景音乐, on);
   remember_setting(kMusicKey, on);
 }
 

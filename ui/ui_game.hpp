@@ -19,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include "data/staff_table.hpp"
+#include "platform/engine/game_state.hpp"
 #include "platform/engine/builtin_components.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
@@ -58,9 +59,10 @@ class UI_Game : public platform::engine::Component {
   static void declare(platform::engine::Declaration<UI_Game>& d);
 
   // The live instance, set at creation.
-  static inline UI_Game* Ptr = nullptr;
-  // Ptr back to none; tests start from here.
-  static void reset() { Ptr = nullptr; }
+  struct PerGame {
+    UI_Game* Ptr = nullptr;
+  };
+  static UI_Game*& Ptr() { return platform::engine::per_game<PerGame>().Ptr; }
 
   // How long each boost lasts, and how long its entry button stays away after it ends. Double
   // income rests half an hour, kept beside the record so that a restart does not cut it short:

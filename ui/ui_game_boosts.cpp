@@ -74,16 +74,16 @@ std::string UI_Game::speed_boost_started() const {
 }
 
 void UI_Game::开始双倍收益() {
-  if (!GameGlobal::双倍收益)
+  if (!GameGlobal::双倍收益())
     kDoubleIncomeReady.rest(engine().preferences(), engine().utc_now(), kDoubleIncomeRest);
-  GameGlobal::双倍收益 = true;
+  GameGlobal::双倍收益() = true;
   视频激励BUFF显示(true, screen_numbers::duration(视频激励BUFF持续时间));
   飘字提示(words("message.double_income", fmt::arg("minutes", kDoubleIncomeSeconds / 60)));
 }
 
 // The timer counts from the boost's own remaining time.
 void UI_Game::start_speed_boost(SpeedBoost boost) {
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   switch (boost) {
     case SpeedBoost::harvest:
       record.采集加速比例 = kHarvestBoost;
@@ -132,22 +132,22 @@ void UI_Game::boost_ended(void (UI_Game::*show)(bool, std::string), const char* 
 }
 
 void UI_Game::双倍收益关闭() {
-  GameGlobal::双倍收益 = false;
+  GameGlobal::双倍收益() = false;
   boost_ended(&UI_Game::视频激励BUFF显示, "视频激励显示按钮显示", kDoubleIncomeCoolDown);
 }
 
 void UI_Game::采集加速关闭() {
-  GameGlobal::当前角色.采集加速比例 = 1.0f;
+  GameGlobal::当前角色().采集加速比例 = 1.0f;
   boost_ended(&UI_Game::工人加速BUFF显示, "采集加速显示按钮显示", kSpeedBoostCoolDown);
 }
 
 void UI_Game::叉车加速关闭() {
-  GameGlobal::当前角色.叉车加速比例 = 1.0f;
+  GameGlobal::当前角色().叉车加速比例 = 1.0f;
   boost_ended(&UI_Game::叉车加速BUFF显示, "叉车加速显示按钮显示", kSpeedBoostCoolDown);
 }
 
 void UI_Game::货车加速关闭() {
-  GameGlobal::当前角色.货车加速比例 = 1.0f;
+  GameGlobal::当前角色().货车加速比例 = 1.0f;
   boost_ended(&UI_Game::货车加速BUFF显示, "货车加速显示按钮显示", kSpeedBoostCoolDown);
 }
 
@@ -168,7 +168,7 @@ void UI_Game::投资显示按钮显示() {
 }
 
 void UI_Game::计算投资() {
-  投资获得金币 = static_cast<double>(GameGlobal::当前角色.离线1分钟收益() * kInvestmentMinutes) *
+  投资获得金币 = static_cast<double>(GameGlobal::当前角色().离线1分钟收益() * kInvestmentMinutes) *
                  GameGlobal::earnings_multiplier();
   投资界面文本->set_text(screen_numbers::coins(投资获得金币));
   if (投资说明) 投资说明->set_text(words("invest.text", fmt::arg("minutes", kInvestmentMinutes)));

@@ -72,12 +72,12 @@ void UI_Game::bind_presentation(UiComponent& view) {
   cues_.bind_map(engine().scene(), &UI_Game::facility_price,
                  {english_words("tech.area.planting"), english_words("tech.area.production"),
                   english_words("tech.area.management")});
-  if (GameInit::Ptr) {
+  if (GameInit::Ptr()) {
     std::array<std::string, player::kStationCount> slowest;
     for (std::size_t i = 0; i < slowest.size(); ++i)
       slowest[i] = words("map.slowest", fmt::arg("station", words(player::station_id(
                                                              static_cast<player::Station>(i)))));
-    bottleneck_.bind(engine().scene(), *GameInit::Ptr, std::move(slowest));
+    bottleneck_.bind(engine().scene(), *GameInit::Ptr(), std::move(slowest));
   }
   for (std::size_t i = 0; i < coins_.size(); ++i)
     coins_[i].coin = view.child_as<Image>("飞金币" + std::to_string(i + 1));
@@ -105,7 +105,7 @@ void UI_Game::bind_presentation(UiComponent& view) {
 }
 
 void UI_Game::update_presentation() {
-  cues_.update(GameGlobal::当前角色, GameGlobal::career, stage().strings());
+  cues_.update(GameGlobal::当前角色(), GameGlobal::career(), stage().strings());
   const double now = engine().time();
   const bool new_second = static_cast<long long>(now) != static_cast<long long>(now - frame_time());
   income_.add(now, MoneyLedger::current().sales);
@@ -114,7 +114,7 @@ void UI_Game::update_presentation() {
     show_income();
     show_season();
     show_first_time_hints();
-    bottleneck_.update(GameGlobal::当前角色);
+    bottleneck_.update(GameGlobal::当前角色());
   }
   move_coins();
 }
@@ -179,7 +179,7 @@ void UI_Game::describe_selection(std::int32_t area_level, std::int32_t level, bo
 // What the selected level would add now, as the chain's slowest station allows, and whether it
 // adds anything; a level that adds nothing says which station holds the chain back.
 std::pair<std::string, bool> UI_Game::gain_text(data::Tech tech) const {
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   const double gain = player::next_level_gain(record, tech).value_or(0);
   const player::ChainPace pace = player::chain_pace(record);
   if (player::noticeable(gain, pace.sales_per_minute))

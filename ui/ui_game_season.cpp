@@ -57,8 +57,8 @@ void UI_Game::bind_long_game(UiComponent& view) {
 // sign while selling would bring more; the start screen tells the season and the bonus; the
 // goal after the last task names the fame to gain. Written only when one of them changed.
 void UI_Game::show_season() {
-  const player::Career& career = GameGlobal::career;
-  const bool open = player::season_open(GameGlobal::当前角色);
+  const player::Career& career = GameGlobal::career();
+  const bool open = player::season_open(GameGlobal::当前角色());
   const std::int32_t gain = player::fame_to_gain(career);
   const std::array<std::int32_t, 5> shown = {career.season, career.fame, open, gain,
                                              当前任务 == nullptr};
@@ -83,8 +83,8 @@ void UI_Game::show_season() {
 void UI_Game::open_season_panel() {
   if (!c2) return;
   c2->set_selected(10);
-  const player::Career& career = GameGlobal::career;
-  const bool open = player::season_open(GameGlobal::当前角色);
+  const player::Career& career = GameGlobal::career();
+  const bool open = player::season_open(GameGlobal::当前角色());
   const std::int32_t next = career.fame + player::fame_to_gain(career);
   if (season_panel_) {
     if (auto* fame = season_panel_->child("赛季名望文本"))
@@ -107,7 +107,7 @@ void UI_Game::open_season_panel() {
 // The factory is sold: what it earned while away is paid first (it counts toward the fame),
 // then the record starts over, the world and the screen follow, and a pop-up tells the bonus.
 void UI_Game::start_new_season() {
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   if (!player::season_open(record)) {
     飘字提示(words("season.locked",
                    fmt::arg("stars", player::stars_to_open_season().value_or(0))));
@@ -115,12 +115,12 @@ void UI_Game::start_new_season() {
   }
   收取离线收益(1);
   for (const char* end : kRevealEnds) cancel_invoke(end);
-  player::Career& career = GameGlobal::career;
+  player::Career& career = GameGlobal::career();
   const double money_before = record.金币();
   player::start_new_season(record, career);
   MoneyLedger::current().left_behind += money_before - record.金币();
   engine().log().info("新赛季 {}: 名望 {}", career.season, career.fame);
-  if (GameInit* world = GameInit::Ptr) {
+  if (GameInit* world = GameInit::Ptr()) {
     for (auto effect : {world->区域2升级特效, world->区域3升级特效, world->区域4升级特效})
       set_active(effect, false);
     world->start_again();
@@ -141,9 +141,9 @@ void UI_Game::start_new_season() {
 // After the season's last task the task button names the next goal: the season to open, or
 // the fame that selling the factory brings now. It opens the season's panel.
 void UI_Game::show_season_goal() {
-  const player::Career& career = GameGlobal::career;
+  const player::Career& career = GameGlobal::career();
   const std::string goal =
-      player::season_open(GameGlobal::当前角色)
+      player::season_open(GameGlobal::当前角色())
           ? words("season.goal.ready", fmt::arg("season", career.season + 1),
                   fmt::arg("fame", player::fame_to_gain(career)))
           : words("season.goal.locked",

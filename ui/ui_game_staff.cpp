@@ -44,7 +44,7 @@ void UI_Game::open_staff_page() {
 }
 
 std::string UI_Game::staff_effect(data::Staff staff, std::int32_t level, bool with_next) const {
-  player::Career at = GameGlobal::career;
+  player::Career at = GameGlobal::career();
   at.staff[data::index(staff)] = level;
   const bool top = !with_next || level >= 员工配置表::top_level(staff);
   player::Career next = at;
@@ -66,7 +66,7 @@ std::string UI_Game::staff_effect(data::Staff staff, std::int32_t level, bool wi
 }
 
 void UI_Game::show_staff() {
-  const player::Career& career = GameGlobal::career;
+  const player::Career& career = GameGlobal::career();
   for (data::Staff staff : data::kStaff) {
     const StaffCard& card = staff_cards_[data::index(staff)];
     const std::int32_t level = career.level(staff);
@@ -87,10 +87,10 @@ void UI_Game::show_staff() {
 
 // A hire shows who was hired and what it takes over; a level says what it adds now.
 void UI_Game::hire(data::Staff staff) {
-  player::Career& career = GameGlobal::career;
+  player::Career& career = GameGlobal::career();
   const auto price = player::staff_price(career, staff);
   if (!price || !can_afford(*price)) return;
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   record.金币(record.金币() - *price);
   MoneyLedger::current().purchases += *price;
   const std::int32_t level = ++career.staff[data::index(staff)];
@@ -112,9 +112,9 @@ void UI_Game::hire(data::Staff staff) {
 // While the game is open and the tutorial done, each hired manager keeps its chore going: a
 // boost that ends starts again at once, and the investment is taken as soon as it is offered.
 void UI_Game::do_staff_chores() {
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   if (!已经进入游戏 || !record.新手引导已完成) return;
-  const player::Career& career = GameGlobal::career;
+  const player::Career& career = GameGlobal::career();
   if (career.hired(data::Staff::种植区经理)) {
     if (!(record.采集加速比例 > 1.0f)) start_speed_boost(SpeedBoost::harvest);
     if (!(record.叉车加速比例 > 1.0f)) start_speed_boost(SpeedBoost::forklift);

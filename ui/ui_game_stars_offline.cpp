@@ -44,7 +44,7 @@ void UI_Game::星级初始化() {
 
 void UI_Game::升星() {
   星级初始化();
-  const std::int32_t stars = GameGlobal::当前角色.当前星级;
+  const std::int32_t stars = GameGlobal::当前角色().当前星级;
   for (auto* row : {&星级列表, &星级列表_1, &星级列表_2})
     for (std::size_t i = 0; i < row->size(); ++i)
       (*row)[i]->set_visible(static_cast<std::int32_t>(i) < stars);
@@ -60,14 +60,14 @@ void UI_Game::升星() {
 }
 
 bool UI_Game::award_stars() {
-  if (!player::catch_up_stars(GameGlobal::当前角色)) return false;
+  if (!player::catch_up_stars(GameGlobal::当前角色())) return false;
   升星();
   return true;
 }
 
 // Beside the stars: what they add to every sale, and what earns the next one.
 void UI_Game::show_star_bonus() {
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   const auto percent = static_cast<long long>(std::lround(
       (player::star_multiplier(record.当前星级) - 1) * 100));
   if (星级加成文本)
@@ -83,7 +83,7 @@ void UI_Game::show_star_bonus() {
 }
 
 void UI_Game::显示离线收益() {
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   if (!已经进入游戏 || !record.新手引导已完成 || !record.离线时长已计算 ||
       record.离线时长 < GameGlobal::离线最小时长 || 离线收益已领取)
     return;
@@ -93,7 +93,7 @@ void UI_Game::显示离线收益() {
   if (离线收益说明) {
     const std::string away = time_away_text(record.离线时长);
     // The office manager lifts the cap.
-    const double cap = player::offline_cap_minutes(GameGlobal::career);
+    const double cap = player::offline_cap_minutes(GameGlobal::career());
     离线收益说明->set_text(record.离线时长 > cap
                                ? words("offline.away.capped", fmt::arg("time", away),
                                        fmt::arg("cap", time_away_text(cap)))

@@ -18,7 +18,7 @@ double task_reward(const 任务定义& task) {
 }
 
 std::int32_t level_of(std::string_view tech) {
-  const Technological* state = GameGlobal::当前角色.科技数据.find(tech);
+  const Technological* state = GameGlobal::当前角色().科技数据.find(tech);
   return state ? state->等级 : 0;
 }
 
@@ -54,8 +54,8 @@ void UI_Game::领取任务奖励() {
   const double reward = task_reward(*当前任务);
   GameGlobal::earn(reward);
   MoneyLedger::current().rewards += reward;
-  GameGlobal::当前角色.已领取奖励任务ID.push_back(当前任务->id);
-  if (GameInit::Ptr) GameInit::Ptr->刷新任务列表();
+  GameGlobal::当前角色().已领取奖励任务ID.push_back(当前任务->id);
+  if (GameInit::Ptr()) GameInit::Ptr()->刷新任务列表();
   主页任务显示();
   GameGlobal::Save();
   刷新数据();

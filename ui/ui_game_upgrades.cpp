@@ -18,7 +18,7 @@
 namespace {
 
 const Technological* state_of(std::string_view name) {
-  return GameGlobal::当前角色.科技数据.find(name);
+  return GameGlobal::当前角色().科技数据.find(name);
 }
 std::int32_t level_of(std::string_view name) {
   const Technological* state = state_of(name);
@@ -117,7 +117,7 @@ void UI_Game::选择科技按钮(platform::ui::EventContext& context) {
   当前组件等级文本 = button->child("等级文字");
   科技名称->set_text(button->title());
 
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   const std::int32_t area_level = level_of(_区域名称);
   const std::int32_t level = level_of(_科技名);
   const Technological* state = state_of(_科技名);
@@ -172,7 +172,7 @@ void UI_Game::选择科技按钮(platform::ui::EventContext& context) {
 
 // Money enough for the price, or the player is told; money equal to the price is enough.
 bool UI_Game::can_afford(double price) {
-  if (GameGlobal::当前角色.金币() >= price) return true;
+  if (GameGlobal::当前角色().金币() >= price) return true;
   tell_short_of_money();
   return false;
 }
@@ -187,7 +187,7 @@ void UI_Game::technology_bought(std::string_view sound) {
   stage().play_sound(sound);
   刷新数据();
   当前科技组件->on_click().call(当前科技组件);
-  if (GameInit::Ptr) GameInit::Ptr->刷新游戏数据();
+  if (GameInit::Ptr()) GameInit::Ptr()->刷新游戏数据();
 }
 
 void UI_Game::科技升级() {
@@ -207,7 +207,7 @@ void UI_Game::科技升级() {
 
 UI_Game::Purchase UI_Game::buy_next_level() {
   if (!当前科技数据) return Purchase::nothing;
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   const double price = 当前科技数据->消耗金币();
   Technological* state = record.科技数据.find(_科技名);
   if (!state) return Purchase::nothing;
@@ -218,7 +218,7 @@ UI_Game::Purchase UI_Game::buy_next_level() {
   record.金币(record.金币() - price);
   MoneyLedger::current().purchases += price;
   award_stars();
-  if (GameInit::Ptr) GameInit::Ptr->刷新任务进度(_区域名称, _科技名);
+  if (GameInit::Ptr()) GameInit::Ptr()->刷新任务进度(_区域名称, _科技名);
   主页任务显示();
   GameGlobal::Save();
   engine().log().info("{} 升级到 {} 级", _科技名, state->等级);
@@ -228,7 +228,7 @@ UI_Game::Purchase UI_Game::buy_next_level() {
 
 void UI_Game::科技解锁() {
   if (!当前科技数据 || level_of(_区域名称) < 当前科技数据->区域等级限制) return;
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   const double price = 当前科技数据->消耗金币();
   Technological* state = record.科技数据.find(_科技名);
   if (!can_afford(price) || !state) return;
@@ -248,7 +248,7 @@ void UI_Game::科技解锁() {
 std::optional<double> UI_Game::selected_gain() const {
   const auto tech = data::tech_named(_科技名);
   if (!tech) return std::nullopt;
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   const auto gain = player::next_level_gain(record, *tech);
   if (!gain || !player::noticeable(*gain, player::chain_pace(record).sales_per_minute))
     return std::nullopt;
@@ -262,7 +262,7 @@ void UI_Game::tell_gain(std::optional<double> gain) {
 }
 
 void UI_Game::区域升级() {
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   if (record.当前总区域等级(_区域名称) < record.当前区域最大等级(_区域名称)) {
     engine().log().info("区域等级不足");
     return;
@@ -273,7 +273,7 @@ void UI_Game::区域升级() {
   GameGlobal::Save();
   if (当前科技组件) 当前科技组件->on_click().call(当前科技组件);
 
-  if (GameInit::Ptr) reveal(area->等级);
+  if (GameInit::Ptr()) reveal(area->等级);
 
   if (award_stars()) GameGlobal::Save();
 }
@@ -281,7 +281,7 @@ void UI_Game::区域升级() {
 // The part of the map that the new area level opens, if any, framed where the interface
 // leaves the map free: the panel closes so that the player watches it.
 void UI_Game::reveal(std::int32_t area_level) {
-  GameInit& world = *GameInit::Ptr;
+  GameInit& world = *GameInit::Ptr();
   auto watch = [&](const platform::engine::ObjectRef& where) {
     返回主界面();
     if (const auto* o = where.get()) frame_point(o->position(), kFreeMapCentre);
@@ -315,10 +315,10 @@ void UI_Game::开发快捷键() {
 // Framed where the area upgrade frames it; the plot's lock stays, as the plot is not bought.
 void UI_Game::show_second_plot_reveal() {
   const PlotReveal& second = kPlotReveals[0];
-  if (GameInit::Ptr) {
-    if (const auto* effect = (GameInit::Ptr->*second.effect).get())
+  if (GameInit::Ptr()) {
+    if (const auto* effect = (GameInit::Ptr()->*second.effect).get())
       frame_point(effect->position(), kFreeMapCentre);
-    set_active(GameInit::Ptr->*second.effect, true);
+    set_active(GameInit::Ptr()->*second.effect, true);
   }
   invoke(second.finished, kPlotRevealSeconds);
 }
@@ -333,22 +333,22 @@ void UI_Game::plot_opened(platform::engine::ObjectRef effect, platform::engine::
 }
 
 void UI_Game::区域2升级结束() {
-  if (GameInit* world = GameInit::Ptr)
+  if (GameInit* world = GameInit::Ptr())
     plot_opened(world->区域2升级特效, world->区域2树, world->树列表_2);
 }
 
 void UI_Game::区域3升级结束() {
-  if (GameInit* world = GameInit::Ptr)
+  if (GameInit* world = GameInit::Ptr())
     plot_opened(world->区域3升级特效, world->区域3树, world->树列表_3);
 }
 
 void UI_Game::区域4升级结束() {
-  if (GameInit* world = GameInit::Ptr)
+  if (GameInit* world = GameInit::Ptr())
     plot_opened(world->区域4升级特效, world->区域4树, world->树列表_4);
 }
 
 void UI_Game::牛奶厂建筑结束() {
-  if (GameInit::Ptr) set_active(GameInit::Ptr->_牛奶厂.object(), true);
+  if (GameInit::Ptr()) set_active(GameInit::Ptr()->_牛奶厂.object(), true);
   show_reward("milk_farm", words("reward.milk_farm.title"), words("reward.milk_farm.text"));
 }
 
@@ -364,8 +364,8 @@ void UI_Game::显示解锁界面(std::string_view title, std::string_view descri
 }
 
 void UI_Game::显示解锁界面(std::int32_t index) {
-  const PlayerData& record = GameGlobal::当前角色;
-  if (!_mainView || GameGlobal::是点ui || !record.新手引导已完成) return;
+  const PlayerData& record = GameGlobal::当前角色();
+  if (!_mainView || GameGlobal::是点ui() || !record.新手引导已完成) return;
   unlockIndex = index;
   const auto offer = facility(index, record);
   if (!offer) {
@@ -390,7 +390,7 @@ std::optional<double> UI_Game::facility_price(std::int32_t index, const PlayerDa
 // and the star for owning every facility comes once, with the purchase that completes them.
 void UI_Game::接受解锁() {
   返回主界面();
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   if (const auto bought = facility(unlockIndex, record)) {
     std::int32_t& level = record.*bought->level;
     if (level >= bought->top) {
@@ -406,6 +406,6 @@ void UI_Game::接受解锁() {
   }
   award_stars();
   刷新数据();
-  if (GameInit::Ptr) GameInit::Ptr->刷新游戏数据();
+  if (GameInit::Ptr()) GameInit::Ptr()->刷新游戏数据();
   GameGlobal::Save();
 }

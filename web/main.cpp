@@ -147,7 +147,7 @@ class Page {
     if (hidden_ || finished_) return;
     hidden_ = true;
     audio_.set_paused(true);
-    if (GameInit::Ptr) GameInit::Ptr->保存离线时间();
+    if (GameInit::Ptr()) GameInit::Ptr()->保存离线时间();
     session_.engine().preferences().flush();
     platform::web::keep_leaving_copy();  // a phone may kill a hidden page at any moment
   }
@@ -190,7 +190,7 @@ class Page {
   // to lose then, and the tap that bought it lets a browser ask them.
   void tell_purchase() {
     long long levels = 0;
-    for (const auto& [name, technology] : GameGlobal::当前角色.科技数据) levels += technology.等级;
+    for (const auto& [name, technology] : GameGlobal::当前角色().科技数据) levels += technology.等级;
     if (levels_seen_ >= 0 && levels > levels_seen_)
       EM_ASM({ if (Module['purchased']) Module['purchased'](); });
     levels_seen_ = levels;

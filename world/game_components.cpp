@@ -27,13 +27,13 @@ void reset_game_statics() {
   GameGlobal::reset();
   MoneyLedger::reset();
   ConfigParser::reset();
-  GameInit::reset();
-  功能区域::reset();
-  chain::ScreenHooks::reset();
-  叉车::叉车列表_1.clear();
-  叉车::叉车列表_2.clear();
-  晾晒场::显示解锁界面 = nullptr;
-  货车::货车列表.clear();
+  GameInit::per_game() = {};
+  功能区域::open_area_panel() = nullptr;
+  chain::ScreenHooks::current() = {};
+  叉车::叉车列表_1().clear();
+  叉车::叉车列表_2().clear();
+  晾晒场::显示解锁界面() = nullptr;
+  货车::货车列表().clear();
 }
 
 }  // namespace world

@@ -13,21 +13,16 @@ void GameInit::declare(platform::engine::Declaration<GameInit>& d) {
   d.op<&GameInit::刷新任务列表>("刷新任务列表");
 }
 
-void GameInit::reset() {
-  Ptr = nullptr;
-  collect_offline_earnings = nullptr;
-}
-
 GameInit::~GameInit() {
-  if (Ptr == this) Ptr = nullptr;
+  if (Ptr() == this) Ptr() = nullptr;
 }
 
 void GameInit::on_created() {
-  Ptr = this;
+  Ptr() = this;
   auto& engine = this->engine();
   GameGlobal::bind(engine.log(), engine.preferences());
-  GameGlobal::world_refresh = [] {
-    if (Ptr) Ptr->刷新游戏数据();
+  GameGlobal::world_refresh() = [] {
+    if (Ptr()) Ptr()->刷新游戏数据();
   };
   install_ui_strings();
   load_record();
@@ -55,7 +50,7 @@ void GameInit::on_first_frame() {
 }
 
 void GameInit::保存离线时间() {
-  GameGlobal::当前角色.离线时间 = player::DateTime::from(engine().utc_now());
+  GameGlobal::当前角色().离线时间 = player::DateTime::from(engine().utc_now());
   GameGlobal::Save();
 }
 
@@ -71,13 +66,13 @@ void GameInit::on_destroyed() {
 // at quit is saved too: the main screen pays the offline earnings only once a run, so only the
 // first of the two pays. Only the first tells the log; the second would repeat its lines.
 void GameInit::shut_down() {
-  if (collect_offline_earnings) collect_offline_earnings(1);
+  if (collect_offline_earnings()) collect_offline_earnings()(1);
   auto& log = engine().log();
   const bool tell = !exit_save_logged_;
   exit_save_logged_ = true;
   if (tell) log.info("退出游戏保存数据");
   const auto now = player::DateTime::from(engine().utc_now());
-  GameGlobal::当前角色.离线时间 = now;
+  GameGlobal::当前角色().离线时间 = now;
   if (tell) log.info("离线时间  {}", now.to_iso_text());
   GameGlobal::Save();
 }

@@ -38,10 +38,17 @@
 #include "chain/raw/tree_search.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
+#include "platform/engine/game_state.hpp"
 #include "platform/engine/handles.hpp"
 
 class GameInit : public platform::engine::Component {
  public:
+  // What one running game keeps of these (platform/engine/game_state.hpp).
+  struct PerGame {
+    GameInit* Ptr = nullptr;
+    std::function<void(std::int32_t rate)> collect_offline_earnings;
+  };
+  static PerGame& per_game() { return platform::engine::per_game<PerGame>(); }
   template <class T>
   using Ref = platform::engine::Ref<T>;
   template <class T>
@@ -57,14 +64,13 @@ class GameInit : public platform::engine::Component {
 
   // The live instance: set as the first step of start-up; cleared only when the component
   // itself goes away, so that nothing reads a dead one.
-  static inline GameInit* Ptr = nullptr;
+  static GameInit*& Ptr() { return per_game().Ptr; }
 
   // Set by the main screen while it lives: collects the offline earnings not yet collected in
   // this run at the given rate (`UI_Game.收取离线收益`). Unset, the shutdown pays nothing.
-  static inline std::function<void(std::int32_t rate)> collect_offline_earnings;
-
-  // Ptr and the hook back to their first values; tests start from here.
-  static void reset();
+  static std::function<void(std::int32_t rate)>& collect_offline_earnings() {
+    return per_game().collect_offline_earnings;
+  }
 
   ~GameInit() override;
 

@@ -25,9 +25,9 @@ constexpr std::size_t kKeptBeforeRepair = 5;
 
 // Makes a stored record current with its time away worked out.
 void make_current(PlayerData record, player::DateTime now) {
-  GameGlobal::当前角色 = std::move(record);
-  GameGlobal::当前角色.离线时长 = player::total_minutes(now - GameGlobal::当前角色.离线时间);
-  GameGlobal::当前角色.离线时长已计算 = true;
+  GameGlobal::当前角色() = std::move(record);
+  GameGlobal::当前角色().离线时长 = player::total_minutes(now - GameGlobal::当前角色().离线时间);
+  GameGlobal::当前角色().离线时长已计算 = true;
 }
 
 }  // namespace
@@ -36,7 +36,7 @@ void make_current(PlayerData record, player::DateTime now) {
 // it asks nothing of the player, so the console keeps quiet about it.
 void GameInit::load_record() {
   auto& log = engine().log();
-  auto& record = GameGlobal::当前角色;
+  auto& record = GameGlobal::当前角色();
   // Every key the player owns comes from the newest copy that holds a usable text of it; the
   // record is the first of them.
   const auto keys = player::protected_keys();
@@ -45,7 +45,7 @@ void GameInit::load_record() {
     auto settled = player::settle_protected(engine().preferences(), log, key);
     // Current before anything is stored: a new player's first store writes the career too.
     if (key.key == GameGlobal::kCareerKey && settled.text)
-      GameGlobal::career = player::decode_career(*settled.text, nullptr).value_or(player::Career());
+      GameGlobal::career() = player::decode_career(*settled.text, nullptr).value_or(player::Career());
   }
   record_found_ = choice.found_any;
   stored_record_ = std::move(choice.text);
@@ -97,11 +97,11 @@ void GameInit::settle_record() {
 // A manager above the staff table's top comes down to it, as a level above the production
 // table's does.
 void GameInit::settle_career() {
-  const auto review = player::review_career(GameGlobal::career);
+  const auto review = player::review_career(GameGlobal::career());
   if (review.repairs.empty()) return;
   const auto stored = engine().preferences().get(GameGlobal::kCareerKey);
   keep_before_repair(GameGlobal::kCareerKey, "career", stored.value_or(""), review.repairs);
-  player::repair_career(GameGlobal::career);
+  player::repair_career(GameGlobal::career());
   GameGlobal::store_record();
 }
 

@@ -65,7 +65,7 @@ void section(platform::engine::Log& log, std::string_view line, Work&& work) {
 
 void GameInit::刷新游戏数据() {
   auto& log = engine().log();
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   const auto level = [&](Tech tech) { return record.科技数据.level(tech); };
 
   section(log, "加载采树工 1", "加载采树工 2", [&] { show_first(采树工列表, record.人工数量()); });
@@ -168,8 +168,8 @@ void GameInit::Init() {
   call_init(e, _货车交付点.get());
   call_init(e, _货车装货点.get());
   call_init(e, _仓库机器人.get());
-  for (const auto& object : GameGlobal::实例化物体) {
+  for (const auto& object : GameGlobal::实例化物体()) {
     if (auto* o = object.get()) e.scene().destroy(*o);
   }
-  GameGlobal::实例化物体.clear();
+  GameGlobal::实例化物体().clear();
 }

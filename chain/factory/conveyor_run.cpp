@@ -14,7 +14,7 @@ void 生产线履带::declare(platform::engine::Declaration<生产线履带>& d)
 void 生产线履带::出货() {
   static const platform::engine::OpName k堆货物("堆货物");
   auto& engine = this->engine();
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   const float amount = record.叉车容量() / static_cast<float>(record.生产线条数());
   if (auto* pile = engine.find(事件节点)) {
     engine.send_upwards(*pile, k堆货物, amount);
@@ -24,6 +24,6 @@ void 生产线履带::出货() {
                        事件节点, 生产线);
   }
   // Gone, it leaves the list of transient objects too, so that hours of runs keep it short.
-  std::erase(GameGlobal::实例化物体, object().ref());
+  std::erase(GameGlobal::实例化物体(), object().ref());
   engine.scene().destroy(object());
 }

@@ -9,7 +9,7 @@ void 检测开生产线数量::declare(platform::engine::Declaration<检测开�
 }
 
 void 检测开生产线数量::on_became_active() {
-  const auto& levels = GameGlobal::当前角色.科技数据;
+  const auto& levels = GameGlobal::当前角色().科技数据;
   const data::Tech lines[] = {data::Tech::生产线1, data::Tech::生产线2, data::Tech::生产线3};
   for (std::size_t n = 0; n < std::size(lines) && n < list.size(); ++n) {
     if (levels.level(lines[n]) != 1) continue;

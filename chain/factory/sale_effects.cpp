@@ -12,7 +12,7 @@ namespace {
 
 void leave_after(platform::engine::SceneObject& object, double seconds) {
   object.scene().destroy(object, seconds);
-  std::erase(GameGlobal::实例化物体, object.ref());
+  std::erase(GameGlobal::实例化物体(), object.ref());
 }
 
 platform::engine::Label* first_label(platform::engine::SceneObject& object) {

@@ -31,7 +31,7 @@ void 货车::declare(platform::engine::Declaration<货车>& d) {
 }
 
 void 货车::on_created() {
-  if (!是假车) 货车列表.emplace_back(this);
+  if (!是假车) 货车列表().emplace_back(this);
 }
 
 void 货车::on_first_frame() {
@@ -93,9 +93,9 @@ void 货车::append(const std::vector<platform::engine::ObjectRef>& road) {
 }
 
 void 货车::去上货的路上() {
-  if (state != State::空闲 || !GameInit::Ptr) return;
+  if (state != State::空闲 || !GameInit::Ptr()) return;
   object().set_position(startPosition);
-  append(GameInit::Ptr->货车装货路径);
+  append(GameInit::Ptr()->货车装货路径);
   state = State::去上货的路上;
 }
 
@@ -103,8 +103,8 @@ void 货车::找空闲货车排队点(const platform::engine::ObjectRef& target,
                             std::int32_t 目标上货点索引) {
   当前上货点索引 = 目标上货点索引;
   this->target = target;
-  if (GameInit::Ptr) {
-    const auto& places = GameInit::Ptr->货车装货等待区列表;
+  if (GameInit::Ptr()) {
+    const auto& places = GameInit::Ptr()->货车装货等待区列表;
     if (目标上货点索引 >= 0 && static_cast<std::size_t>(目标上货点索引) < places.size())
       目标路径.push_back(places[static_cast<std::size_t>(目标上货点索引)].object());
   }
@@ -113,7 +113,7 @@ void 货车::找空闲货车排队点(const platform::engine::ObjectRef& target,
 }
 
 void 货车::找空闲货车装货点() {
-  const GameInit* world = GameInit::Ptr;
+  const GameInit* world = GameInit::Ptr();
   if (!world || world->货车装货点列表.empty()) return;
   目标路径.push_back(world->货车装货点列表.front().object());
   当前上货点索引 = -1;
@@ -133,7 +133,7 @@ void 货车::检测是否有货() {
 void 货车::装货完毕() {
   static const platform::engine::OpName k装货完毕("装货完毕");
   if (auto* point = target.get()) engine().send_upwards(*point, k装货完毕);
-  if (GameInit::Ptr) append(GameInit::Ptr->货车交付路径);
+  if (GameInit::Ptr()) append(GameInit::Ptr()->货车交付路径);
   state = State::去交货队列拐点;
 }
 
@@ -144,7 +144,7 @@ void 货车::找空闲货车交付点(const platform::engine::ObjectRef& target,
 }
 
 void 货车::去交付() {
-  const GameInit* world = GameInit::Ptr;
+  const GameInit* world = GameInit::Ptr();
   if (state != State::等待交货 || 当前交付点索引 != 0 || !world) return;
   if (!world->货车交付等待区列表.empty()) {
     if (auto* front = world->货车交付等待区列表.front().get()) {
@@ -160,41 +160,41 @@ void 货车::去交付() {
 
 void 货车::开始交付() {
   static const platform::engine::OpName k交付完成("交付完成");
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   const float price = record.商品售价() + record.牛奶巧克力价格();
   const float value = 当前货物量 * price;
   // Stars, fame and the managers raise what a load sells for.
   const double raised =
       value * player::star_multiplier(record.当前星级) * GameGlobal::earnings_multiplier();
   std::int64_t money = static_cast<std::int64_t>(raised);  // toward zero
-  if (GameGlobal::双倍收益) money *= 2;
+  if (GameGlobal::双倍收益()) money *= 2;
   GameGlobal::earn(static_cast<double>(money));
   MoneyLedger::current().sales += static_cast<double>(money);
   MoneyLedger::current().sale_count += 1;
   MoneyLedger::current().goods_sold += static_cast<double>(当前货物量);
-  if (GameInit::Ptr) {
-    if (auto* point = GameInit::Ptr->_货车交付点.get())
+  if (GameInit::Ptr()) {
+    if (auto* point = GameInit::Ptr()->_货车交付点.get())
       engine().send_upwards(point->object(), k交付完成, money);
   }
   GameGlobal::Save();
-  if (chain::ScreenHooks::sold)
-    chain::ScreenHooks::sold({static_cast<double>(money), object().position()});
-  if (是假车 && chain::ScreenHooks::demo_truck_sold) chain::ScreenHooks::demo_truck_sold();
+  if (chain::ScreenHooks::sold())
+    chain::ScreenHooks::sold()({static_cast<double>(money), object().position()});
+  if (是假车 && chain::ScreenHooks::demo_truck_sold()) chain::ScreenHooks::demo_truck_sold()();
   当前货物量 = 0;
   state = State::交货完成;
   invoke("交付完成", 1);
 }
 
 void 货车::交付完成() {
-  if (state != State::交货完成 || !GameInit::Ptr) return;
-  append(GameInit::Ptr->货车交付完成路径);
+  if (state != State::交货完成 || !GameInit::Ptr()) return;
+  append(GameInit::Ptr()->货车交付完成路径);
   state = State::巡逻;
 }
 
 void 货车::移动(std::string_view, std::int32_t 停止距离, GameGlobal::货车状态 到目标后的状态) {
   if (路径索引 >= 0 && static_cast<std::size_t>(路径索引) < 目标路径.size())
     target = 目标路径[static_cast<std::size_t>(路径索引)];
-  const float speed = GameGlobal::当前角色.货车移动速度() * 移动速度;
+  const float speed = GameGlobal::当前角色().货车移动速度() * 移动速度;
   const auto result = chain::walk_path_step(object(), 目标路径, 路径索引, 停止距离, speed, movedir,
                                             controller.get(), frame_time());
   if (result != chain::PathResult::arrived) return;
@@ -209,7 +209,7 @@ bool 货车::finish_return_road() {
     object().set_position(startPosition);
     return true;
   }
-  if (chain::ScreenHooks::demo_truck_finished) chain::ScreenHooks::demo_truck_finished();
+  if (chain::ScreenHooks::demo_truck_finished()) chain::ScreenHooks::demo_truck_finished()();
   engine().scene().destroy(object());
   return false;
 }

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/engine/game_state.hpp"
 #include "platform/engine/builtin_components.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
@@ -23,7 +24,12 @@ class 货车 : public platform::engine::Component {
   static constexpr int kStopDistance = 30;
 
   // Every truck that is not fake, in the order they were first activated; never shrinks.
-  static inline std::vector<platform::engine::Ref<货车>> 货车列表;
+  struct PerGame {
+    std::vector<platform::engine::Ref<货车>> 货车列表;
+  };
+  static std::vector<platform::engine::Ref<货车>>& 货车列表() {
+    return platform::engine::per_game<PerGame>().货车列表;
+  }
 
   GameGlobal::货车状态 State() const { return state; }
   void State(GameGlobal::货车状态 value) { state = value; }

@@ -30,8 +30,8 @@ void 货车交付点::declare(platform::engine::Declaration<货车交付点>& d)
 }
 
 void 货车交付点::on_first_frame() {
-  货车列表 = &货车::货车列表;
-  if (GameInit::Ptr) 货车交付等待区列表 = GameInit::Ptr->货车交付等待区列表;
+  货车列表 = &货车::货车列表();
+  if (GameInit::Ptr()) 货车交付等待区列表 = GameInit::Ptr()->货车交付等待区列表;
 }
 
 货车交付等待区* 货车交付点::place(std::int32_t k) const {
@@ -99,7 +99,7 @@ void 货车交付点::货车去交付(货车& truck) {
 
 platform::engine::SceneObject* 货车交付点::spawn(const platform::engine::TemplateRef& effect) {
   auto* made = engine().instantiate(effect, &object());
-  if (made) GameGlobal::实例化物体.emplace_back(made);
+  if (made) GameGlobal::实例化物体().emplace_back(made);
   return made;
 }
 

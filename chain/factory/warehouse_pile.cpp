@@ -13,7 +13,7 @@ void 仓库巧克力堆放点::declare(platform::engine::Declaration<仓库巧�
 }
 
 float 仓库巧克力堆放点::获取最大货物量() const {
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   switch (仓库标识) {
     case 1:
       return record.生产线1容量();

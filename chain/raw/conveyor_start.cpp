@@ -12,9 +12,9 @@ platform::engine::SceneObject* make_conveyor_run(platform::engine::Engine& engin
 }
 
 void start_conveyor_runs(platform::engine::Engine& engine) {
-  const int lines = GameGlobal::当前角色.生产线条数();
+  const int lines = GameGlobal::当前角色().生产线条数();
   for (int n = 1; n <= lines; ++n) {
-    if (auto* run = make_conveyor_run(engine, n)) GameGlobal::实例化物体.emplace_back(run);
+    if (auto* run = make_conveyor_run(engine, n)) GameGlobal::实例化物体().emplace_back(run);
   }
 }
 

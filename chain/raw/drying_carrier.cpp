@@ -7,7 +7,7 @@
 namespace {
 
 货架* shelf() {
-  return GameInit::Ptr ? GameInit::Ptr->_货架.get() : nullptr;
+  return GameInit::Ptr() ? GameInit::Ptr()->_货架.get() : nullptr;
 }
 
 }  // namespace

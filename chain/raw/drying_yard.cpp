@@ -7,12 +7,12 @@ void 晾晒场::declare(platform::engine::Declaration<晾晒场>& d) {
 }
 
 void 晾晒场::OnClickUnlockBattery(std::int32_t index) {
-  if (!显示解锁界面) return;
+  if (!显示解锁界面()) return;
   if (index == 0) {
-    显示解锁界面("Battery 1 Unlock", "You will unlock the battery 1 and blowers",
+    显示解锁界面()("Battery 1 Unlock", "You will unlock the battery 1 and blowers",
                  GameGlobal::金币文本(GameGlobal::解锁电池组1金币));
   } else {
-    显示解锁界面("Battery 2 Unlock",
+    显示解锁界面()("Battery 2 Unlock",
                  "You will unlock the battery 2 and automatic mechanical conveyor",
                  GameGlobal::金币文本(GameGlobal::解锁电池组2金币));
   }

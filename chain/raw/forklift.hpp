@@ -13,6 +13,7 @@
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
+#include "platform/engine/game_state.hpp"
 #include "player/game_global.hpp"
 
 class 叉车上货等待区;
@@ -21,12 +22,20 @@ class 叉车 : public platform::engine::Component {
  public:
   static void declare(platform::engine::Declaration<叉车>& d);
 
+  // What one running game keeps of these (platform/engine/game_state.hpp).
+  struct PerGame {
+    std::vector<platform::engine::Ref<叉车>> 叉车列表_1, 叉车列表_2;
+  };
   // Every forklift, in the order they were created; the unloading point walks it.
-  static inline std::vector<platform::engine::Ref<叉车>> 叉车列表_1;
+  static std::vector<platform::engine::Ref<叉车>>& 叉车列表_1() {
+    return platform::engine::per_game<PerGame>().叉车列表_1;
+  }
   // Made empty; nothing fills or reads it.
-  static inline std::vector<platform::engine::Ref<叉车>> 叉车列表_2;
+  static std::vector<platform::engine::Ref<叉车>>& 叉车列表_2() {
+    return platform::engine::per_game<PerGame>().叉车列表_2;
+  }
 
-  void on_created() override { 叉车列表_1.emplace_back(this); }
+  void on_created() override { 叉车列表_1().emplace_back(this); }
   void on_first_frame() override;
   void on_frame() override;
 

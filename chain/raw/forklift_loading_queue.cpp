@@ -13,9 +13,9 @@ void 叉车上货队列管理::declare(platform::engine::Declaration<叉车上�
 }
 
 void 叉车上货队列管理::on_first_frame() {
-  if (GameInit::Ptr) {
-    叉车列表 = GameInit::Ptr->叉车列表;
-    叉车上货等待区列表 = GameInit::Ptr->叉车上货等待区列表_1;
+  if (GameInit::Ptr()) {
+    叉车列表 = GameInit::Ptr()->叉车列表;
+    叉车上货等待区列表 = GameInit::Ptr()->叉车上货等待区列表_1;
   }
   forklifts_.clear();
   for (const auto& object : 叉车列表)
@@ -32,7 +32,7 @@ void 叉车上货队列管理::Init() {
 
 void 叉车上货队列管理::叫叉车来排队() {
   if (chain::place_behind_queue(叉车上货等待区列表) < 0) return;
-  const float count = GameGlobal::当前角色.叉车数量();
+  const float count = GameGlobal::当前角色().叉车数量();
   idle_.clear();
   for (std::size_t i = 0; i < forklifts_.size() && static_cast<float>(i) < count; ++i) {
     叉车* forklift = forklifts_[i].get();

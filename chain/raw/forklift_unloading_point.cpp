@@ -17,7 +17,7 @@ void 叉车卸货点::Init() {
 
 void 叉车卸货点::控制叉车卸货() {
   if (有人卸货) return;
-  for (const auto& ref : 叉车::叉车列表_1) {
+  for (const auto& ref : 叉车::叉车列表_1()) {
     叉车* forklift = ref.get();
     if (forklift && forklift->当前卸货点索引 == 0 &&
         forklift->state == GameGlobal::叉车状态::到了卸货队列) {

@@ -74,8 +74,8 @@ void 采树工::on_frame() {
 }
 
 void 采树工::找可采集的树() {
-  if ((state != State::空闲 && state != State::去休息点) || !GameInit::Ptr) return;
-  GameInit& world = *GameInit::Ptr;
+  if ((state != State::空闲 && state != State::去休息点) || !GameInit::Ptr()) return;
+  GameInit& world = *GameInit::Ptr();
   // A plot not yet open is hidden with its trees: nothing grows there to harvest.
   Tree* tree = 序号 <= 8 ? world.near_trees.first(engine(), world.树列表_1, world.树列表_2)
                          : world.far_trees.first(engine(), world.树列表_3, world.树列表_4);
@@ -105,7 +105,7 @@ void 采树工::开始采集() {
   state = State::采集中;
   engine().send_upwards(*target, "开始采集");
   播放动画("采集", 0);
-  invoke("采集结束", GameGlobal::当前角色.采集速度());
+  invoke("采集结束", GameGlobal::当前角色().采集速度());
 }
 
 void 采树工::采集结束() {
@@ -116,8 +116,8 @@ void 采树工::采集结束() {
 }
 
 void 采树工::去堆放采集点交货() {
-  if (state != State::采集完毕 || !GameInit::Ptr) return;
-  target = GameInit::Ptr->_堆放采集点.object();
+  if (state != State::采集完毕 || !GameInit::Ptr()) return;
+  target = GameInit::Ptr()->_堆放采集点.object();
   state = State::去交货;
 }
 
@@ -133,6 +133,6 @@ void 采树工::交货完毕() {
 }
 
 void 采树工::移动(std::string_view 动画名, int 停止距离, State 到目标后的状态) {
-  chain::move_agent(*this, 动画名, 停止距离, GameGlobal::当前角色.工人移动速度() * 移动速度,
+  chain::move_agent(*this, 动画名, 停止距离, GameGlobal::当前角色().工人移动速度() * 移动速度,
                     到目标后的状态, "等待");
 }

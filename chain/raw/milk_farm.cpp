@@ -27,7 +27,7 @@ void 奶场::declare(platform::engine::Declaration<奶场>& d) {
 }
 
 void 奶场::ShowCows() {
-  const std::int32_t level = GameGlobal::当前角色.奶厂解锁牛等级;
+  const std::int32_t level = GameGlobal::当前角色().奶厂解锁牛等级;
   set_shown(_unlockOne, level <= 0);
   set_shown(_unlockTwo, level < 2);
   set_shown(cowsOne, level > 0);
@@ -47,5 +47,5 @@ void 奶场::ShowCows(std::int32_t index) {
 }
 
 void 奶场::show_pipe_for_level() {
-  if (GameGlobal::当前角色.奶厂解锁牛等级 > 1) set_shown(_奶厂管道, true);
+  if (GameGlobal::当前角色().奶厂解锁牛等级 > 1) set_shown(_奶厂管道, true);
 }

@@ -50,7 +50,7 @@ void Tree::Init() {
   enable_look_animators(false);
   占用中 = false;
   采集次数 = 2;
-  ++changes_;
+  ++changes_();
   更新状态();
 }
 
@@ -76,7 +76,7 @@ void Tree::更新状态() {
 
 void Tree::开始采集() {
   占用中 = true;
-  ++changes_;
+  ++changes_();
   const engine::ObjectRef* look = 采集次数 == 2   ? &满状态
                                   : 采集次数 == 1 ? &半状态
                                   : 采集次数 == 0 ? &空状态
@@ -84,7 +84,7 @@ void Tree::开始采集() {
   if (look) {
     if (auto* a = animator_of(*look)) a->set_enabled(true);
   }
-  采树进度条.max = GameGlobal::当前角色.采集速度();
+  采树进度条.max = GameGlobal::当前角色().采集速度();
   采树进度条.value = 0;
   采集中 = true;
   bar_faced_ = false;
@@ -123,7 +123,7 @@ void Tree::采集1次() {
   --采集次数;
   更新状态();
   占用中 = false;
-  ++changes_;
+  ++changes_();
 }
 
 void Tree::等待树重生() {
@@ -131,13 +131,13 @@ void Tree::等待树重生() {
 }
 
 float Tree::重生时间() const {
-  const float bought = GameGlobal::当前角色.生长时间();
+  const float bought = GameGlobal::当前角色().生长时间();
   return bought > 0 ? bought : 复活最大时间;
 }
 
 void Tree::采集结束() {
   采集次数 = 2;
-  ++changes_;
+  ++changes_();
   更新状态();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/engine/builtin_components.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
+#include "platform/engine/game_state.hpp"
 #include "platform/engine/handles.hpp"
 
 namespace platform::ui {
@@ -37,7 +38,7 @@ class Tree : public platform::engine::Component {
   bool 可采集() const { return 采集次数 > 0 && !占用中; }
   // Counts the changes of any tree's harvests or hold made through these operations, for a
   // search over the trees to tell whether its last answer still stands.
-  static std::uint64_t changes() { return changes_; }
+  static std::uint64_t changes() { return changes_(); }
 
   // Between harvests the tree has nothing to do in a frame.
   void on_first_frame() override {
@@ -54,7 +55,7 @@ class Tree : public platform::engine::Component {
   void 采集1次();
   void 解除占用() {
     占用中 = false;
-    ++changes_;
+    ++changes_();
   }
   void 等待树重生();
   void 采集结束();
@@ -78,7 +79,11 @@ class Tree : public platform::engine::Component {
   std::int32_t 采集次数 = 2;
 
  private:
-  static inline std::uint64_t changes_ = 0;
+  // Counted per running game (platform/engine/game_state.hpp).
+  struct PerGame {
+    std::uint64_t changes = 0;
+  };
+  static std::uint64_t& changes_() { return platform::engine::per_game<PerGame>().changes; }
 
   void enable_look_animators(bool enabled);
   void set_panel_shown(bool shown);

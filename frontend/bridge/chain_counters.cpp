@@ -28,7 +28,7 @@ const T* active_component(const platform::engine::ObjectRef& ref) {
 
 ChainCounters read_chain_counters() {
   ChainCounters n;
-  const GameInit* world = GameInit::Ptr;
+  const GameInit* world = GameInit::Ptr();
   if (!world) return n;
   n.world = true;
   for (const auto* plot : {&world->树列表_1, &world->树列表_2, &world->树列表_3, &world->树列表_4})

@@ -49,7 +49,7 @@ inline testing::AssertionResult unloading_places_consistent(const GameInit& worl
   for (const auto* places : {&world.叉车卸货等待区列表_1, &world.叉车卸货等待区列表_2}) {
     for (std::size_t k = 0; k < places->size(); ++k) {
       int holders = 0;
-      for (const auto& ref : 叉车::叉车列表_1) {
+      for (const auto& ref : 叉车::叉车列表_1()) {
         const 叉车* f = ref.get();
         if (f && f->卸货等待区列表() == places && f->当前卸货点索引 == static_cast<int>(k))
           ++holders;
@@ -67,7 +67,7 @@ inline testing::AssertionResult unloading_places_consistent(const GameInit& worl
 // How many forklifts are at the unloading point: called, arrived or unloading.
 inline int forklifts_at_the_point() {
   int n = 0;
-  for (const auto& ref : 叉车::叉车列表_1) {
+  for (const auto& ref : 叉车::叉车列表_1()) {
     const auto s = ref ? ref->state : GameGlobal::叉车状态::空闲;
     n += s == GameGlobal::叉车状态::走向卸货点 || s == GameGlobal::叉车状态::到了卸货点 ||
          s == GameGlobal::叉车状态::开始卸货;

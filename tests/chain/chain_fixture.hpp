@@ -37,7 +37,7 @@ class ChainTest : public WorldTest {
   }
 
   static void set_level(data::Tech tech, std::int32_t level) {
-    GameGlobal::当前角色.科技数据.find(tech)->等级 = level;
+    GameGlobal::当前角色().科技数据.find(tech)->等级 = level;
   }
 
   // The first n trucks of the map on the road, past their first frame.

@@ -87,23 +87,23 @@ TEST_F(DeliveryQueue, TheHeadIsLetThroughASecondAfterItStandsThereAndTheRowMoves
 
 TEST_F(DeliveryQueue, TheTutorialTruckIsLetThroughSoldAndGone) {
   int finished = 0;
-  chain::ScreenHooks::demo_truck_finished = [&] { ++finished; };
+  chain::ScreenHooks::demo_truck_finished() = [&] { ++finished; };
   const auto fake = point().货车假;
   ASSERT_TRUE(fake);
   const float load = fake->当前货物量;
-  const double money = GameGlobal::当前角色.金币();
-  const auto fleet = 货车::货车列表.size();
+  const double money = GameGlobal::当前角色().金币();
+  const auto fleet = 货车::货车列表().size();
 
   point().假动画();
   EXPECT_TRUE(fake->object().active());
   EXPECT_EQ(place(0).当前货车.get(), fake.get());
   ASSERT_TRUE(check_then_step_until([&] { return fake->state == State::去交货; }, 3));
   ASSERT_TRUE(check_then_step_until([&] { return fake->state == State::巡逻; }, 30));
-  EXPECT_DOUBLE_EQ(GameGlobal::当前角色.金币(), money + load * 5);
+  EXPECT_DOUBLE_EQ(GameGlobal::当前角色().金币(), money + load * 5);
   EXPECT_EQ(finished, 0);
   ASSERT_TRUE(check_then_step_until([&] { return !fake; }, 60));
   EXPECT_EQ(finished, 1);
-  EXPECT_EQ(货车::货车列表.size(), fleet) << "the tutorial truck is not one of the fleet";
+  EXPECT_EQ(货车::货车列表().size(), fleet) << "the tutorial truck is not one of the fleet";
   EXPECT_FALSE(place(0).有人预定);
 }
 

@@ -48,7 +48,7 @@ class DryingYard : public test::RawChainTest {
   // The conveyor runs made since the start, by template name.
   std::vector<std::string> runs() {
     std::vector<std::string> names;
-    for (const auto& o : GameGlobal::实例化物体)
+    for (const auto& o : GameGlobal::实例化物体())
       if (o) names.push_back(o->name());
     return names;
   }
@@ -111,15 +111,15 @@ TEST_F(DryingYard, EachBoxTheCarrierPutsDownStartsOneRunPerOpenLine) {
     yard_only();
     open_lines(c.lines);
     shelf()._货物数量 = 1;
-    ASSERT_TRUE(check_then_step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
+    ASSERT_TRUE(check_then_step_until([&] { return !GameGlobal::实例化物体().empty(); }, 60));
     EXPECT_EQ(runs(), c.runs);
     EXPECT_EQ(shelf()._货物数量, 0);
     EXPECT_EQ(carrier().state, 晾晒搬运工人::State::去搬货点);
     // A run leaves the list once it has delivered, so every run made is counted as it shows.
-    std::vector<ObjectRef> made(GameGlobal::实例化物体);
+    std::vector<ObjectRef> made(GameGlobal::实例化物体());
     for (int frame = 0; frame < 20 * 30; ++frame) {
       step();
-      for (const auto& o : GameGlobal::实例化物体)
+      for (const auto& o : GameGlobal::实例化物体())
         if (o && o->get<生产线履带>() && std::find(made.begin(), made.end(), o) == made.end())
           made.push_back(o);
     }
@@ -150,18 +150,18 @@ TEST_F(DryingYard, WithTheSecondBatteryTheArmTakesTheBoxesInsteadOfTheCarrier) {
   EXPECT_EQ(shelf()._货物数量, 2) << "the next only once the arm is back";
   ASSERT_TRUE(check_then_step_until(
       [&] { return shelf()._货物数量 == 0 && arm.state == 机械臂::State::空闲; }, 20));
-  EXPECT_EQ(GameGlobal::实例化物体.size(), 6u);
+  EXPECT_EQ(GameGlobal::实例化物体().size(), 6u);
 }
 
 TEST_F(DryingYard, TheWorldResetDestroysTheRunsStillThere) {
   yard_only();
   shelf()._货物数量 = 1;
-  ASSERT_TRUE(check_then_step_until([&] { return !GameGlobal::实例化物体.empty(); }, 60));
-  const ObjectRef run = GameGlobal::实例化物体.front();
+  ASSERT_TRUE(check_then_step_until([&] { return !GameGlobal::实例化物体().empty(); }, 60));
+  const ObjectRef run = GameGlobal::实例化物体().front();
   world().Init();
   step();
   EXPECT_FALSE(run);
-  EXPECT_TRUE(GameGlobal::实例化物体.empty());
+  EXPECT_TRUE(GameGlobal::实例化物体().empty());
 }
 
 // A copy of the shipped assets without the template of line 2's conveyor run.

@@ -84,7 +84,7 @@ TEST_F(LoadingQueue, TheTruckTakesTheWholeLoadOnOfferWithinASecond) {
   货车& a = truck(0);
   put(a, owner()._货车装货点.object(), State::检测是否有货);
   loading_point().当前货物量 = 500;  // far above what the truck's capacity says
-  ASSERT_LT(GameGlobal::当前角色.货车容量(), 500);
+  ASSERT_LT(GameGlobal::当前角色().货车容量(), 500);
   ASSERT_TRUE(check_then_step_until([&] { return a.state == State::装货完毕; }, 1.0 + kDt));
   EXPECT_EQ(a.当前货物量, 500);
 

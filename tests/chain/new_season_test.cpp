@@ -16,9 +16,9 @@ class NewSeason : public test::ChainTest {};
 TEST_F(NewSeason, TheChainSellsAgainWhateverMomentTheFactoryIsResetAt) {
   for (int moment = 0; moment < 12; ++moment) {
     SCOPED_TRACE("reset after " + std::to_string(60 + 7.3 * moment) + " s at the top");
-    GameGlobal::当前角色.levelUptoMax();
+    GameGlobal::当前角色().levelUptoMax();
     step_seconds(60 + 7.3 * moment);
-    player::start_new_season(GameGlobal::当前角色, GameGlobal::career);
+    player::start_new_season(GameGlobal::当前角色(), GameGlobal::career());
     owner().Init();
     owner().刷新游戏数据();
     for (int window = 0; window < 3; ++window) {

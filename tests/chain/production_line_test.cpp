@@ -33,7 +33,7 @@ class ProductionLine : public test::ChainTest {
   SceneObject* run(int n) {
     auto* made = engine().instantiate("Prefab/生产线履带" + std::to_string(n));
     EXPECT_TRUE(made);
-    GameGlobal::实例化物体.emplace_back(made);
+    GameGlobal::实例化物体().emplace_back(made);
     return made;
   }
   static int shown(const std::vector<platform::engine::ObjectRef>& markers) {
@@ -71,7 +71,7 @@ TEST_P(ConveyorShare, EachOpenLineGetsTheWholePartOfItsShare) {
     EXPECT_EQ(shown(pile(n).list), 1);
     EXPECT_EQ(pile(n).管理的工人->current_state(), "流水线搬运");
   }
-  EXPECT_TRUE(GameGlobal::实例化物体.empty()) << "a run leaves the list when it goes";
+  EXPECT_TRUE(GameGlobal::实例化物体().empty()) << "a run leaves the list when it goes";
 }
 
 INSTANTIATE_TEST_SUITE_P(

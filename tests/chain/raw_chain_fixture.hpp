@@ -24,8 +24,8 @@ class RawChainTest : public ::testing::Test {
   RawChainTest() : game_(make_game_engine()) {}
 
   platform::engine::Engine& engine() { return game_->engine; }
-  GameInit& world() { return *GameInit::Ptr; }
-  PlayerData& record() { return GameGlobal::当前角色; }
+  GameInit& world() { return *GameInit::Ptr(); }
+  PlayerData& record() { return GameGlobal::当前角色(); }
 
   void set_level(data::Tech tech, int level) { record().科技数据.find(tech)->等级 = level; }
   // A count the shipped table stops short of (forklifts numbered 9 and up, say): rows after it

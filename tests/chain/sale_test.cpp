@@ -24,7 +24,7 @@ class Sale : public test::ChainTest {
  protected:
   void SetUp() override {
     ChainTest::SetUp();
-    chain::ScreenHooks::sold = [this](const chain::Sale&) { ++money_redraws_; };
+    chain::ScreenHooks::sold() = [this](const chain::Sale&) { ++money_redraws_; };
     step();  // every first frame has run
   }
 
@@ -73,11 +73,11 @@ TEST_P(SaleAmounts, TheWholePartOfTheValueIsAddedSavedAndShown) {
   const SaleCase& c = GetParam();
   set_level(Tech::商品售价, c.price_level);
   set_level(Tech::牛奶巧克力, c.milk_level);
-  GameGlobal::双倍收益 = c.double_income;
-  const double before = GameGlobal::当前角色.金币();
+  GameGlobal::双倍收益() = c.double_income;
+  const double before = GameGlobal::当前角色().金币();
 
   sell(c.load);
-  EXPECT_DOUBLE_EQ(GameGlobal::当前角色.金币() - before, c.earned);
+  EXPECT_DOUBLE_EQ(GameGlobal::当前角色().金币() - before, c.earned);
   EXPECT_DOUBLE_EQ(stored_money(), before + c.earned);
   EXPECT_EQ(money_redraws_, 1);
   EXPECT_EQ(money_text(), c.shown);
@@ -107,16 +107,16 @@ TEST_F(Sale, FameAndManagersRaiseTheSaleAndItCountsTowardTheFame) {
   for (const Case& c : {Case{0, {}, false}, Case{37, {}, false}, Case{0, {5, 3, 9}, false},
                         Case{120, {25, 25, 16}, true}}) {
     SCOPED_TRACE(std::to_string(c.fame) + " fame, double " + std::to_string(c.double_income));
-    GameGlobal::career.fame = c.fame;
-    GameGlobal::career.staff = c.staff;
-    GameGlobal::双倍收益 = c.double_income;
-    const double multiplier = player::earnings_multiplier(GameGlobal::career);
-    const double before = GameGlobal::当前角色.金币();
-    const double earned = GameGlobal::career.earned;
+    GameGlobal::career().fame = c.fame;
+    GameGlobal::career().staff = c.staff;
+    GameGlobal::双倍收益() = c.double_income;
+    const double multiplier = player::earnings_multiplier(GameGlobal::career());
+    const double before = GameGlobal::当前角色().金币();
+    const double earned = GameGlobal::career().earned;
     sell(12);  // 60 at the first price level
     const double paid = std::trunc(60 * multiplier) * (c.double_income ? 2 : 1);
-    EXPECT_DOUBLE_EQ(GameGlobal::当前角色.金币() - before, paid);
-    EXPECT_DOUBLE_EQ(GameGlobal::career.earned - earned, paid);
+    EXPECT_DOUBLE_EQ(GameGlobal::当前角色().金币() - before, paid);
+    EXPECT_DOUBLE_EQ(GameGlobal::career().earned - earned, paid);
     step_seconds(2);
   }
 }
@@ -127,7 +127,7 @@ TEST_F(Sale, TheEffectsLeaveTheTransientListOnTheirFirstFrameAndGoAway) {
   SceneObject* settlement = effect<结算特效>();
   ASSERT_TRUE(money && settlement);
   const auto listed = [](SceneObject* o) {
-    return std::count(GameGlobal::实例化物体.begin(), GameGlobal::实例化物体.end(), o->ref());
+    return std::count(GameGlobal::实例化物体().begin(), GameGlobal::实例化物体().end(), o->ref());
   };
   EXPECT_EQ(listed(money), 1);
   EXPECT_EQ(listed(settlement), 1);

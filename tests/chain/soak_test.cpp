@@ -89,7 +89,7 @@ TEST_F(Soak, HalfAnHourOfTheChainAtRaisedLevelsRunsSteadily) {
         carrier.state == 晾晒搬运工人::State::去搬货点) {
       // The box put down has just started one run on each of the three lines.
       ++boxes_carried;
-      const auto& made = GameGlobal::实例化物体;
+      const auto& made = GameGlobal::实例化物体();
       ASSERT_GE(made.size(), 3u) << now;
       for (int n = 1; n <= 3; ++n)
         ASSERT_EQ(made[made.size() - 3 + static_cast<std::size_t>(n - 1)]->name(),

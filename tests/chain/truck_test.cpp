@@ -20,7 +20,7 @@ TEST_F(Truck, ConveyorRunsBecomeLoadsThatASingleTruckSellsOnItsCircuits) {
   auto last = t.state;
   for (int second = 0; second < 240; ++second) {
     if (second % 6 == 0) {
-      GameGlobal::实例化物体.emplace_back(engine().instantiate("Prefab/生产线履带1"));
+      GameGlobal::实例化物体().emplace_back(engine().instantiate("Prefab/生产线履带1"));
     }
     for (int i = 0; i < 30; ++i) {
       step();
@@ -36,15 +36,15 @@ TEST_F(Truck, ConveyorRunsBecomeLoadsThatASingleTruckSellsOnItsCircuits) {
   EXPECT_LE(circuits, 5);
   EXPECT_GE(sold, 12.0f * (circuits - 1));
   EXPECT_LE(sold, 12.0f * (circuits + 1));
-  EXPECT_DOUBLE_EQ(GameGlobal::当前角色.金币(), 300 + 5.0 * sold);
+  EXPECT_DOUBLE_EQ(GameGlobal::当前角色().金币(), 300 + 5.0 * sold);
 }
 
 TEST_F(Truck, ATruckShownAgainIsNotListedTwice) {
   show_trucks(2);
-  ASSERT_EQ(货车::货车列表.size(), 2u);
+  ASSERT_EQ(货车::货车列表().size(), 2u);
   truck(1).object().set_active(false);
   truck(1).object().set_active(true);
-  EXPECT_THAT(货车::货车列表, testing::ElementsAre(&truck(0), &truck(1)));
+  EXPECT_THAT(货车::货车列表(), testing::ElementsAre(&truck(0), &truck(1)));
 }
 
 TEST_F(Truck, TheResetPutsATruckBackAtItsDepotWithNoRoadAndNoPendingDeparture) {

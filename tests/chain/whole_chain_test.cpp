@@ -31,15 +31,15 @@ class WholeChain : public test::ChainTest {
 
   // Every count at its top, then `windows` windows of `seconds` each.
   std::vector<Window> run_at_the_top(int windows, double seconds) {
-    GameGlobal::当前角色.levelUptoMax();
+    GameGlobal::当前角色().levelUptoMax();
     step();
     std::vector<货车*> trucks;
-    for (const auto& ref : 货车::货车列表) trucks.push_back(ref.get());
+    for (const auto& ref : 货车::货车列表()) trucks.push_back(ref.get());
     std::vector<State> last(trucks.size());
     std::vector<Window> out;
     for (int w = 0; w < windows; ++w) {
       Window window{0, std::vector<int>(trucks.size(), 0)};
-      const double start = GameGlobal::当前角色.金币();
+      const double start = GameGlobal::当前角色().金币();
       const int frames = static_cast<int>(seconds / kDt);
       for (int f = 0; f < frames; ++f) {
         step();
@@ -49,7 +49,7 @@ class WholeChain : public test::ChainTest {
           last[i] = trucks[i]->state;
         }
       }
-      window.money = GameGlobal::当前角色.金币() - start;
+      window.money = GameGlobal::当前角色().金币() - start;
       out.push_back(window);
     }
     return out;

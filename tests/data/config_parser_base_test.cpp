@@ -59,7 +59,7 @@ TEST_F(TableReaderTest, SkipsCommentsEmptyAndTabOnlyLinesButCountsThem) {
   EXPECT_EQ(rows_[1].name, "b");
   EXPECT_EQ(rows_[1].count, 2);
   EXPECT_EQ(rows_[1].line, 6);
-  EXPECT_EQ(ConfigParserManager::ErrorStr, "");
+  EXPECT_EQ(ConfigParserManager::ErrorStr(), "");
 }
 
 TEST_F(TableReaderTest, EndsLinesAtLineFeedCarriageReturnOrBoth) {
@@ -82,7 +82,7 @@ TEST_F(TableReaderTest, GathersRowErrorsInLineOrderAndKeepsTheOtherRows) {
       std::string("e\0\t8\n", 5));
   ASSERT_EQ(rows_.size(), 1u);
   EXPECT_EQ(rows_[0].name, "b");
-  EXPECT_EQ(ConfigParserManager::ErrorStr,
+  EXPECT_EQ(ConfigParserManager::ErrorStr(),
             "表.txt: 3----Exception:\"not-a-number\" is not a 32-bit integer\n"
             "表.txt: 5----Exception:the row has too few columns\n"
             "表.txt: 6----Exception:the row has too few columns\n"
@@ -93,14 +93,14 @@ TEST_F(TableReaderTest, GathersRowErrorsInLineOrderAndKeepsTheOtherRows) {
 TEST_F(TableReaderTest, EmptyTextLoadsNothingWithoutError) {
   load("");
   EXPECT_TRUE(rows_.empty());
-  EXPECT_EQ(ConfigParserManager::ErrorStr, "");
+  EXPECT_EQ(ConfigParserManager::ErrorStr(), "");
 }
 
 TEST_F(TableReaderTest, AbsentTextLoadsNothing) {
   ConfigParserManager::Push(std::make_unique<PairTable>(rows_), std::nullopt, "表.txt");
   ConfigParserManager::LoadAllFiles();
   EXPECT_TRUE(rows_.empty());
-  EXPECT_EQ(ConfigParserManager::ErrorStr, "");
+  EXPECT_EQ(ConfigParserManager::ErrorStr(), "");
 }
 
 // Reads one token of each kind from a one-token row.

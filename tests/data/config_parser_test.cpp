@@ -62,7 +62,7 @@ TEST_F(ConfigParserTest, LoadsEveryTableAndLogsSuccess) {
   load_all();
 
   ASSERT_NE(生产配置表::GetDef("种植区", "采集速度", 2), nullptr);
-  ASSERT_FALSE(任务配置表::任务列表.empty());
+  ASSERT_FALSE(任务配置表::任务列表().empty());
   EXPECT_EQ(价格记录表::price_paid(1, data::Tech::人工数量, 11), 840000)
       << "what the first tables charged for a harvester past today's top";
   EXPECT_EQ(errors(), 0u);
@@ -107,14 +107,14 @@ TEST_F(ConfigParserTest, RowErrorsOfEveryTableGoToOneErrorLine) {
   ASSERT_EQ(errors(), 1u);
   EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
   EXPECT_TRUE(ConfigParser::failed_check());
-  EXPECT_EQ(Common::ConfigParserManager::ErrorStr,
+  EXPECT_EQ(Common::ConfigParserManager::ErrorStr(),
             "Data/生产配置表.txt: 4----Exception:\"x\" is not a 32-bit integer\n"
             "Data/任务配置.txt: 3----Exception:the row has too few columns\n"
             "Data/员工配置.txt: 9----Exception:the row has too few columns\n"
             "Data/赛季配置.txt: 6----Exception:\"名望单位\" is set twice\n"
             "Data/赛季配置.txt: 7----Exception:\"名望速度\" is not a setting of seasons\n"
             "Data/价格记录.txt: 3----Exception:unknown technology 工厂\n");
-  EXPECT_EQ(任务配置表::任务列表.size(), 1u);
+  EXPECT_EQ(任务配置表::任务列表().size(), 1u);
 }
 
 TEST_F(ConfigParserTest, MissingTableIsAnErrorNotASuccess) {
@@ -123,7 +123,7 @@ TEST_F(ConfigParserTest, MissingTableIsAnErrorNotASuccess) {
 
   EXPECT_FALSE(log_.captured_contains("配置表加载成功"));
   EXPECT_TRUE(ConfigParser::failed_check());
-  EXPECT_NE(Common::ConfigParserManager::ErrorStr.find("Data/任务配置.txt: "), std::string::npos);
+  EXPECT_NE(Common::ConfigParserManager::ErrorStr().find("Data/任务配置.txt: "), std::string::npos);
   EXPECT_NE(生产配置表::GetDef("种植区", "采集速度", 1), nullptr);
 }
 
@@ -137,11 +137,11 @@ TEST_F(ConfigParserTest, ResetEmptiesEveryIndex) {
   EXPECT_EQ(生产配置表::GetDef("种植区", "采集速度", 1), nullptr);
   EXPECT_EQ(生产配置表::row(data::Tech::采集速度, 1), nullptr);
   EXPECT_TRUE(生产配置表::InfoList().empty());
-  EXPECT_TRUE(任务配置表::任务列表.empty());
+  EXPECT_TRUE(任务配置表::任务列表().empty());
   EXPECT_TRUE(员工配置表::rows().empty());
   EXPECT_EQ(员工配置表::row(data::Staff::种植区经理, 0), nullptr);
   EXPECT_FALSE(赛季配置表::settings().名望单位);
-  EXPECT_TRUE(Common::ConfigParserManager::Files.empty());
+  EXPECT_TRUE(Common::ConfigParserManager::Files().empty());
 }
 
 }  // namespace

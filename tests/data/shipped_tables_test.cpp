@@ -37,7 +37,7 @@ class ShippedTables : public ::testing::Test {
 
 TEST_F(ShippedTables, PassTheCheck) {
   EXPECT_THAT(problems_, ::testing::IsEmpty());
-  EXPECT_GE(任务配置表::任务列表.size(), 30u);
+  EXPECT_GE(任务配置表::任务列表().size(), 30u);
 }
 
 TEST_F(ShippedTables, HarvestsGetFasterWithEveryLevel) {
@@ -81,7 +81,7 @@ TEST_F(ShippedTables, ANewPlayerAffordsTheTutorialPurchases) {
 }
 
 TEST_F(ShippedTables, TaskRewardsNeverShrink) {
-  const auto& tasks = 任务配置表::任务列表;
+  const auto& tasks = 任务配置表::任务列表();
   for (std::size_t i = 1; i < tasks.size(); ++i) {
     EXPECT_GE(tasks[i].reward, tasks[i - 1].reward) << "task " << tasks[i].id;
   }

@@ -25,7 +25,7 @@ class TaskTableTest : public ::testing::Test {
 };
 
 TEST_F(TaskTableTest, ReadsEveryColumnAndKeepsDuplicateIds) {
-  const auto& tasks = 任务配置表::任务列表;
+  const auto& tasks = 任务配置表::任务列表();
   ASSERT_EQ(tasks.size(), 3u);
   const 任务定义& second = tasks[1];
   EXPECT_EQ(second.id, 8);
@@ -45,7 +45,7 @@ TEST_F(TaskTableTest, ReadsEveryColumnAndKeepsDuplicateIds) {
 }
 
 TEST_F(TaskTableTest, CurrentTaskIsTheFirstUnrewardedThenTheFirstUnreached) {
-  auto& tasks = 任务配置表::任务列表;
+  auto& tasks = 任务配置表::任务列表();
   EXPECT_EQ(任务配置表::GetDef(), &tasks[0]);
 
   tasks[0].finiState = tasks[0].rewardState = true;

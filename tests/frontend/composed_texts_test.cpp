@@ -54,7 +54,7 @@ class ComposedTexts : public ::testing::Test {
     for (int i = 0; i < int(seconds * 30 + 0.5); ++i) session_->step(1.0f / 30);
   }
   ui::Stage& stage() { return *session_->engine().service<ui::Stage>(); }
-  UI_Game& screen() { return *UI_Game::Ptr; }
+  UI_Game& screen() { return *UI_Game::Ptr(); }
 
   static frontend::Font& font() {
     static frontend::Font font(frontend::FontFiles::system_default());
@@ -145,7 +145,7 @@ class ComposedTexts : public ::testing::Test {
 };
 
 TEST_F(ComposedTexts, TheOfflinePanelAfterALongAbsenceWithTheDoublingResting) {
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   record.新手引导已完成 = true;
   record.离线时长 = 2 * 24 * 60 + 3 * 60 + 17;
   record.离线时长已计算 = true;
@@ -157,7 +157,7 @@ TEST_F(ComposedTexts, TheOfflinePanelAfterALongAbsenceWithTheDoublingResting) {
 }
 
 TEST_F(ComposedTexts, TheTechnologyPanelAtHighLevelsAndAtItsCaps) {
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   record.新手引导已完成 = true;
   record.金币(1e9);
   record.当前星级 = 3;

@@ -337,7 +337,7 @@ TEST_P(PackageTexts, TheTextsTheScreenWritesFitTheirFields) {
     }
   };
   const auto& words = stage_->strings();
-  for (const 任务定义& task : 任务配置表::任务列表) {
+  for (const 任务定义& task : 任务配置表::任务列表()) {
     check("任务文本", shown(task.name));
     check("n4", shown(task.areaTitle));
     check("n5", shown(task.description));

@@ -163,7 +163,7 @@ TEST_F(CareerTest, FameIsAFractionalPowerOfAllTheMoneyEarned) {
   test::load_tables(log_, test::kFixtureProduction);
   EXPECT_EQ(player::fame_for(1e6), 0);
   EXPECT_DOUBLE_EQ(player::fame_multiplier(50), 1.0);
-  EXPECT_FALSE(player::season_open(GameGlobal::当前角色));
+  EXPECT_FALSE(player::season_open(GameGlobal::当前角色()));
 }
 
 TEST_F(CareerTest, FameAndManagersMultiplyEveryEarningAndTheOfficeManagerLiftsTheTimeAway) {
@@ -179,10 +179,10 @@ TEST_F(CareerTest, FameAndManagersMultiplyEveryEarningAndTheOfficeManagerLiftsTh
 
   // The offline earnings count up to the office manager's cap, times the multiplier and the
   // office manager's away pay.
-  GameGlobal::当前角色.Init();
-  GameGlobal::当前角色.离线时长 = 300;
-  GameGlobal::career = c;
-  const double per_minute = GameGlobal::当前角色.离线1分钟收益();
+  GameGlobal::当前角色().Init();
+  GameGlobal::当前角色().离线时长 = 300;
+  GameGlobal::career() = c;
+  const double per_minute = GameGlobal::当前角色().离线1分钟收益();
   EXPECT_DOUBLE_EQ(GameGlobal::获取离线收益(), 150 * per_minute * 1.25 * 1.03 * 1.05);
 }
 

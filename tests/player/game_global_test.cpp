@@ -32,39 +32,39 @@ class GameGlobalTest : public test::FixtureTablesTest {
  protected:
   void SetUp() override {
     FixtureTablesTest::SetUp();
-    GameGlobal::当前角色.Init();
+    GameGlobal::当前角色().Init();
   }
 };
 
 TEST_F(GameGlobalTest, OfflineEarningsAreCappedAndNeverNegative) {
-  const double per_minute = GameGlobal::当前角色.离线1分钟收益();
+  const double per_minute = GameGlobal::当前角色().离线1分钟收益();
   ASSERT_GT(per_minute, 0);
   const std::pair<double, double> cases[] = {
       {30, 30}, {500, 120}, {1.5, 1.5}, {120, 120}, {0, 0}, {-30, 0},
   };
   for (const auto& [away, minutes] : cases) {
-    GameGlobal::当前角色.离线时长 = away;
+    GameGlobal::当前角色().离线时长 = away;
     EXPECT_DOUBLE_EQ(GameGlobal::获取离线收益(), minutes * per_minute) << away;
   }
 }
 
 // Each star adds 10 % to the pay for time away, as to every sale; a count below none adds nothing.
 TEST_F(GameGlobalTest, StarsAddToTheOfflineEarnings) {
-  const double per_minute = GameGlobal::当前角色.离线1分钟收益();
-  GameGlobal::当前角色.离线时长 = 30;
+  const double per_minute = GameGlobal::当前角色().离线1分钟收益();
+  GameGlobal::当前角色().离线时长 = 30;
   const std::pair<std::int32_t, double> cases[] = {{0, 1.0}, {2, 1.2}, {5, 1.5}, {-1, 1.0}};
   for (const auto& [stars, times] : cases) {
-    GameGlobal::当前角色.当前星级 = stars;
+    GameGlobal::当前角色().当前星级 = stars;
     EXPECT_DOUBLE_EQ(GameGlobal::获取离线收益(), 30 * per_minute * times) << stars;
   }
 }
 
 TEST_F(GameGlobalTest, SaveStoresTheRecordAndLogsTheSameText) {
-  GameGlobal::当前角色.金币(1234.5);
+  GameGlobal::当前角色().金币(1234.5);
   GameGlobal::Save();
   const auto stored = preferences_.get(GameGlobal::kRecordKey);
   ASSERT_TRUE(stored);
-  EXPECT_EQ(*stored, player::encode_record(GameGlobal::当前角色));
+  EXPECT_EQ(*stored, player::encode_record(GameGlobal::当前角色()));
   EXPECT_EQ(log_.captured_count(*stored), 1u);
 }
 
@@ -74,31 +74,31 @@ TEST_F(GameGlobalTest, ARecordThatMakesNoSenseIsNotTakenAsTheLastGoodCopy) {
   GameGlobal::store_record();
   const auto good = preferences_.get(GameGlobal::kLastGoodRecordKey);
   ASSERT_TRUE(good);
-  GameGlobal::当前角色.金币(-1);
+  GameGlobal::当前角色().金币(-1);
   GameGlobal::store_record();
   GameGlobal::store_record();
   EXPECT_EQ(preferences_.get(GameGlobal::kLastGoodRecordKey), good);
-  EXPECT_EQ(preferences_.get(GameGlobal::kRecordKey), player::encode_record(GameGlobal::当前角色));
+  EXPECT_EQ(preferences_.get(GameGlobal::kRecordKey), player::encode_record(GameGlobal::当前角色()));
   EXPECT_EQ(log_.captured_count("makes no sense"), 1u);
-  GameGlobal::当前角色.金币(10);
+  GameGlobal::当前角色().金币(10);
   GameGlobal::store_record();
   EXPECT_EQ(preferences_.get(GameGlobal::kLastGoodRecordKey),
             preferences_.get(GameGlobal::kRecordKey));
 }
 
 TEST_F(GameGlobalTest, ResetRestoresTheFirstValues) {
-  GameGlobal::是点ui = false;
-  GameGlobal::双倍收益 = true;
-  GameGlobal::生产线索引 = 3;
-  GameGlobal::world_refresh = [] {};
-  GameGlobal::实例化物体.emplace_back();
+  GameGlobal::是点ui() = false;
+  GameGlobal::双倍收益() = true;
+  GameGlobal::生产线索引() = 3;
+  GameGlobal::world_refresh() = [] {};
+  GameGlobal::实例化物体().emplace_back();
   GameGlobal::reset();
-  EXPECT_TRUE(GameGlobal::是点ui);
-  EXPECT_FALSE(GameGlobal::双倍收益);
-  EXPECT_EQ(GameGlobal::生产线索引, 1);
-  EXPECT_FALSE(GameGlobal::world_refresh);
-  EXPECT_TRUE(GameGlobal::实例化物体.empty());
-  EXPECT_EQ(GameGlobal::当前角色, PlayerData());
+  EXPECT_TRUE(GameGlobal::是点ui());
+  EXPECT_FALSE(GameGlobal::双倍收益());
+  EXPECT_EQ(GameGlobal::生产线索引(), 1);
+  EXPECT_FALSE(GameGlobal::world_refresh());
+  EXPECT_TRUE(GameGlobal::实例化物体().empty());
+  EXPECT_EQ(GameGlobal::当前角色(), PlayerData());
   EXPECT_EQ(GameGlobal::log(), nullptr);
   EXPECT_EQ(GameGlobal::preferences(), nullptr);
 }

@@ -144,12 +144,12 @@ TEST_F(PlayerDataTest, AllFacilitiesBought) {
 
 TEST_F(PlayerDataTest, LevelUpToMaxRaisesEverythingThenRefreshesAndSaves) {
   std::vector<std::string> order;
-  GameGlobal::world_refresh = [&] {
+  GameGlobal::world_refresh() = [&] {
     order.push_back("refresh");
     EXPECT_FALSE(preferences_.has(GameGlobal::kRecordKey)) << "refresh comes before the save";
   };
-  GameGlobal::当前角色.Init();
-  PlayerData& record = GameGlobal::当前角色;
+  GameGlobal::当前角色().Init();
+  PlayerData& record = GameGlobal::当前角色();
   record.levelUptoMax();
 
   for (Tech area : data::kAreas) EXPECT_EQ(record.科技数据.level(area), 10);

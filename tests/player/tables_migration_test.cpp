@@ -38,7 +38,7 @@ class TablesMigrationTest : public test::FixtureTablesTest {
     Common::ConfigParserManager::Push(std::make_unique<价格记录表>(), kPriceHistory,
                                       "Data/价格记录.txt");
     Common::ConfigParserManager::LoadAllFiles();
-    ASSERT_EQ(Common::ConfigParserManager::ErrorStr, "");
+    ASSERT_EQ(Common::ConfigParserManager::ErrorStr(), "");
   }
 };
 

@@ -93,10 +93,10 @@ TEST(LongRun, ADayAtTheTopWithEveryBoostStaysFlatKeepsSellingAndBoundsItsLog) {
                                         std::pair{"视频激励显示按钮", "视频激励按钮"}})
       if (click(entry)) click(button);
     for (int f = 0; f < frames_per_minute; ++f) {
-      const double money = GameGlobal::当前角色.金币();
+      const double money = GameGlobal::当前角色().金币();
       engine.step(kDt);
       // Only a truck's delivery adds money between the clicks.
-      if (GameGlobal::当前角色.金币() > money) {
+      if (GameGlobal::当前角色().金币() > money) {
         if (engine.time() > 600) longest_gap = std::max(longest_gap, engine.time() - last_sale);
         last_sale = engine.time();
         ++sales;
@@ -115,7 +115,7 @@ TEST(LongRun, ADayAtTheTopWithEveryBoostStaysFlatKeepsSellingAndBoundsItsLog) {
     const std::uintmax_t files = main_bytes + rotated_bytes;
     samples.push_back({engine.scene().object_count(), sizes.slots, sizes.ticking, sizes.animated,
                        sizes.destructions, engine.scheduler().pending(),
-                       GameGlobal::实例化物体.size(), allocated_bytes(), sales, bytes, files});
+                       GameGlobal::实例化物体().size(), allocated_bytes(), sales, bytes, files});
     sales = 0;
   }
   for (std::size_t h = 0; h < samples.size(); ++h) {

@@ -90,7 +90,7 @@ TEST(UnwritableDataFolder, IsReportedOnceThePlayGoesOnAndTheNextSaveLandsOnceItW
     const auto kept = player::decode_record(*preferences.get(GameGlobal::kRecordKey), nullptr);
     ASSERT_TRUE(kept);
     EXPECT_GT(kept->离线时间.ticks(), before->离线时间.ticks()) << "the game saves on in memory";
-    EXPECT_EQ(GameGlobal::当前角色.离线时间, kept->离线时间);
+    EXPECT_EQ(GameGlobal::当前角色().离线时间, kept->离线时间);
 
     obstacle.unblock(temp);
     run(6);

@@ -27,9 +27,9 @@ enum class Act { down, up, drag_start, drag, frame };
 class HotSpot : public test::SceneryTest {
  protected:
   HotSpot() {
-    GameGlobal::是点ui = false;
-    GameGlobal::当前角色.新手引导已完成 = true;
-    功能区域::open_area_panel = [this](const std::string& area) { opened.push_back(area); };
+    GameGlobal::是点ui() = false;
+    GameGlobal::当前角色().新手引导已完成 = true;
+    功能区域::open_area_panel() = [this](const std::string& area) { opened.push_back(area); };
     make("生产区地面", {0, 0, 0}, nullptr, true, [&](SceneObject& o) {
       spot = o.add<功能区域>();
       spot->区域类型 = "生产区";
@@ -75,8 +75,8 @@ class Presses : public HotSpot, public testing::WithParamInterface<Press> {};
 
 TEST_P(Presses, OnlyAShortTapAfterTheTutorialAndAwayFromTheInterfaceOpensThePanel) {
   const Press& press = GetParam();
-  GameGlobal::是点ui = press.over_interface;
-  GameGlobal::当前角色.新手引导已完成 = press.tutorial_done;
+  GameGlobal::是点ui() = press.over_interface;
+  GameGlobal::当前角色().新手引导已完成 = press.tutorial_done;
   perform(press.acts);
   if (press.opens)
     EXPECT_THAT(opened, ElementsAre("生产区"));
@@ -101,13 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         Press{"a tap during the tutorial", {down, frame, up}, false, false, false}));
 
 TEST_F(HotSpot, AReleaseDuringTheTutorialLeavesThePressTimedSoTheNextTapIsTooLong) {
-  GameGlobal::当前角色.新手引导已完成 = false;
+  GameGlobal::当前角色().新手引导已完成 = false;
   perform({down, frame, up});
   EXPECT_TRUE(spot->countStart);
   perform({frame});
   EXPECT_FLOAT_EQ(spot->time, 0.25f);
 
-  GameGlobal::当前角色.新手引导已完成 = true;
+  GameGlobal::当前角色().新手引导已完成 = true;
   perform({down, frame, up});
   EXPECT_THAT(opened, IsEmpty());
   EXPECT_FALSE(spot->countStart);
@@ -118,14 +118,14 @@ TEST_F(HotSpot, AReleaseDuringTheTutorialLeavesThePressTimedSoTheNextTapIsTooLon
 }
 
 TEST_F(HotSpot, APressOverTheInterfaceIsNotTimed) {
-  GameGlobal::是点ui = true;
+  GameGlobal::是点ui() = true;
   perform({down, frame, frame});
   EXPECT_FALSE(spot->countStart);
   EXPECT_EQ(spot->time, 0);
 }
 
 TEST_F(HotSpot, WithoutTheMainScreenATapOpensNothing) {
-  功能区域::open_area_panel = nullptr;
+  功能区域::open_area_panel() = nullptr;
   perform({down, frame, up});
   EXPECT_EQ(spot->time, 0);
 }
@@ -143,10 +143,10 @@ TEST_F(HotSpot, ATapOnAnObjectStandingOnTheHotSpotReachesIt) {
 TEST(HotSpotsOnTheMap, EachAreaHasATappableGroundShape) {
   auto game = test::make_game_engine();
   auto& engine = game->engine;
-  GameGlobal::是点ui = false;
-  GameGlobal::当前角色.新手引导已完成 = true;
+  GameGlobal::是点ui() = false;
+  GameGlobal::当前角色().新手引导已完成 = true;
   std::vector<std::string> opened;
-  功能区域::open_area_panel = [&](const std::string& area) { opened.push_back(area); };
+  功能区域::open_area_panel() = [&](const std::string& area) { opened.push_back(area); };
   engine.step(0.1f);
 
   std::vector<功能区域*> ground;

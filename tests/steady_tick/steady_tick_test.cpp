@@ -40,8 +40,8 @@ class SteadyTick : public test::WorldTest {
   void SetUp() override {
     boot();
     engine().log().set_capture(platform::engine::LogLevel::warning);
-    GameGlobal::当前角色.新手引导已完成 = true;
-    GameGlobal::当前角色.levelUptoMax();
+    GameGlobal::当前角色().新手引导已完成 = true;
+    GameGlobal::当前角色().levelUptoMax();
     if (auto* stage = engine().service<platform::ui::Stage>()) stage->click("点击进入游戏按钮");
   }
   void step_seconds(double seconds) {

@@ -45,7 +45,7 @@ const Boost kBoosts[] = {
 TEST_F(Boosts, TimerCountsDownAndTheEntryReturnsAfterTheCoolDown) {
   for (const Boost& b : kBoosts) {
     SCOPED_TRACE(b.start);
-    auto running = [&] { return b.ratio ? record().*b.ratio > 1.0f : GameGlobal::双倍收益; };
+    auto running = [&] { return b.ratio ? record().*b.ratio > 1.0f : GameGlobal::双倍收益(); };
     ASSERT_TRUE(click(b.entry));
     ASSERT_TRUE(click(b.start));
     EXPECT_EQ(find("文字动效文本")->text(), b.ratio ? "Success! The boost lasts 100 seconds"

@@ -105,7 +105,7 @@ double first_price(std::string_view area, std::string_view tech) {
 // The first task the shipped table offers (the table stays loaded for the test to read).
 任务定义 first_task() {
   first_price("种植区", "采集速度");
-  return 任务配置表::任务列表.front();
+  return 任务配置表::任务列表().front();
 }
 
 // The page of the technology panel's area controller for an area.
@@ -268,7 +268,7 @@ TEST_F(HeadlessPlay, TaskPaysOnceItsLevelIsReachedAndTheNextTaskMovesOntoTheHud)
   const 任务定义 task = first_task();
   const double price = first_price(task.area, task.target);
   ASSERT_EQ(task.targetParams, 2);
-  const 任务定义 next = 任务配置表::任务列表.at(1);
+  const 任务定义 next = 任务配置表::任务列表().at(1);
   store([&](PlayerData& p) { p.金币(price); });
   auto r = play(10,
                 "1 click 点击进入游戏按钮\n"

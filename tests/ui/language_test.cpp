@@ -50,7 +50,7 @@ TEST(Translations, EveryLanguageHoldsTheEnglishIdsWithTheirFields) {
 TEST(Translations, EveryEnglishTextOfTheTablesAndTheMapHasItsPhrase) {
   auto game = test::make_game_engine();
   std::vector<std::string> texts;
-  for (const 任务定义& task : 任务配置表::任务列表)
+  for (const 任务定义& task : 任务配置表::任务列表())
     texts.insert(texts.end(), {task.areaTitle, task.name, task.description});
   for (const 生产定义& row : 生产配置表::rows()) texts.push_back(row.描述);
   std::vector<晾晒场*> yards;
@@ -61,7 +61,7 @@ TEST(Translations, EveryEnglishTextOfTheTablesAndTheMapHasItsPhrase) {
   };
   for (engine::SceneObject* root : game->engine.scene().roots()) visit(*root);
   ASSERT_FALSE(yards.empty());
-  晾晒场::显示解锁界面 = [&](const std::string& title, const std::string& describe,
+  晾晒场::显示解锁界面() = [&](const std::string& title, const std::string& describe,
                              const std::string&) {
     texts.insert(texts.end(), {title, describe});
   };

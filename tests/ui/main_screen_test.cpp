@@ -15,7 +15,7 @@ using MainScreen = ScreenTest;
 
 TEST_F(MainScreen, FirstFrameSetsTheScreenUp) {
   start([](PlayerData& r) { r.金币(1234); });
-  EXPECT_EQ(&screen(), UI_Game::Ptr);
+  EXPECT_EQ(&screen(), UI_Game::Ptr());
   EXPECT_EQ(screen()._mainView, &view());
   EXPECT_EQ(page("引导"), 0);
   EXPECT_EQ(screen().金币文本->text(), "1.23K");
@@ -108,16 +108,16 @@ TEST_F(MainScreen, PointerOnTheInterfaceFollowsTheTouchTarget) {
 
   stage().set_pointer(find("设置按钮")->absolute_rect().centre());
   step();
-  EXPECT_TRUE(GameGlobal::是点ui);
+  EXPECT_TRUE(GameGlobal::是点ui());
   stage().set_pointer(*open_map);
   step();
-  EXPECT_FALSE(GameGlobal::是点ui);
+  EXPECT_FALSE(GameGlobal::是点ui());
   stage().set_pointer(find("任务未完成")->absolute_rect().centre());
   step();
-  EXPECT_TRUE(GameGlobal::是点ui);
+  EXPECT_TRUE(GameGlobal::是点ui());
   stage().clear_pointer();
   step();
-  EXPECT_FALSE(GameGlobal::是点ui);
+  EXPECT_FALSE(GameGlobal::是点ui());
 }
 
 TEST_F(MainScreen, SecondFloatingMessageReplacesTheFirstAndRestarts) {

@@ -235,7 +235,7 @@ TEST_F(Presentation, ASaleInViewSendsCoinsToTheCounterWithItsSound) {
     SCOPED_TRACE(c.name);
     view().controller("c2")->set_selected(c.page);
     stage().take_sounds();
-    chain::ScreenHooks::sold({100, c.where});
+    chain::ScreenHooks::sold()({100, c.where});
     run(0.2);
     EXPECT_EQ(coins_flying() > 0, c.seen);
     const auto sounds = stage().take_sounds();

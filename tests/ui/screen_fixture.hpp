@@ -68,8 +68,8 @@ class ScreenTest : public ::testing::Test {
 
   static void reset_statics() {
     world::reset_game_statics();
-    UI_Game::reset();
-    UI_引导::reset();
+    UI_Game::Ptr() = nullptr;
+    UI_引导::Ptr() = nullptr;
   }
 
   // A new player's first run: no stored record.
@@ -122,7 +122,7 @@ class ScreenTest : public ::testing::Test {
 
   // The player in the game: entered, tutorial done.
   void enter_finished_player() {
-    GameGlobal::当前角色.新手引导已完成 = true;
+    GameGlobal::当前角色().新手引导已完成 = true;
     ASSERT_TRUE(click("点击进入游戏按钮"));
     step();
   }
@@ -134,8 +134,8 @@ class ScreenTest : public ::testing::Test {
   ui::Stage& stage() { return *engine_->service<ui::Stage>(); }
   const ui::Strings& strings() { return stage().strings(); }
   ui::Component& view() { return stage().main_view(); }
-  UI_Game& screen() { return *UI_Game::Ptr; }
-  PlayerData& record() { return GameGlobal::当前角色; }
+  UI_Game& screen() { return *UI_Game::Ptr(); }
+  PlayerData& record() { return GameGlobal::当前角色(); }
   int page(std::string_view controller) { return view().controller(controller)->selected(); }
   ui::Component* find(std::string_view name) { return view().child(name); }
   bool shown(std::string_view name) { return find(name)->shown(); }

@@ -22,8 +22,8 @@ class Seasons : public ScreenTest {
   void play(std::int32_t stars, double earned, std::int32_t fame = 0) {
     start([&](PlayerData& r) { r.新手引导已完成 = true; });
     record().当前星级 = open_stars() + stars;
-    GameGlobal::career.earned = earned;
-    GameGlobal::career.fame = fame;
+    GameGlobal::career().earned = earned;
+    GameGlobal::career().fame = fame;
     ASSERT_TRUE(click("点击进入游戏按钮"));
     run(1.0);
   }
@@ -49,7 +49,7 @@ TEST_F(Seasons, TheBadgeShowsOnceASeasonOpensAndThePanelTellsWhatSellingBrings) 
   EXPECT_FALSE(find("开始新赛季按钮")->muted());
   ASSERT_TRUE(click("赛季取消按钮"));
   EXPECT_EQ(page("c2"), 1);
-  EXPECT_EQ(GameGlobal::career.season, 1);
+  EXPECT_EQ(GameGlobal::career().season, 1);
 }
 
 TEST_F(Seasons, BeforeItOpensThePanelSaysWhatItTakesAndStartsNothing) {
@@ -65,7 +65,7 @@ TEST_F(Seasons, BeforeItOpensThePanelSaysWhatItTakesAndStartsNothing) {
   EXPECT_TRUE(find("开始新赛季按钮")->muted());
   const double money = record().金币();
   ASSERT_TRUE(click("开始新赛季按钮"));
-  EXPECT_EQ(GameGlobal::career.season, 1);
+  EXPECT_EQ(GameGlobal::career().season, 1);
   EXPECT_DOUBLE_EQ(record().金币(), money);
 }
 
@@ -78,8 +78,8 @@ TEST_F(Seasons, StartingTheNextSeasonKeepsWhatTheConfirmationSaysAndStartsTheFac
   record().科技数据.find("种植区")->等级 = 4;
   record().奶厂解锁牛等级 = 1;
   record().已领取奖励任务ID = {1, 2, 3};
-  GameInit::Ptr->刷新任务列表();
-  GameGlobal::career.staff = {4, 2, 0};
+  GameInit::Ptr()->刷新任务列表();
+  GameGlobal::career().staff = {4, 2, 0};
   const std::int32_t fame = player::fame_for(9e8);
   const auto refreshes = world_refreshes();
 
@@ -95,9 +95,9 @@ TEST_F(Seasons, StartingTheNextSeasonKeepsWhatTheConfirmationSaysAndStartsTheFac
   EXPECT_TRUE(record().已领取奖励任务ID.empty());
   EXPECT_TRUE(record().新手引导已完成);
   EXPECT_GT(record().采集加速比例, 1.0f) << "the farm manager keeps its boost";
-  EXPECT_EQ(GameGlobal::career.season, 2);
-  EXPECT_EQ(GameGlobal::career.fame, fame);
-  EXPECT_EQ(GameGlobal::career.staff, (std::array<std::int32_t, 3>{4, 2, 0}));
+  EXPECT_EQ(GameGlobal::career().season, 2);
+  EXPECT_EQ(GameGlobal::career().fame, fame);
+  EXPECT_EQ(GameGlobal::career().staff, (std::array<std::int32_t, 3>{4, 2, 0}));
   EXPECT_DOUBLE_EQ(MoneyLedger::current().left_behind, 777'000 - 300);
 
   const auto stored = engine().preferences().get(GameGlobal::kRecordKey);
@@ -109,7 +109,7 @@ TEST_F(Seasons, StartingTheNextSeasonKeepsWhatTheConfirmationSaysAndStartsTheFac
   EXPECT_GT(world_refreshes(), refreshes);
   EXPECT_EQ(page("c2"), 1);
   EXPECT_FALSE(find("1星")->visible());
-  EXPECT_EQ(find("任务未完成")->child("任务文本")->text(), 任务配置表::任务列表.front().name);
+  EXPECT_EQ(find("任务未完成")->child("任务文本")->text(), 任务配置表::任务列表().front().name);
   EXPECT_EQ(page("奖励"), 1);
   EXPECT_EQ(find("奖励面板")->child("奖励标题")->text(), "Season 2 begins!");
   const long long bonus = std::llround((player::fame_multiplier(fame) - 1) * 100);
@@ -123,29 +123,29 @@ TEST_F(Seasons, TaskRewardsAndTheTimeAwayAreRaisedByFameAndCountTowardIt) {
     r.离线时间 = minutes_before_start(30);
     r.科技数据.find("叉车容量")->等级 = 2;  // the first task's level
   });
-  GameGlobal::career.fame = 50;
-  const double multiplier = player::earnings_multiplier(GameGlobal::career);
+  GameGlobal::career().fame = 50;
+  const double multiplier = player::earnings_multiplier(GameGlobal::career());
   ASSERT_GT(multiplier, 1.0);
   ASSERT_TRUE(click("点击进入游戏按钮"));
   run(1.5);
   ASSERT_EQ(page("c2"), 2) << "the offline earnings are offered";
   const double away = GameGlobal::获取离线收益();
   EXPECT_DOUBLE_EQ(away, record().离线时长 * record().离线1分钟收益() * multiplier);
-  double money = record().金币(), earned = GameGlobal::career.earned;
+  double money = record().金币(), earned = GameGlobal::career().earned;
   ASSERT_TRUE(click("离线收益关闭按钮"));
   EXPECT_DOUBLE_EQ(record().金币() - money, away);
-  EXPECT_DOUBLE_EQ(GameGlobal::career.earned - earned, away);
+  EXPECT_DOUBLE_EQ(GameGlobal::career().earned - earned, away);
 
-  GameInit::Ptr->刷新任务进度("种植区", "叉车容量");
+  GameInit::Ptr()->刷新任务进度("种植区", "叉车容量");
   screen().主页任务显示();
   ASSERT_TRUE(click("任务完成"));
-  const double reward = static_cast<double>(任务配置表::任务列表.front().reward) * multiplier;
+  const double reward = static_cast<double>(任务配置表::任务列表().front().reward) * multiplier;
   EXPECT_EQ(screen().任务界面奖励文本->text(), screen_numbers::coins(reward));
   money = record().金币();
-  earned = GameGlobal::career.earned;
+  earned = GameGlobal::career().earned;
   ASSERT_TRUE(click("完成"));
   EXPECT_DOUBLE_EQ(record().金币() - money, reward);
-  EXPECT_DOUBLE_EQ(GameGlobal::career.earned - earned, reward);
+  EXPECT_DOUBLE_EQ(GameGlobal::career().earned - earned, reward);
 }
 
 TEST_F(Seasons, TheStartScreenTellsTheSeasonAndItsBonus) {

@@ -19,7 +19,7 @@ class StaffPage : public ScreenTest {
       r.新手引导已完成 = true;
       r.金币(money);
     });
-    GameGlobal::career.staff = levels;
+    GameGlobal::career().staff = levels;
     ASSERT_TRUE(click("点击进入游戏按钮"));
     ASSERT_TRUE(click("种植区按钮"));
     ASSERT_TRUE(click("员工标签按钮"));
@@ -31,7 +31,7 @@ class StaffPage : public ScreenTest {
     return *card(s).child_as<ui::Button>(std::string(data::name(s)) + "雇佣按钮");
   }
   bool hire(Staff s) { return click(std::string(data::name(s)) + "雇佣按钮"); }
-  static double price(Staff s) { return *player::staff_price(GameGlobal::career, s); }
+  static double price(Staff s) { return *player::staff_price(GameGlobal::career(), s); }
   static std::string shown_price(Staff s) { return screen_numbers::price(price(s)); }
 };
 
@@ -86,7 +86,7 @@ TEST_F(StaffPage, HiringTakesThePriceSavesTheLevelAndRevealsTheManager) {
   const double hire_price = price(Staff::种植区经理);
   ASSERT_TRUE(hire(Staff::种植区经理));
   EXPECT_DOUBLE_EQ(record().金币(), 1e9 - hire_price);
-  EXPECT_EQ(GameGlobal::career.level(Staff::种植区经理), 1);
+  EXPECT_EQ(GameGlobal::career().level(Staff::种植区经理), 1);
   const auto stored = engine().preferences().get(GameGlobal::kCareerKey);
   ASSERT_TRUE(stored);
   EXPECT_EQ(player::decode_career(*stored, nullptr)->level(Staff::种植区经理), 1);
@@ -102,16 +102,16 @@ TEST_F(StaffPage, HiringTakesThePriceSavesTheLevelAndRevealsTheManager) {
   ASSERT_TRUE(click("奖励确定按钮"));
 
   ASSERT_TRUE(hire(Staff::种植区经理));
-  EXPECT_EQ(GameGlobal::career.level(Staff::种植区经理), 2);
+  EXPECT_EQ(GameGlobal::career().level(Staff::种植区经理), 2);
   EXPECT_EQ(page("奖励"), 0) << "a level is no hire";
   EXPECT_EQ(find("文字动效文本")->text(), "Farm Manager is Lv.2: Every sale +1%");
 
   record().金币(0);
   ASSERT_TRUE(hire(Staff::种植区经理));
-  EXPECT_EQ(GameGlobal::career.level(Staff::种植区经理), 2);
+  EXPECT_EQ(GameGlobal::career().level(Staff::种植区经理), 2);
   EXPECT_EQ(find("文字动效文本")->text(), "Not enough money,failed to start");
 
-  GameGlobal::career.staff[data::index(Staff::种植区经理)] =
+  GameGlobal::career().staff[data::index(Staff::种植区经理)] =
       员工配置表::top_level(Staff::种植区经理);
   screen().open_staff_page();
   step();
@@ -139,14 +139,14 @@ TEST_F(StaffPage, HiredManagersKeepTheirBoostsRunningAndTakeTheInvestment) {
   EXPECT_TRUE(shown("货车加速显示按钮"));
 
   ASSERT_TRUE(shown("投资显示按钮"));
-  GameGlobal::career.staff[data::index(Staff::管理区经理)] = 1;
-  const double earned = GameGlobal::career.earned;
+  GameGlobal::career().staff[data::index(Staff::管理区经理)] = 1;
+  const double earned = GameGlobal::career().earned;
   const double money = record().金币();
   step();
   const double paid = screen().投资获得金币;
   EXPECT_GT(paid, 0);
   EXPECT_NEAR(record().金币() - money, paid, 1e-6 * paid);
-  EXPECT_NEAR(GameGlobal::career.earned - earned, paid, 1e-6 * paid);
+  EXPECT_NEAR(GameGlobal::career().earned - earned, paid, 1e-6 * paid);
   EXPECT_FALSE(find("投资显示按钮")->visible());
   EXPECT_EQ(find("文字动效文本")->text(),
             "Office Manager collected " + screen_numbers::coins(paid));
@@ -156,7 +156,7 @@ TEST_F(StaffPage, HiredManagersKeepTheirBoostsRunningAndTakeTheInvestment) {
 // factory's boosts.
 TEST_F(StaffPage, ManagersWaitForThePlayerToEnterTheGame) {
   start([](PlayerData& r) { r.新手引导已完成 = true; });
-  GameGlobal::career.staff = {1, 1, 1};
+  GameGlobal::career().staff = {1, 1, 1};
   run(2.0);
   EXPECT_FLOAT_EQ(record().采集加速比例, 1.0f);
   EXPECT_FLOAT_EQ(record().货车加速比例, 1.0f);

@@ -20,7 +20,7 @@ class Tasks : public ScreenTest {
     log.set_stderr_level(platform::engine::LogLevel::off);
     platform::engine::ResourceStore store(assets_dir(), log);
     ConfigParser::LoadAll(store, log);
-    for (const 任务定义& t : 任务配置表::任务列表) offered_.push_back(t.id);
+    for (const 任务定义& t : 任务配置表::任务列表()) offered_.push_back(t.id);
   }
   // A returning player whose first `rewarded` tasks, in the order they are offered, are paid.
   void start_rewarded(std::size_t rewarded, double money = 0) {
@@ -32,7 +32,7 @@ class Tasks : public ScreenTest {
   }
   Technological& tech(std::string_view name) { return *record().科技数据.find(name); }
   // The task offered at this place of the list.
-  任务定义& task(std::size_t place) { return 任务配置表::任务列表.at(place); }
+  任务定义& task(std::size_t place) { return 任务配置表::任务列表().at(place); }
 
   std::vector<std::int32_t> offered_;  // the task ids in the order they are offered
   void upgrade_target() {
@@ -94,7 +94,7 @@ TEST_F(Tasks, PanelFilledBeforeTheTargetWasReachedStillClaims) {
 }
 
 TEST_F(Tasks, GoButtonFramesTheAreaAndSelectsTheTarget) {
-  const auto& tasks = 任务配置表::任务列表;
+  const auto& tasks = 任务配置表::任务列表();
   const auto line_2 = std::find_if(tasks.begin(), tasks.end(),
                                    [](const 任务定义& t) { return t.target == "生产线2"; });
   ASSERT_NE(line_2, tasks.end());
@@ -116,11 +116,11 @@ TEST_F(Tasks, GoButtonFramesTheAreaAndSelectsTheTarget) {
 // it takes, then the fame that selling the factory brings, and the button opens its panel.
 TEST_F(Tasks, EveryTaskPaidLeavesTheNextSeasonOnTheHud) {
   start_rewarded(0);
-  for (const auto& t : 任务配置表::任务列表) {
+  for (const auto& t : 任务配置表::任务列表()) {
     record().已完成任务ID.push_back(t.id);
     record().已领取奖励任务ID.push_back(t.id);
   }
-  GameInit::Ptr->刷新任务列表();
+  GameInit::Ptr()->刷新任务列表();
   screen().主页任务显示();
   EXPECT_TRUE(find("任务未完成")->visible());
   EXPECT_FALSE(find("任务完成")->visible());
@@ -129,11 +129,11 @@ TEST_F(Tasks, EveryTaskPaidLeavesTheNextSeasonOnTheHud) {
             "Earn " + std::to_string(stars) + " stars to open Season 2");
 
   record().当前星级 = stars;
-  GameGlobal::career.earned = 1e9;
+  GameGlobal::career().earned = 1e9;
   run(1.0);
   EXPECT_EQ(find("任务未完成")->child("任务文本")->text(),
             "Season 2 is ready: sell the factory for +" +
-                std::to_string(player::fame_to_gain(GameGlobal::career)) + " fame");
+                std::to_string(player::fame_to_gain(GameGlobal::career())) + " fame");
   ASSERT_TRUE(click("任务未完成"));
   EXPECT_EQ(page("c2"), 10);
 }

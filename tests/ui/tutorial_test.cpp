@@ -25,7 +25,7 @@ class Tutorial : public ScreenTest {
     return 生产配置表::通过科技等级查找(area, tech, 1)->消耗金币();
   }
   // The tutorial's own controller.
-  int c1() { return UI_引导::Ptr->c1->selected(); }
+  int c1() { return UI_引导::Ptr()->c1->selected(); }
 };
 
 TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
@@ -54,7 +54,7 @@ TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
   EXPECT_EQ(level("采集速度"), 1);
   ASSERT_TRUE(click("第五步"));
   EXPECT_EQ(page("c2"), 1);
-  EXPECT_EQ(UI_引导::Ptr->index, 5);
+  EXPECT_EQ(UI_引导::Ptr()->index, 5);
   for (const char* button : {"第六步", "第七步"}) ASSERT_TRUE(click(button)) << button;
   EXPECT_EQ(rig.position(), GameGlobal::摄像机生产区位置);
   ASSERT_TRUE(click("第八步"));
@@ -65,7 +65,7 @@ TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
   EXPECT_EQ(level("货车容量"), 1);
   ASSERT_TRUE(click("第十步"));
   EXPECT_EQ(rig.position(), GameGlobal::摄像机管理区位置);
-  EXPECT_EQ(UI_引导::Ptr->index, 10);
+  EXPECT_EQ(UI_引导::Ptr()->index, 10);
   for (const char* button : {"第十一步", "第十二步", "第十三步"})
     ASSERT_TRUE(click(button)) << button;
   EXPECT_EQ(level("商品售价"), 2);
@@ -74,7 +74,7 @@ TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
   EXPECT_EQ(rig.position(), GameGlobal::摄像机货车交付点位置);
   EXPECT_EQ(c1(), 16);
 
-  UI_引导::Ptr->动画结束();  // what the demonstration truck calls at its end
+  UI_引导::Ptr()->动画结束();  // what the demonstration truck calls at its end
   EXPECT_EQ(c1(), 15);
   ASSERT_TRUE(click("结束按钮"));
   EXPECT_TRUE(record().新手引导已完成);
@@ -90,9 +90,9 @@ TEST_F(Tutorial, TheRingAnswersATapAsItsStepsButtonDoes) {
   for (const char* button : {"引导开始按钮", "第一步", "第二步"}) ASSERT_TRUE(click(button));
   ASSERT_EQ(c1(), 3);
   // A finger on the ring's edge, away from the Open button in its middle.
-  ui::Component* ring = UI_引导::Ptr->_mainView->child("引导圈");
+  ui::Component* ring = UI_引导::Ptr()->_mainView->child("引导圈");
   const ui::Rect r = ring->absolute_rect();
-  const ui::Rect open = UI_引导::Ptr->_mainView->child("第三步")->absolute_rect();
+  const ui::Rect open = UI_引导::Ptr()->_mainView->child("第三步")->absolute_rect();
   const ui::Vec2 edge{r.x + r.w / 2, r.y + 30};
   ASSERT_FALSE(open.contains(edge));
   stage().pointer_down(edge);
@@ -164,7 +164,7 @@ TEST_F(Tutorial, TheDemonstrationSaleLeadsToTheLastPageAndTheEndShowsTheFactory)
   const glm::vec3 start_view = rig.position();
   screen().move_camera(GameGlobal::摄像机货车交付点位置);
   view().find("n520")->controller("c1")->set_selected(16);  // the truck on its way
-  chain::ScreenHooks::demo_truck_sold();
+  chain::ScreenHooks::demo_truck_sold()();
   run(UI_引导::kAfterDemonstrationSale - 0.2);
   EXPECT_EQ(c1(), 16);
   run(0.3);
@@ -176,7 +176,7 @@ TEST_F(Tutorial, TheDemonstrationSaleLeadsToTheLastPageAndTheEndShowsTheFactory)
 TEST_F(Tutorial, AnimationEndShowsTheLastPageFromAnyStep) {
   start_new();
   ASSERT_TRUE(click("引导开始按钮"));
-  UI_引导::Ptr->动画结束();
+  UI_引导::Ptr()->动画结束();
   EXPECT_EQ(c1(), UI_引导::kEndPage);
 }
 

@@ -281,10 +281,10 @@ TEST_F(Facilities, PanelTextFollowsWhatIsAlreadyBought) {
 
 TEST_F(Facilities, SpotsIgnoreATapOverTheInterfaceOrDuringTheTutorial) {
   start_with(0);
-  GameGlobal::是点ui = true;
+  GameGlobal::是点ui() = true;
   screen().显示解锁界面(5);
   EXPECT_EQ(screen().unlockIndex, 0);
-  GameGlobal::是点ui = false;
+  GameGlobal::是点ui() = false;
   record().新手引导已完成 = false;
   screen().显示解锁界面(5);
   EXPECT_EQ(screen().unlockIndex, 0);

@@ -19,14 +19,14 @@ class BottleneckSignTest : public test::WorldTest {
   void step(double seconds) {
     for (int i = 0; i < int(seconds * 10 + 0.5); ++i) engine().step(0.1f);
   }
-  const BottleneckSign& sign() { return UI_Game::Ptr->bottleneck_sign(); }
+  const BottleneckSign& sign() { return UI_Game::Ptr()->bottleneck_sign(); }
 };
 
 TEST_F(BottleneckSignTest, StandsOverTheSlowestStationAndFollowsIt) {
   boot();
   step(1.1);
   EXPECT_FALSE(sign().shown()) << "not during the tutorial";
-  PlayerData& record = GameGlobal::当前角色;
+  PlayerData& record = GameGlobal::当前角色();
   record.新手引导已完成 = true;
   step(1.1);
   // A new player's single forklift carries less than the first harvester brings.

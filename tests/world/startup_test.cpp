@@ -65,20 +65,20 @@ TEST_F(Startup, AFirstStartStoresTheInitialRecordBeforeTheTablesLoad) {
   EXPECT_EQ(stored(GameGlobal::kLastGoodRecordKey), stored(GameGlobal::kRecordKey));
 
   // The tables are loaded now, and a new player is offered no time away.
-  EXPECT_EQ(GameGlobal::当前角色.人工数量(), 1.0f);
-  EXPECT_EQ(GameGlobal::当前角色.离线时长, 0.0);
-  EXPECT_FALSE(GameGlobal::当前角色.离线时长已计算);
+  EXPECT_EQ(GameGlobal::当前角色().人工数量(), 1.0f);
+  EXPECT_EQ(GameGlobal::当前角色().离线时长, 0.0);
+  EXPECT_FALSE(GameGlobal::当前角色().离线时长已计算);
 }
 
 TEST_F(Startup, ASecondStartLoadsTheRecordAndWorksOutTheTimeAway) {
   boot();
   for (int i = 0; i < 16; ++i) engine().step(0.125f);  // two seconds
-  GameGlobal::当前角色.金币(1234.5);
+  GameGlobal::当前角色().金币(1234.5);
   end_run();
 
   boot(kStart + std::chrono::minutes(45));
   EXPECT_TRUE(logged(LogLevel::error, "存在qiaokeli"));
-  const PlayerData& record = GameGlobal::当前角色;
+  const PlayerData& record = GameGlobal::当前角色();
   EXPECT_EQ(record.金币(), 1234.5);
   EXPECT_EQ(record.离线时间, at(kStart + seconds(2)));
   EXPECT_DOUBLE_EQ(record.离线时长, (45 * 60 - 2) / 60.0);
@@ -94,8 +94,8 @@ TEST_F(Startup, ARecordNeverStampedIsAwayForAges) {
     never.Init();
     engine.preferences().set(GameGlobal::kRecordKey, player::encode_record(never));
   });
-  EXPECT_GT(GameGlobal::当前角色.离线时长, 1e9);
-  EXPECT_TRUE(GameGlobal::当前角色.离线时长已计算);
+  EXPECT_GT(GameGlobal::当前角色().离线时长, 1e9);
+  EXPECT_TRUE(GameGlobal::当前角色().离线时长已计算);
 }
 
 TEST_F(Startup, TheStringsFileGoesToTheInterfaceWhenOneIsInstalled) {
@@ -142,7 +142,7 @@ TEST_F(Startup, SavesOneSecondAfterTheFirstFrameAndThenEveryFiveSeconds) {
 TEST_F(Startup, QuitAndDestructionEachCollectTheOfflineEarningsStampAndSave) {
   boot();
   std::vector<int> rates;
-  GameInit::collect_offline_earnings = [&](int rate) {
+  GameInit::collect_offline_earnings() = [&](int rate) {
     // The first sequence asks the main screen before its log line; the second adds none.
     EXPECT_EQ(engine().log().captured_count("退出游戏保存数据"), rates.empty() ? 0u : 1u);
     rates.push_back(rate);
@@ -160,7 +160,7 @@ TEST_F(Startup, QuitAndDestructionEachCollectTheOfflineEarningsStampAndSave) {
 
 TEST_F(Startup, AShutdownWithoutAMainScreenStillSaves) {
   boot();
-  GameInit::collect_offline_earnings = nullptr;  // no main screen to collect
+  GameInit::collect_offline_earnings() = nullptr;  // no main screen to collect
   engine().shutdown();
   EXPECT_EQ(saves(), 2u);
 }
@@ -239,7 +239,7 @@ TEST_F(Startup, AnUnreadableRecordIsKeptAsideAndTheGameStartsAnyway) {
     EXPECT_EQ(engine().log().captured_count("going on with the text of moppnlgd.last_good"),
               fresh ? 0u : 1u);
 
-    const PlayerData& record = GameGlobal::当前角色;
+    const PlayerData& record = GameGlobal::当前角色();
     EXPECT_EQ(record.金币(), c.money);
     EXPECT_EQ(record.离线时长已计算, !fresh);
     if (!fresh) {
@@ -270,12 +270,12 @@ TEST_F(Startup, ARecordThatATableUpdateLeftBehindIsPutRightAndStored) {
   EXPECT_EQ(stored("moppnlgd.before_repair.0"), as_stored);
   EXPECT_EQ(engine().log().captured_count("kept under moppnlgd.before_repair.0"), 1u);
   const auto top = 生产配置表::level_range(data::Tech::采集速度)->second;
-  EXPECT_EQ(GameGlobal::当前角色.科技数据.level(data::Tech::采集速度), top);
-  EXPECT_EQ(GameGlobal::当前角色.当前星级, 12);
-  EXPECT_EQ(GameGlobal::当前角色.金币(), 4242);
+  EXPECT_EQ(GameGlobal::当前角色().科技数据.level(data::Tech::采集速度), top);
+  EXPECT_EQ(GameGlobal::当前角色().当前星级, 12);
+  EXPECT_EQ(GameGlobal::当前角色().金币(), 4242);
   EXPECT_EQ(stored_record().科技数据.level(data::Tech::采集速度), top);
   EXPECT_EQ(stored(GameGlobal::kLastGoodRecordKey), stored(GameGlobal::kRecordKey));
-  const std::string sound = player::encode_record(GameGlobal::当前角色);
+  const std::string sound = player::encode_record(GameGlobal::当前角色());
   game_.reset();
   std::filesystem::remove_all(dir_);
 
@@ -320,8 +320,8 @@ TEST_F(Startup, TheNewestCopyThatHoldsAUsableRecordWins) {
     test::write_file(dir_ / "prefs.json.bak",
                      file_of({{"moppnlgd", rich_text}, {"moppnlgd.last_good", rich_text}}));
     boot();
-    EXPECT_EQ(GameGlobal::当前角色.金币(), 1e15);
-    EXPECT_TRUE(GameGlobal::当前角色.新手引导已完成);
+    EXPECT_EQ(GameGlobal::当前角色().金币(), 1e15);
+    EXPECT_TRUE(GameGlobal::当前角色().新手引导已完成);
     EXPECT_TRUE(engine().log().captured_contains(
         "going on with the text of " + (dir_ / "prefs.json.bak").string() + ": moppnlgd"));
     if (c.kept_aside) {
@@ -335,7 +335,7 @@ TEST_F(Startup, TheNewestCopyThatHoldsAUsableRecordWins) {
     for (int i = 0; i < 200; ++i) engine().step(0.125f);
     end_run();
     boot();
-    EXPECT_GE(GameGlobal::当前角色.金币(), 1e15);
+    EXPECT_GE(GameGlobal::当前角色().金币(), 1e15);
     EXPECT_TRUE(engine().log().captured_contains("存在qiaokeli"));
     EXPECT_FALSE(engine().log().captured_contains("going on with"));
     game_.reset();
@@ -367,8 +367,8 @@ TEST_F(Startup, TablesThatFailTheirCheckLowerNoLevelAndDropNoId) {
        }});
   EXPECT_TRUE(engine().log().captured_contains("the tables fail their check"));
   EXPECT_FALSE(engine().log().captured_contains("put right"));
-  EXPECT_EQ(GameGlobal::当前角色.科技数据.level(data::Tech::生产线2), 24);
-  EXPECT_EQ(GameGlobal::当前角色.已完成任务ID.size(), 48u);
+  EXPECT_EQ(GameGlobal::当前角色().科技数据.level(data::Tech::生产线2), 24);
+  EXPECT_EQ(GameGlobal::当前角色().已完成任务ID.size(), 48u);
   EXPECT_EQ(stored("moppnlgd"), text);
 }
 
@@ -416,21 +416,21 @@ TEST_F(Startup, TheCareerBesideTheRecordIsCheckedKeptAsideAndCopiedLikeTheRecord
       if (c.with_record) engine.preferences().set("moppnlgd", player::encode_record(record));
       for (const auto& [key, text] : c.stored) engine.preferences().set(key, text);
     });
-    EXPECT_EQ(GameGlobal::career.season, c.season);
+    EXPECT_EQ(GameGlobal::career().season, c.season);
     if (c.aside) {
       EXPECT_EQ(stored(c.aside), c.stored.front().second);
     }
     if (c.logged) {
       EXPECT_EQ(engine().log().captured_count(c.logged), 1u);
     }
-    EXPECT_LE(GameGlobal::career.level(data::Staff::种植区经理),
+    EXPECT_LE(GameGlobal::career().level(data::Staff::种植区经理),
               员工配置表::top_level(data::Staff::种植区经理));
     // The save a second after the first frame stores it with its copy.
     engine().step(0.1f);
     engine().step(1.5f);
     const auto saved = player::decode_career(stored(GameGlobal::kCareerKey), nullptr);
     ASSERT_TRUE(saved);
-    EXPECT_EQ(*saved, GameGlobal::career);
+    EXPECT_EQ(*saved, GameGlobal::career());
     EXPECT_EQ(stored(GameGlobal::kLastGoodCareerKey), stored(GameGlobal::kCareerKey));
     game_.reset();
     std::filesystem::remove_all(dir_);

@@ -26,21 +26,21 @@ class TaskProgress : public test::WorldTest {
  protected:
   void SetUp() override {
     boot();
-    任务配置表::任务列表 = {
+    任务配置表::任务列表() = {
         task(1, "种植区", "采集速度", 2), task(2, "种植区", "采集速度", 3),
         task(3, "生产区", "采集速度", 2),  // names another area than its technology's
         task(4, "种植区", "人工数量", 2), task(4, "种植区", "人工数量", 5),
     };
   }
-  PlayerData& record() { return GameGlobal::当前角色; }
+  PlayerData& record() { return GameGlobal::当前角色(); }
   static std::vector<bool> reached() {
     std::vector<bool> flags;
-    for (const auto& t : 任务配置表::任务列表) flags.push_back(t.finiState);
+    for (const auto& t : 任务配置表::任务列表()) flags.push_back(t.finiState);
     return flags;
   }
   static std::vector<bool> rewarded() {
     std::vector<bool> flags;
-    for (const auto& t : 任务配置表::任务列表) flags.push_back(t.rewardState);
+    for (const auto& t : 任务配置表::任务列表()) flags.push_back(t.rewardState);
     return flags;
   }
 };

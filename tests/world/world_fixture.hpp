@@ -33,7 +33,7 @@ class WorldTest : public ::testing::Test {
     return game_->engine;
   }
   platform::engine::Engine& engine() { return game_->engine; }
-  GameInit& owner() { return *GameInit::Ptr; }
+  GameInit& owner() { return *GameInit::Ptr(); }
   // Ends the run (quit, then destruction) and drops the engine; the data folder stays.
   void end_run() {
     game_->engine.shutdown();

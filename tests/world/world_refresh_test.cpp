@@ -40,7 +40,7 @@ std::vector<bool> shown_flags(const std::vector<ObjectRef>& list) {
 class WorldRefresh : public test::WorldTest {
  protected:
   void SetUp() override { boot(); }
-  PlayerData& record() { return GameGlobal::当前角色; }
+  PlayerData& record() { return GameGlobal::当前角色(); }
   void set_level(Tech tech, int level) { record().科技数据.find(tech)->等级 = level; }
   void refresh() { owner().刷新游戏数据(); }
 };
@@ -191,12 +191,12 @@ TEST_F(WorldRefresh, TheResetDestroysTheTransientObjectsStillThereAndChangesNoFl
   auto* kept = scene.create("传送中");
   auto* gone = scene.create("已结束");
   const ObjectRef transient(kept);
-  GameGlobal::实例化物体 = {transient, ObjectRef(gone)};
+  GameGlobal::实例化物体() = {transient, ObjectRef(gone)};
   scene.destroy_immediate(*gone);
   const auto before = shown_flags(owner().采树工列表);
 
   owner().Init();
-  EXPECT_TRUE(GameGlobal::实例化物体.empty());
+  EXPECT_TRUE(GameGlobal::实例化物体().empty());
   engine().step(0.125f);
   EXPECT_FALSE(transient);
   EXPECT_EQ(shown_flags(owner().采树工列表), before);

@@ -39,7 +39,7 @@ TEST(ChainCounters, ANewPlayersFactoryAndItsFirstSales) {
     EXPECT_EQ(n.collection_pile, 4);
     EXPECT_EQ(n.sales, 0);
 
-    const double money = GameGlobal::当前角色.金币();
+    const double money = GameGlobal::当前角色().金币();
     MoneyRate rate;
     for (int i = 0; i < 240 * 30; ++i) {
       session.step(1.0f / 30);
@@ -47,7 +47,7 @@ TEST(ChainCounters, ANewPlayersFactoryAndItsFirstSales) {
     }
     n = read_chain_counters();
     EXPECT_GT(n.sales, 0);
-    EXPECT_DOUBLE_EQ(n.sales_money, GameGlobal::当前角色.金币() - money)
+    EXPECT_DOUBLE_EQ(n.sales_money, GameGlobal::当前角色().金币() - money)
         << "a new player's only income is the sales";
     EXPECT_LT(n.cocoa_on_trees, 16);
     EXPECT_GT(rate.per_minute(), 0.0);

@@ -124,7 +124,7 @@ class Probe : public platform::engine::Component {
 };
 
 TEST_F(RealGame, AShortTapOnAnAreaOfTheMapOpensItsTechnologies) {
-  GameGlobal::当前角色.新手引导已完成 = true;
+  GameGlobal::当前角色().新手引导已完成 = true;
   // A player who has seen the first-time hints: none of their pop-ups stands over the map.
   for (std::string_view key : UI_Game::first_time_hint_keys())
     session_->engine().preferences().set(key, "seen");
