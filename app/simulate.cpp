@@ -25,7 +25,6 @@
 #include "player/money_ledger.hpp"
 #include "player/record_json.hpp"
 #include "player/staff.hpp"
-#include "world/game_components.hpp"
 
 namespace app {
 
@@ -204,8 +203,6 @@ std::optional<std::string> Simulation::stored() const {
 
 bool Simulation::run(const engine::PreferenceValues& preferences, UtcTime utc,
                      const std::function<bool(engine::Engine&)>& stop) {
-  // A start of the program: nothing of an earlier run of the game is left in the statics.
-  world::reset_game_statics();
   Session session(game_);
   engine::Engine& engine = session.engine();
   for (const auto& [key, value] : preferences) engine.preferences().set(key, value);
@@ -233,7 +230,6 @@ bool Simulation::run(const engine::PreferenceValues& preferences, UtcTime utc,
   stations_.forget_agents();
   last_run_ = MoneyLedger::current();
   add(ledger_, last_run_);
-  MoneyLedger::reset();
   kept_ = engine.preferences().values();
   quit_at_ = engine.utc_now();
   return true;

@@ -146,7 +146,6 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     session->step(FullFactory::kWindowDt);
     state.PauseTiming();  // the end of the run is no part of the start
     session.reset();
-    world::reset_game_statics();
     state.ResumeTiming();
   }
   std::filesystem::remove_all(dir);

@@ -17,7 +17,6 @@
 #include "data/vocabulary.hpp"
 #include "platform/ui/stage.hpp"
 #include "player/game_global.hpp"
-#include "world/game_components.hpp"
 
 namespace bench {
 
@@ -56,7 +55,6 @@ class FullFactory {
       : dir_(std::filesystem::temp_directory_path() /
              ("cocoa-bench-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(dir_);
-    world::reset_game_statics();
     session = std::make_unique<app::Session>(options_of(dir_, command));
     session->start();
     stage = session->engine().service<platform::ui::Stage>();
@@ -78,7 +76,6 @@ class FullFactory {
   }
   ~FullFactory() {
     session.reset();
-    world::reset_game_statics();
     std::filesystem::remove_all(dir_);
   }
   FullFactory(const FullFactory&) = delete;

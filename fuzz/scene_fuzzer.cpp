@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const fuzz::ScratchAssets assets("scene", {"Animations", "Data", "Prefab", "Scenes"});
   assets.write("Scenes/fuzz.json", std::string_view(reinterpret_cast<const char*>(data), size));
 
-  world::reset_game_statics();
   {
     platform::android::JavaMessageQueue answers;
     KestoHwSDKLocal sdk(answers);
@@ -30,6 +29,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int frame = 0; frame < 4; ++frame) engine.step(0.5f);
     engine.shutdown();
   }
-  world::reset_game_statics();
   return 0;
 }

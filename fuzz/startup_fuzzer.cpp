@@ -43,7 +43,6 @@ const std::set<std::string>& damageable() {
 }
 
 void start_and_run() {
-  world::reset_game_statics();
   {
     platform::android::JavaMessageQueue answers;
     KestoHwSDKLocal sdk(answers);
@@ -59,7 +58,6 @@ void start_and_run() {
       engine.shutdown();
     }
   }
-  world::reset_game_statics();
 }
 
 }  // namespace

@@ -18,6 +18,4 @@ struct MoneyLedger {
 
   // The one the running game counts into (platform/engine/game_state.hpp).
   static MoneyLedger& current() { return platform::engine::per_game<MoneyLedger>(); }
-  // Back to zero; each start of the game begins here.
-  static void reset() { current() = MoneyLedger{}; }
 };

@@ -61,7 +61,7 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
   // Objects go without lifecycle calls here; shutdown() is the orderly end of a run.
-  game_state_.make_current();
+  if (!game_state_.is_current()) ending_.emplace(game_state_);
   preferences_->flush();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -159,7 +160,10 @@ class Engine {
   friend class SceneBuilder;  // a scene's objects may be made from templates
   std::shared_ptr<const ParsedTemplate> parsed_template(std::string_view path, std::string* error);
 
-  // First, so that it goes last: the scene's objects reach it as they go.
+  // An engine going while another's state is current makes its own current while its objects
+  // go, and gives the other back after.
+  std::optional<GameState::Scope> ending_;
+  // Before everything it holds, so that it goes after: the scene's objects reach it as they go.
   GameState game_state_;
   EngineConfig config_;
   Log log_;

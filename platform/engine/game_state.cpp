@@ -4,6 +4,8 @@
 
 namespace platform::engine {
 
+GameState GameState::standalone_;
+
 GameState::~GameState() {
   GameState* const before = current_;
   current_ = this;
@@ -11,20 +13,15 @@ GameState::~GameState() {
   while (!made_.empty()) {
     const std::size_t slot = made_.back();
     made_.pop_back();
-    slots_[slot].destroy(slots_[slot].part);
-    slots_[slot].part = nullptr;
+    destroyers_[slot](parts_[slot]);
+    parts_[slot] = nullptr;
   }
-  current_ = before == this ? nullptr : before;
+  current_ = before == this ? &standalone_ : before;
 }
 
 std::size_t GameState::next_slot() {
   static std::atomic<std::size_t> slots{0};
   return slots++;
-}
-
-GameState& GameState::standalone() {
-  static GameState state;
-  return state;
 }
 
 }  // namespace platform::engine

@@ -17,23 +17,25 @@ namespace platform::engine {
 class GameState {
  public:
   GameState() = default;
-  // The parts go in the reverse order of their making, while this state is still current.
+  // The parts go in the reverse order of their making, while this state is current.
   ~GameState();
   GameState(const GameState&) = delete;
   GameState& operator=(const GameState&) = delete;
 
-  // The part of type T, made (default-constructed) on first use.
+  // The part of type T, made (default-constructed) on first use. Inline and small: the game
+  // reaches its record and tables this way many times a frame.
   template <class T>
   T& get() {
-    const std::size_t slot = slot_of<T>();
-    if (slot < slots_.size() && slots_[slot].part) [[likely]]
-      return *static_cast<T*>(slots_[slot].part);
+    const std::size_t slot = slot_of<T>;
+    if (slot < parts_.size()) [[likely]]
+      if (void* part = parts_[slot]) [[likely]]
+        return *static_cast<T*>(part);
     return make<T>(slot);
   }
 
   // The state the game's names reach. Outside every engine (a test of one table or one
   // record), a state of the process's own, which no engine shares.
-  static GameState& current() { return current_ ? *current_ : standalone(); }
+  static GameState& current() { return *current_; }
   void make_current() { current_ = this; }
   bool is_current() const { return current_ == this; }
 
@@ -50,30 +52,29 @@ class GameState {
   };
 
  private:
-  struct Slot {
-    void* part = nullptr;
-    void (*destroy)(void*) = nullptr;
-  };
-
   static std::size_t next_slot();
+  // Each type's slot, the same in every state, given out once before the game starts.
   template <class T>
-  static std::size_t slot_of() {
-    static const std::size_t slot = next_slot();
-    return slot;
-  }
+  static inline const std::size_t slot_of = next_slot();
+
   template <class T>
-  T& make(std::size_t slot) {
+  [[gnu::noinline]] T& make(std::size_t slot) {
     // A part may reach other parts as it is made; its own slot is filled after.
     T* part = new T();
-    if (slot >= slots_.size()) slots_.resize(slot + 1);
-    slots_[slot] = {part, [](void* p) { delete static_cast<T*>(p); }};
+    if (slot >= parts_.size()) {
+      parts_.resize(slot + 1, nullptr);
+      destroyers_.resize(slot + 1, nullptr);
+    }
+    parts_[slot] = part;
+    destroyers_[slot] = [](void* p) { delete static_cast<T*>(p); };
     made_.push_back(slot);
     return *part;
   }
-  static GameState& standalone();
 
-  static inline GameState* current_ = nullptr;
-  std::vector<Slot> slots_;
+  static GameState standalone_;
+  static inline GameState* current_ = &standalone_;
+  std::vector<void*> parts_;
+  std::vector<void (*)(void*)> destroyers_;
   std::vector<std::size_t> made_;  // slots in the order their parts were made
 };
 

@@ -25,7 +25,6 @@
 #include "player/technology_offers.hpp"
 #include "ui/ui_game.hpp"
 #include "tests/support/files.hpp"
-#include "world/game_components.hpp"
 
 namespace fs = std::filesystem;
 namespace ui = platform::ui;
@@ -35,7 +34,6 @@ namespace {
 class ComposedTexts : public ::testing::Test {
  protected:
   void SetUp() override {
-    world::reset_game_statics();
     app::Options o;
     o.assets = COCOA_ASSETS;
     o.data_dir = dir_.path();
@@ -47,7 +45,6 @@ class ComposedTexts : public ::testing::Test {
   void TearDown() override {
     if (session_) session_->finish();
     session_.reset();
-    world::reset_game_statics();
   }
 
   void step(double seconds) {

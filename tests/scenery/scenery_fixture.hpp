@@ -22,14 +22,12 @@ class SceneryTest : public ::testing::Test {
   static constexpr float kDt = 0.125f;
 
   SceneryTest() : engine(config()) {
-    world::reset_game_statics();
     engine.log().set_stderr_level(platform::engine::LogLevel::off);
     engine.log().set_capture(platform::engine::LogLevel::info);
     world::register_game_components(engine.registry());
   }
   ~SceneryTest() override {
     engine.shutdown();
-    world::reset_game_statics();
   }
 
   // An object at a world position; `build` adds its components and sets their fields before

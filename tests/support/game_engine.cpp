@@ -21,7 +21,6 @@ platform::engine::EngineConfig config_of(const GameBoot& boot) {
 }  // namespace
 
 Game::Game(const GameBoot& boot) : engine(config_of(boot)) {
-  world::reset_game_statics();
   engine.log().set_stderr_level(platform::engine::LogLevel::off);
   engine.log().set_capture(boot.capture);
   world::register_game_components(engine.registry());
@@ -34,10 +33,6 @@ Game::Game(const GameBoot& boot) : engine(config_of(boot)) {
     for (const auto& e : report.errors) text += "\n  " + e;
     throw std::runtime_error(text);
   }
-}
-
-Game::~Game() {
-  world::reset_game_statics();
 }
 
 std::unique_ptr<Game> make_game_engine(const GameBoot& boot) {

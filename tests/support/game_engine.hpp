@@ -30,8 +30,6 @@ struct GameBoot {
 class Game {
  public:
   explicit Game(const GameBoot& boot);
-  // Resets the game's statics, so that nothing outlives this engine.
-  ~Game();
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 

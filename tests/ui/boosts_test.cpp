@@ -103,7 +103,6 @@ TEST_F(Boosts, DoubleIncomeRestsAcrossARestart) {
                         Case{"a clock set back", fmt::format("{:.0f}", now + 5 * 86400), rest}}) {
     SCOPED_TRACE(c.name);
     engine_->shutdown();
-    reset_statics();
     kept_preferences_.clear();
     if (c.stored) kept_preferences_[key] = *c.stored;
     start([](PlayerData& r) { r.新手引导已完成 = true; });

@@ -40,7 +40,6 @@ TEST_F(Hints, EachShowsOnceOnFirstSightAndIsKeptBesideTheRecord) {
   for (std::string_view key : UI_Game::first_time_hint_keys())
     if (auto value = engine().preferences().get(key)) kept_preferences_[std::string(key)] = *value;
   engine_->shutdown();
-  reset_statics();
   start([](PlayerData& r) { r.新手引导已完成 = true; });
   ASSERT_TRUE(click("点击进入游戏按钮"));
   run(3);

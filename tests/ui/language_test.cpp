@@ -103,7 +103,6 @@ TEST_F(Language, TheSettingsRowSwitchesEveryTextAtOnceAndTheNextStartKeepsIt) {
 
   kept_preferences_[std::string(world::kLanguagePreference)] = "zh-Hans";
   engine_->shutdown();
-  reset_statics();
   language_.reset();
   start();
   EXPECT_EQ(title("点击进入游戏按钮"), "点击开始");
@@ -124,7 +123,6 @@ TEST_F(Language, AFirstStartFollowsTheSystemsLanguageAndTheCommandLineWins) {
   EXPECT_EQ(title("点击进入游戏按钮"), "点击开始");
   EXPECT_FALSE(engine().preferences().has(world::kLanguagePreference)) << "followed, not chosen";
   engine_->shutdown();
-  reset_statics();
   language_ = "en";
   start();
   EXPECT_EQ(title("点击进入游戏按钮"), "Tap to Play");

@@ -155,7 +155,6 @@ TEST_F(MainScreen, DevelopmentShortcutActsOnlyInADevelopersBuild) {
     for (bool by_button : {false, true}) {
       SCOPED_TRACE(std::string(developer ? "developer" : "player") +
                    (by_button ? ", button" : ", key"));
-      reset_statics();
       start(developer);
       enter_finished_player();
       EXPECT_EQ(shown("GM弹出区域"), developer);

@@ -109,7 +109,6 @@ TEST_F(Presentation, APairOfUnlockSpotsShowsOneBadgeOverTheGroupOnSale) {
   };
   for (int owned : {0, 1}) {
     SCOPED_TRACE(owned);
-    reset_statics();
     start_with(1e12, [&](PlayerData& r) {
       r.新手引导已完成 = true;
       r.奶厂解锁牛等级 = owned;
@@ -159,7 +158,6 @@ TEST_F(Presentation, MaxLevelOnlyAtTheTopElseTheCapAndTheAreaLevelThatLiftsIt) {
   };
   for (const Case& c : {Case{"capped below the top", 1, false}, Case{"at the top", 10, true}}) {
     SCOPED_TRACE(c.name);
-    reset_statics();
     start_with(1e6,
                [&](PlayerData& r) { r.科技数据.find(data::Tech::种植区)->等级 = c.area_level; });
     const std::int32_t cap =
@@ -248,7 +246,6 @@ TEST_F(Presentation, ASaleInViewSendsCoinsToTheCounterWithItsSound) {
 TEST_F(Presentation, SoundsOfPurchasesAndRewardsFollowTheSoundSetting) {
   for (bool sound : {true, false}) {
     SCOPED_TRACE(sound);
-    reset_statics();
     start_with(1e6);
     stage().set_sound_enabled(sound);
     select("种植区", "采集速度");
@@ -323,7 +320,6 @@ TEST_F(Presentation, SoundSwitchesAreKeptAcrossARestartBesideTheRecord) {
   engine_->shutdown();
 
   // The next run.
-  reset_statics();
   start();
   EXPECT_FALSE(find("设置列表")->child("音乐按钮")->as<ui::Button>()->selected());
   EXPECT_FALSE(find("设置列表")->child("音效按钮")->as<ui::Button>()->selected());
@@ -360,7 +356,6 @@ TEST_F(Presentation, TheQualityButtonStepsThroughTheChoicesAndTheChoiceIsKept) {
     kept_preferences_[key] = *preferences.get(key);
   engine_->shutdown();
 
-  reset_statics();
   start();
   EXPECT_EQ(title(), "Graphics: High");
   // A choice this version does not know shows Auto, and the button goes on from there.

@@ -59,17 +59,9 @@ inline player::DateTime minutes_before_start(double minutes) {
 
 class ScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override { reset_statics(); }
   void TearDown() override {
     if (engine_) engine_->shutdown();
     engine_.reset();
-    reset_statics();
-  }
-
-  static void reset_statics() {
-    world::reset_game_statics();
-    UI_Game::Ptr() = nullptr;
-    UI_引导::Ptr() = nullptr;
   }
 
   // A new player's first run: no stored record.

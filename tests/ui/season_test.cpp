@@ -156,7 +156,6 @@ TEST_F(Seasons, TheStartScreenTellsTheSeasonAndItsBonus) {
   // A later run, in the third season.
   kept_preferences_[std::string(GameGlobal::kCareerKey)] =
       R"({"season":3,"fame":42,"earned":1e9,"staff":{}})";
-  reset_statics();
   start([](PlayerData& r) { r.新手引导已完成 = true; });
   EXPECT_EQ(page("c2"), 0);
   const long long bonus = std::llround((player::fame_multiplier(42) - 1) * 100);

@@ -17,7 +17,6 @@ TEST_F(Stars, RowsShowOneImagePerStarAndTheBarsTheCount) {
   };
   for (const Case& c : {Case{0, 0}, Case{3, 3}, Case{5, 5}, Case{6, 5}}) {
     SCOPED_TRACE(c.stars);
-    reset_statics();
     start([&](PlayerData& r) { r.当前星级 = c.stars; });
     for (const auto* row : {&screen().星级列表, &screen().星级列表_1, &screen().星级列表_2}) {
       int visible = 0;
@@ -79,7 +78,6 @@ TEST_F(OfflineEarnings, PanelSaysHowLongThePlayerWasAwayAndWhereEarningsStop) {
              "You were away for 2\u00A0d\u00A02\u00A0h. Earnings stop at 2\u00A0h, so your factory "
              "earned:"}}) {
     SCOPED_TRACE(c.minutes);
-    reset_statics();
     start_away(c.minutes);
     ASSERT_TRUE(click("点击进入游戏按钮"));
     run(1.1);
@@ -102,7 +100,6 @@ TEST_F(OfflineEarnings, PanelStaysShutWhenAConditionFails) {
         Case{"new player", true, true, false, 0},
         Case{"away below 2 minutes", true, true, true, 1.5}}) {
     SCOPED_TRACE(c.what);
-    reset_statics();
     if (c.stored) {
       start([&](PlayerData& r) {
         r.新手引导已完成 = c.tutorial_done;
@@ -129,7 +126,6 @@ TEST_F(OfflineEarnings, EachButtonPaysItsRateOnceAndClosesThePanel) {
   for (const Case& c :
        {Case{"离线收益关闭按钮", 1}, Case{"离线收益提升按钮", 1}, Case{"离线收益按钮", 2}}) {
     SCOPED_TRACE(c.button);
-    reset_statics();
     start_away(30);
     ASSERT_TRUE(click("点击进入游戏按钮"));
     run(1.1);

@@ -125,7 +125,6 @@ TEST_F(Tutorial, PurchaseStepSaysWhatItBoughtOrWhyNothing) {
         // A tutorial resumed after a restart, its first purchase already made up to the cap.
         Case{"at its cap", 1e6, cap, cap, "Forklift Load is already at its cap"}}) {
     SCOPED_TRACE(c.name);
-    reset_statics();
     start([&](PlayerData& r) {
       r.金币(c.money);
       r.科技数据.find("叉车容量")->等级 = c.level_before;

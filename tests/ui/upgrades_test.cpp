@@ -85,7 +85,6 @@ TEST_F(Upgrades, TechnologyLevelCostsItsPriceAndTooLittleMoneyBuysNothing) {
   };
   for (const Case& c : {Case{"exactly the price", 0, true}, Case{"one short", -1, false}}) {
     SCOPED_TRACE(c.what);
-    reset_statics();
     start_with(0);
     const double cost = price("种植区", "采集速度");
     record().金币(cost + c.extra);

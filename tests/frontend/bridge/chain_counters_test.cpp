@@ -10,9 +10,9 @@
 
 #include "app/session.hpp"
 #include "frontend/bridge/developer_overlay.hpp"
+#include "platform/engine/game_state.hpp"
 #include "player/game_global.hpp"
 #include "tests/support/files.hpp"
-#include "world/game_components.hpp"
 
 namespace fs = std::filesystem;
 using frontend::bridge::read_chain_counters;
@@ -20,8 +20,11 @@ using frontend::bridge::read_chain_counters;
 namespace {
 
 TEST(ChainCounters, ANewPlayersFactoryAndItsFirstSales) {
-  world::reset_game_statics();
-  EXPECT_FALSE(read_chain_counters().world) << "no world owner, nothing to read";
+  {
+    platform::engine::GameState no_game;
+    platform::engine::GameState::Scope scope(no_game);
+    EXPECT_FALSE(read_chain_counters().world) << "no world owner, nothing to read";
+  }
 
   const test::TestFolder dir("cocoa-counters", test::FolderStart::absent);
   app::Options o;
@@ -54,7 +57,6 @@ TEST(ChainCounters, ANewPlayersFactoryAndItsFirstSales) {
     EXPECT_LE(rate.per_minute(), n.sales_money);
     session.finish();
   }
-  world::reset_game_statics();
 }
 
 }  // namespace

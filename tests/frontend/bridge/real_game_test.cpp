@@ -18,7 +18,6 @@
 #include "tests/frontend/hidden_window.hpp"
 #include "tests/support/files.hpp"
 #include "ui/ui_game.hpp"
-#include "world/game_components.hpp"
 
 namespace fs = std::filesystem;
 using frontend::bridge::GameView;
@@ -31,7 +30,6 @@ class RealGame : public ::testing::Test {
     window_.open(frontend_test::hidden_window(375, 812));
     renderer_ = window_.get();
     if (renderer_ == nullptr) GTEST_SKIP() << window_.why();
-    world::reset_game_statics();
     app::Options o;
     o.assets = COCOA_ASSETS;
     o.data_dir = dir_.path();
@@ -46,7 +44,6 @@ class RealGame : public ::testing::Test {
     view_.reset();
     if (session_) session_->finish();
     session_.reset();
-    world::reset_game_statics();
   }
 
   frontend::Image run(double seconds) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,19 @@ TEST(GameState, PartsGoInTheReverseOrderOfMakingWhileTheirStateIsCurrent) {
   EXPECT_EQ(goings(), std::vector<std::string>{"watcher saw 7"});
   // The engine gone, its state is no longer reached.
   EXPECT_EQ(platform::engine::GameState::current().get<Counter>().value, 0);
+}
+
+TEST(GameState, AnEngineGoingGivesTheCurrentStateBack) {
+  TestEngine a;
+  auto b = std::make_unique<TestEngine>();
+  a.step();
+  b.reset();
+  EXPECT_TRUE(a.engine.game_state().is_current());
+  // The one made last replaces the one before it, and stays current once that one is gone.
+  auto c = std::make_unique<TestEngine>();
+  auto d = std::make_unique<TestEngine>();
+  c.reset();
+  EXPECT_TRUE(d->engine.game_state().is_current());
 }
 
 }  // namespace
