@@ -1,6 +1,8 @@
 #include "platform/engine/game_state.hpp"
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 namespace platform::engine {
 
@@ -21,7 +23,13 @@ GameState::~GameState() {
 
 std::size_t GameState::next_slot() {
   static std::atomic<std::size_t> slots{0};
-  return slots++;
+  const std::size_t slot = slots++;
+  if (slot >= kSlots) {
+    std::fputs("the game state has more types of part than its slots (GameState::kSlots)\n",
+               stderr);
+    std::abort();
+  }
+  return slot;
 }
 
 }  // namespace platform::engine

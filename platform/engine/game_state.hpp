@@ -9,6 +9,7 @@
 // (each Engine makes its own current then), so that two engines in one process see each their
 // own and nothing of one game is left over for the next.
 
+#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -27,9 +28,8 @@ class GameState {
   template <class T>
   T& get() {
     const std::size_t slot = slot_of<T>;
-    if (slot < parts_.size()) [[likely]]
-      if (void* part = parts_[slot]) [[likely]]
-        return *static_cast<T*>(part);
+    if (void* part = parts_[slot]) [[likely]]
+      return *static_cast<T*>(part);
     return make<T>(slot);
   }
 
@@ -53,6 +53,10 @@ class GameState {
 
  private:
   static std::size_t next_slot();
+  // Room for every type of part the game has, with some to spare; next_slot() stops the
+  // program at start-up when a new type finds none.
+  static constexpr std::size_t kSlots = 64;
+
   // Each type's slot, the same in every state, given out once before the game starts.
   template <class T>
   static inline const std::size_t slot_of = next_slot();
@@ -61,10 +65,6 @@ class GameState {
   [[gnu::noinline]] T& make(std::size_t slot) {
     // A part may reach other parts as it is made; its own slot is filled after.
     T* part = new T();
-    if (slot >= parts_.size()) {
-      parts_.resize(slot + 1, nullptr);
-      destroyers_.resize(slot + 1, nullptr);
-    }
     parts_[slot] = part;
     destroyers_[slot] = [](void* p) { delete static_cast<T*>(p); };
     made_.push_back(slot);
@@ -73,8 +73,8 @@ class GameState {
 
   static GameState standalone_;
   static inline GameState* current_ = &standalone_;
-  std::vector<void*> parts_;
-  std::vector<void (*)(void*)> destroyers_;
+  std::array<void*, kSlots> parts_{};
+  std::array<void (*)(void*), kSlots> destroyers_{};
   std::vector<std::size_t> made_;  // slots in the order their parts were made
 };
 
