@@ -6,7 +6,7 @@
 #include "world/ui_strings.hpp"
 
 void GameInit::declare(platform::engine::Declaration<GameInit>& d) {
-  visit_fields(d);
+  chain::Stations::visit_fields(d);
   d.op<&GameInit::保存离线时间>("保存离线时间");
   d.op<&GameInit::刷新游戏数据>("刷新游戏数据");
   d.op<&GameInit::Init>("Init");
@@ -15,10 +15,12 @@ void GameInit::declare(platform::engine::Declaration<GameInit>& d) {
 
 GameInit::~GameInit() {
   if (Ptr() == this) Ptr() = nullptr;
+  if (chain::Stations::current() == this) chain::Stations::current() = nullptr;
 }
 
 void GameInit::on_created() {
   Ptr() = this;
+  chain::Stations::current() = this;
   auto& engine = this->engine();
   GameGlobal::bind(engine.log(), engine.preferences());
   GameGlobal::world_refresh() = [] {

@@ -53,17 +53,17 @@ class Checker {
         where_("GameInit (" + owner.object().path() + ")"),
         problems_(problems) {}
 
-  void field(std::string_view name, ObjectRef GameInit::*member) {
+  void field(std::string_view name, ObjectRef chain::Stations::*member) {
     if (!(owner_.*member)) unset(name);
   }
   template <class T>
-  void field(std::string_view name, platform::engine::Ref<T> GameInit::*member) {
+  void field(std::string_view name, platform::engine::Ref<T> chain::Stations::*member) {
     if (!(owner_.*member)) unset(name);
   }
-  void field(std::string_view name, std::string GameInit::*member) {
+  void field(std::string_view name, std::string chain::Stations::*member) {
     if ((owner_.*member).empty()) unset(name);
   }
-  void field(std::string_view name, platform::engine::TemplateRef GameInit::*member) {
+  void field(std::string_view name, platform::engine::TemplateRef chain::Stations::*member) {
     const auto& ref = owner_.*member;
     std::string reason;
     if (!ref)
@@ -72,7 +72,7 @@ class Checker {
       report("{}: {}", name, reason);
   }
   template <class Entry>
-  void field(std::string_view name, std::vector<Entry> GameInit::*member) {
+  void field(std::string_view name, std::vector<Entry> chain::Stations::*member) {
     const auto& entries = owner_.*member;
     if (entries.empty()) report("{} is empty", name);
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -124,7 +124,7 @@ class Checker {
 void check_owner(const platform::engine::Engine& engine, const GameInit& g,
                  std::vector<std::string>& problems) {
   Checker c(engine, g, problems);
-  GameInit::visit_fields(c);
+  chain::Stations::visit_fields(c);
   c.at_least_two("生产线列表", g.生产线列表);
   c.at_least_two("生产线锁列表", g.生产线锁列表);
   c.carriers<采树工>("采树工列表", g.采树工列表, "采树工", "人工数量");

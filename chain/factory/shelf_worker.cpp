@@ -1,7 +1,7 @@
 #include "chain/factory/shelf_worker.hpp"
 
 #include "platform/engine/engine.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 void 上架工::declare(platform::engine::Declaration<上架工>& d) {
   d.field("货架假", &上架工::货架假);
@@ -21,7 +21,7 @@ void 上架工::on_first_frame() {
 }
 
 void 上架工::on_frame() {
-  const GameInit* world = GameInit::Ptr();
+  const chain::Stations* world = chain::Stations::current();
   if (!world) return;
   const 晾晒卸货点* pick_up = world->_晾晒工人卸货点.get();
   if (((pick_up && pick_up->_货物数量 > 0) || 是假人) && state == State::去取货) {
@@ -35,7 +35,7 @@ void 上架工::on_frame() {
   }
 }
 
-void 上架工::fetch_again_or_wait(const GameInit& world) {
+void 上架工::fetch_again_or_wait(const chain::Stations& world) {
   const 叉车卸货点* unloading = world._叉车卸货点.get();
   if (unloading && unloading->货物数量 != 0) {
     state = State::去取货;
@@ -74,7 +74,7 @@ void 上架工::播放动画(const std::string& name, float time) {
 }
 
 void 上架工::端货完成() {
-  auto* pick_up = GameInit::Ptr() ? GameInit::Ptr()->_晾晒工人卸货点.get() : nullptr;
+  auto* pick_up = chain::Stations::current() ? chain::Stations::current()->_晾晒工人卸货点.get() : nullptr;
   if (pick_up && !是假人) pick_up->_货物数量 -= 1;
   完成端货 = true;
   engine().log().info("上架完成  晾晒工人卸货点货物数量  =  {}",
@@ -85,7 +85,7 @@ void 上架工::卸货完成() {
   state = State::上架完毕;
   完成端货 = false;
   engine().log().info("上架完成");
-  auto* shelf = GameInit::Ptr() ? GameInit::Ptr()->_货架.get() : nullptr;
+  auto* shelf = chain::Stations::current() ? chain::Stations::current()->_货架.get() : nullptr;
   if (shelf && !是假人) shelf->_货物数量 += 1;
 }
 

@@ -12,7 +12,9 @@
 #include "platform/engine/declaration.hpp"
 #include "platform/engine/handles.hpp"
 
-class GameInit;
+namespace chain {
+struct Stations;
+}  // namespace chain
 
 class 上架工 : public platform::engine::Component {
  public:
@@ -56,5 +58,5 @@ class 上架工 : public platform::engine::Component {
  private:
   // A box on the shelf: straight back for the next while the forklifts' unloading point holds
   // goods, else to the waiting spot.
-  void fetch_again_or_wait(const GameInit& world);
+  void fetch_again_or_wait(const chain::Stations& world);
 };

@@ -5,7 +5,7 @@
 #include "platform/engine/engine.hpp"
 #include "player/chain_model.hpp"
 #include "player/money_ledger.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 namespace {
 
@@ -93,9 +93,9 @@ void 货车::append(const std::vector<platform::engine::ObjectRef>& road) {
 }
 
 void 货车::去上货的路上() {
-  if (state != State::空闲 || !GameInit::Ptr()) return;
+  if (state != State::空闲 || !chain::Stations::current()) return;
   object().set_position(startPosition);
-  append(GameInit::Ptr()->货车装货路径);
+  append(chain::Stations::current()->货车装货路径);
   state = State::去上货的路上;
 }
 
@@ -103,8 +103,8 @@ void 货车::找空闲货车排队点(const platform::engine::ObjectRef& target,
                             std::int32_t 目标上货点索引) {
   当前上货点索引 = 目标上货点索引;
   this->target = target;
-  if (GameInit::Ptr()) {
-    const auto& places = GameInit::Ptr()->货车装货等待区列表;
+  if (chain::Stations::current()) {
+    const auto& places = chain::Stations::current()->货车装货等待区列表;
     if (目标上货点索引 >= 0 && static_cast<std::size_t>(目标上货点索引) < places.size())
       目标路径.push_back(places[static_cast<std::size_t>(目标上货点索引)].object());
   }
@@ -113,7 +113,7 @@ void 货车::找空闲货车排队点(const platform::engine::ObjectRef& target,
 }
 
 void 货车::找空闲货车装货点() {
-  const GameInit* world = GameInit::Ptr();
+  const chain::Stations* world = chain::Stations::current();
   if (!world || world->货车装货点列表.empty()) return;
   目标路径.push_back(world->货车装货点列表.front().object());
   当前上货点索引 = -1;
@@ -133,7 +133,7 @@ void 货车::检测是否有货() {
 void 货车::装货完毕() {
   static const platform::engine::OpName k装货完毕("装货完毕");
   if (auto* point = target.get()) engine().send_upwards(*point, k装货完毕);
-  if (GameInit::Ptr()) append(GameInit::Ptr()->货车交付路径);
+  if (chain::Stations::current()) append(chain::Stations::current()->货车交付路径);
   state = State::去交货队列拐点;
 }
 
@@ -144,7 +144,7 @@ void 货车::找空闲货车交付点(const platform::engine::ObjectRef& target,
 }
 
 void 货车::去交付() {
-  const GameInit* world = GameInit::Ptr();
+  const chain::Stations* world = chain::Stations::current();
   if (state != State::等待交货 || 当前交付点索引 != 0 || !world) return;
   if (!world->货车交付等待区列表.empty()) {
     if (auto* front = world->货车交付等待区列表.front().get()) {
@@ -172,8 +172,8 @@ void 货车::开始交付() {
   MoneyLedger::current().sales += static_cast<double>(money);
   MoneyLedger::current().sale_count += 1;
   MoneyLedger::current().goods_sold += static_cast<double>(当前货物量);
-  if (GameInit::Ptr()) {
-    if (auto* point = GameInit::Ptr()->_货车交付点.get())
+  if (chain::Stations::current()) {
+    if (auto* point = chain::Stations::current()->_货车交付点.get())
       engine().send_upwards(point->object(), k交付完成, money);
   }
   GameGlobal::Save();
@@ -186,8 +186,8 @@ void 货车::开始交付() {
 }
 
 void 货车::交付完成() {
-  if (state != State::交货完成 || !GameInit::Ptr()) return;
-  append(GameInit::Ptr()->货车交付完成路径);
+  if (state != State::交货完成 || !chain::Stations::current()) return;
+  append(chain::Stations::current()->货车交付完成路径);
   state = State::巡逻;
 }
 

@@ -6,7 +6,7 @@
 #include "chain/factory/money_effect.hpp"
 #include "chain/factory/truck_queue_places.hpp"
 #include "platform/engine/engine.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 namespace {
 
@@ -31,7 +31,7 @@ void 货车交付点::declare(platform::engine::Declaration<货车交付点>& d)
 
 void 货车交付点::on_first_frame() {
   货车列表 = &货车::货车列表();
-  if (GameInit::Ptr()) 货车交付等待区列表 = GameInit::Ptr()->货车交付等待区列表;
+  if (chain::Stations::current()) 货车交付等待区列表 = chain::Stations::current()->货车交付等待区列表;
 }
 
 货车交付等待区* 货车交付点::place(std::int32_t k) const {

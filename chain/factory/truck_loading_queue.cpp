@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "chain/factory/truck_queue_places.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 namespace {
 
@@ -20,12 +20,12 @@ void 货车装货队列管理::declare(platform::engine::Declaration<货车装�
 }
 
 void 货车装货队列管理::on_first_frame() {
-  if (!GameInit::Ptr()) return;
+  if (!chain::Stations::current()) return;
   // Looked up once: the queue is decided on every tick.
   货车列表.clear();
-  for (const auto& object : GameInit::Ptr()->货车列表)
+  for (const auto& object : chain::Stations::current()->货车列表)
     货车列表.emplace_back(object ? object->get<货车>() : nullptr);
-  货车上货等待区列表 = GameInit::Ptr()->货车装货等待区列表;
+  货车上货等待区列表 = chain::Stations::current()->货车装货等待区列表;
 }
 
 货车装货等待区* 货车装货队列管理::place(std::int32_t k) const {

@@ -2,12 +2,12 @@
 
 #include "chain/raw/conveyor_start.hpp"
 #include "platform/engine/engine.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 namespace {
 
 货架* shelf() {
-  return GameInit::Ptr() ? GameInit::Ptr()->_货架.get() : nullptr;
+  return chain::Stations::current() ? chain::Stations::current()->_货架.get() : nullptr;
 }
 
 }  // namespace

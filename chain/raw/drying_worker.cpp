@@ -1,12 +1,12 @@
 #include "chain/raw/drying_worker.hpp"
 
 #include "platform/engine/engine.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 namespace {
 
 叉车卸货点* forklift_unloading_point() {
-  return GameInit::Ptr() ? GameInit::Ptr()->_叉车卸货点.get() : nullptr;
+  return chain::Stations::current() ? chain::Stations::current()->_叉车卸货点.get() : nullptr;
 }
 
 }  // namespace
@@ -24,18 +24,18 @@ void 晾晒工::Init() {
   state = State::空闲;
   target.reset();
   完成端货 = false;
-  if (GameInit::Ptr()) {
-    if (auto* spot = GameInit::Ptr()->_晾晒工人等候点.get()) object().set_position(spot->position());
+  if (chain::Stations::current()) {
+    if (auto* spot = chain::Stations::current()->_晾晒工人等候点.get()) object().set_position(spot->position());
   }
   播放动画("待机", 0);
 }
 
 void 晾晒工::on_frame() {
-  if (!GameInit::Ptr()) return;
+  if (!chain::Stations::current()) return;
   const 叉车卸货点* unloaded = forklift_unloading_point();
   if (!unloaded) return;
   if (unloaded->货物数量 > 0 && state == State::空闲) {
-    target = GameInit::Ptr()->_晾晒工人搬货点;
+    target = chain::Stations::current()->_晾晒工人搬货点;
     去搬货(State::搬货);
   }
   switch (state) {
@@ -55,7 +55,7 @@ void 晾晒工::fetch_again_or_wait(const 叉车卸货点& unloaded) {
     state = State::空闲;
     return;
   }
-  target = GameInit::Ptr()->_晾晒工人等候点;
+  target = chain::Stations::current()->_晾晒工人等候点;
   移动("无货物走", 60, State::空闲, "待机");
 }
 
@@ -64,7 +64,7 @@ void 晾晒工::去搬货(State 到目标后的状态) {
 }
 
 void 晾晒工::去送货(State) {
-  if (GameInit::Ptr()) target = GameInit::Ptr()->_晾晒工人卸货点.object();
+  if (chain::Stations::current()) target = chain::Stations::current()->_晾晒工人卸货点.object();
   移动("晾晒走", 60, State::晾晒中, "晾晒撒");
 }
 
@@ -76,8 +76,8 @@ void 晾晒工::端货完成() {
 void 晾晒工::卸货完成() {
   完成端货 = false;
   state = State::晾晒完毕;
-  if (!GameInit::Ptr() || !GameInit::Ptr()->_晾晒工人卸货点) return;
-  auto& drying = *GameInit::Ptr()->_晾晒工人卸货点;
+  if (!chain::Stations::current() || !chain::Stations::current()->_晾晒工人卸货点) return;
+  auto& drying = *chain::Stations::current()->_晾晒工人卸货点;
   drying.货物数量(drying.货物数量() + 1);
   engine().log().info("卸货完成，_晾晒工人卸货点货物数量 = {}", drying.货物数量());
 }

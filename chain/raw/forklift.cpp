@@ -4,7 +4,7 @@
 #include "chain/raw/forklift_loading_queue.hpp"
 #include "chain/raw/forklift_unloading_point.hpp"
 #include "platform/engine/engine.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 namespace {
 
@@ -15,7 +15,7 @@ void set_shown(const platform::engine::ObjectRef& object, bool shown) {
 }
 
 叉车卸货点* unloading_point() {
-  return GameInit::Ptr() ? GameInit::Ptr()->_叉车卸货点.get() : nullptr;
+  return chain::Stations::current() ? chain::Stations::current()->_叉车卸货点.get() : nullptr;
 }
 
 }  // namespace
@@ -120,15 +120,15 @@ void 叉车::装货完毕() {
   if (++装货次数 < 2) return;
   满();
   装货次数 = 0;
-  if (GameInit::Ptr() && GameInit::Ptr()->_叉车上货队列管理)
-    GameInit::Ptr()->_叉车上货队列管理->叉车装货完毕(*this);
+  if (chain::Stations::current() && chain::Stations::current()->_叉车上货队列管理)
+    chain::Stations::current()->_叉车上货队列管理->叉车装货完毕(*this);
   当前上货队列索引 = -1;
   state = State::装货完毕;
 }
 
 void 叉车::叉车送货路上() {
-  if (state != State::装货完毕 || !GameInit::Ptr()) return;
-  const auto& route = GameInit::Ptr()->叉车送货路上列表;
+  if (state != State::装货完毕 || !chain::Stations::current()) return;
+  const auto& route = chain::Stations::current()->叉车送货路上列表;
   if (++叉车送货路上索引 < static_cast<int>(route.size())) {
     target = route[static_cast<std::size_t>(叉车送货路上索引)];
     state = State::去送货的路上;
@@ -139,8 +139,8 @@ void 叉车::叉车送货路上() {
 }
 
 const std::vector<platform::engine::Ref<叉车卸货等待区>>* 叉车::卸货等待区列表() const {
-  if (!GameInit::Ptr()) return nullptr;
-  return 序号 <= 8 ? &GameInit::Ptr()->叉车卸货等待区列表_1 : &GameInit::Ptr()->叉车卸货等待区列表_2;
+  if (!chain::Stations::current()) return nullptr;
+  return 序号 <= 8 ? &chain::Stations::current()->叉车卸货等待区列表_1 : &chain::Stations::current()->叉车卸货等待区列表_2;
 }
 
 叉车卸货等待区* 叉车::held_unloading_place() const {
@@ -197,10 +197,10 @@ void 叉车::卸货完成() {
 }
 
 void 叉车::叉车巡逻() {
-  if (state != State::卸货完成 || !GameInit::Ptr()) return;
+  if (state != State::卸货完成 || !chain::Stations::current()) return;
   空();
   const auto& patrol =
-      序号 <= 8 ? GameInit::Ptr()->叉车巡逻点列表_1 : GameInit::Ptr()->叉车巡逻点列表_2;
+      序号 <= 8 ? chain::Stations::current()->叉车巡逻点列表_1 : chain::Stations::current()->叉车巡逻点列表_2;
   if (++当前巡逻点索引 < static_cast<int>(patrol.size())) {
     target = patrol[static_cast<std::size_t>(当前巡逻点索引)];
     state = State::巡逻;
@@ -212,9 +212,9 @@ void 叉车::叉车巡逻() {
 }
 
 void 叉车::去上货等待区() {
-  if (state != State::空闲 || !GameInit::Ptr() || GameInit::Ptr()->叉车上货等待区列表_1.empty()) return;
+  if (state != State::空闲 || !chain::Stations::current() || chain::Stations::current()->叉车上货等待区列表_1.empty()) return;
   空();
-  target = GameInit::Ptr()->_叉车上货等待区拐点;
+  target = chain::Stations::current()->_叉车上货等待区拐点;
   state = State::去排队等待点;
 }
 

@@ -5,7 +5,7 @@
 
 #include "chain/raw/queue_places.hpp"
 #include "player/game_global.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 void 叉车上货队列管理::declare(platform::engine::Declaration<叉车上货队列管理>& d) {
   d.op<&叉车上货队列管理::Init>("Init");
@@ -13,9 +13,9 @@ void 叉车上货队列管理::declare(platform::engine::Declaration<叉车上�
 }
 
 void 叉车上货队列管理::on_first_frame() {
-  if (GameInit::Ptr()) {
-    叉车列表 = GameInit::Ptr()->叉车列表;
-    叉车上货等待区列表 = GameInit::Ptr()->叉车上货等待区列表_1;
+  if (chain::Stations::current()) {
+    叉车列表 = chain::Stations::current()->叉车列表;
+    叉车上货等待区列表 = chain::Stations::current()->叉车上货等待区列表_1;
   }
   forklifts_.clear();
   for (const auto& object : 叉车列表)

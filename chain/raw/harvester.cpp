@@ -3,7 +3,7 @@
 #include "chain/raw/tree.hpp"
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 namespace {
 
@@ -74,8 +74,8 @@ void 采树工::on_frame() {
 }
 
 void 采树工::找可采集的树() {
-  if ((state != State::空闲 && state != State::去休息点) || !GameInit::Ptr()) return;
-  GameInit& world = *GameInit::Ptr();
+  if ((state != State::空闲 && state != State::去休息点) || !chain::Stations::current()) return;
+  chain::Stations& world = *chain::Stations::current();
   // A plot not yet open is hidden with its trees: nothing grows there to harvest.
   Tree* tree = 序号 <= 8 ? world.near_trees.first(engine(), world.树列表_1, world.树列表_2)
                          : world.far_trees.first(engine(), world.树列表_3, world.树列表_4);
@@ -116,8 +116,8 @@ void 采树工::采集结束() {
 }
 
 void 采树工::去堆放采集点交货() {
-  if (state != State::采集完毕 || !GameInit::Ptr()) return;
-  target = GameInit::Ptr()->_堆放采集点.object();
+  if (state != State::采集完毕 || !chain::Stations::current()) return;
+  target = chain::Stations::current()->_堆放采集点.object();
   state = State::去交货;
 }
 

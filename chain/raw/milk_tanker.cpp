@@ -1,7 +1,7 @@
 #include "chain/raw/milk_tanker.hpp"
 
 #include "chain/raw/walking.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 namespace {
 
@@ -50,8 +50,8 @@ void 奶罐车::on_frame() {
 
 void 奶罐车::set_out() {
   const bool delivering = state == State::出发送奶;
-  if (GameInit::Ptr()) {
-    const auto& path = delivering ? GameInit::Ptr()->_奶罐车送奶路径 : GameInit::Ptr()->_奶罐返回路径;
+  if (chain::Stations::current()) {
+    const auto& path = delivering ? chain::Stations::current()->_奶罐车送奶路径 : chain::Stations::current()->_奶罐返回路径;
     target.insert(target.end(), path.begin(), path.end());
   }
   state = delivering ? State::送奶路上 : State::返回路上;

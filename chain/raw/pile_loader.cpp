@@ -1,18 +1,18 @@
 #include "chain/raw/pile_loader.hpp"
 
 #include "platform/engine/engine.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 namespace {
 
 // The loader serves the front loading place; absent when the scene has none.
 叉车上货等待区* front_place() {
-  if (!GameInit::Ptr() || GameInit::Ptr()->叉车上货等待区列表_1.empty()) return nullptr;
-  return GameInit::Ptr()->叉车上货等待区列表_1.front().get();
+  if (!chain::Stations::current() || chain::Stations::current()->叉车上货等待区列表_1.empty()) return nullptr;
+  return chain::Stations::current()->叉车上货等待区列表_1.front().get();
 }
 
 bool pile_has_units() {
-  const 堆放采集点* pile = GameInit::Ptr() ? GameInit::Ptr()->_堆放采集点.get() : nullptr;
+  const 堆放采集点* pile = chain::Stations::current() ? chain::Stations::current()->_堆放采集点.get() : nullptr;
   return pile && pile->累积次数 > 0;
 }
 
@@ -43,7 +43,7 @@ void 堆放点上货工::装货完毕() {
   if (state != State::搬运中 || !pile_has_units()) return;
   叉车上货等待区* place = front_place();
   if (!place || !place->有人已到) return;
-  --GameInit::Ptr()->_堆放采集点->累积次数;
+  --chain::Stations::current()->_堆放采集点->累积次数;
   engine().send_upwards(place->object(), "装货完毕");
   invoke("等待继续", 1);
 }

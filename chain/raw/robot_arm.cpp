@@ -2,7 +2,7 @@
 
 #include "chain/raw/conveyor_start.hpp"
 #include "platform/engine/engine.hpp"
-#include "world/game_init.hpp"
+#include "chain/stations.hpp"
 
 void 机械臂::declare(platform::engine::Declaration<机械臂>& d) {
   d.op<&机械臂::Init>("Init");
@@ -15,8 +15,8 @@ void 机械臂::declare(platform::engine::Declaration<机械臂>& d) {
 
 // The box is taken as the transfer starts; the next one once the arm is back.
 void 机械臂::on_frame() {
-  if (state != State::空闲 || !GameInit::Ptr()) return;
-  货架* shelf = GameInit::Ptr()->_货架.get();
+  if (state != State::空闲 || !chain::Stations::current()) return;
+  货架* shelf = chain::Stations::current()->_货架.get();
   if (!shelf || shelf->_货物数量 <= 0) return;
   播放动画("启动", 0);
   shelf->_货物数量 -= 1;

@@ -183,8 +183,10 @@ class Declaration {
  public:
   explicit Declaration(ComponentType& type) : type_(type) {}
 
-  template <class F>
-  Declaration& field(std::string_view name, F T::*member) {
+  // A member of T or of one of its bases (a component that holds a plain struct's fields).
+  template <class F, class Holder>
+    requires std::is_base_of_v<Holder, T>
+  Declaration& field(std::string_view name, F Holder::*member) {
     type_.fields.push_back({std::string(name), FieldTraits<F>::kind,
                             [member](Component& c, const Json& v, FieldContext& ctx) {
                               return FieldTraits<F>::assign(static_cast<T&>(c).*member, v, ctx);
