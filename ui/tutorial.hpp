@@ -13,6 +13,7 @@
 #include "platform/ui/component.hpp"
 #include "platform/ui/controller.hpp"
 #include "platform/ui/geometry.hpp"
+#include "ui/screen_names.hpp"
 
 class UI_引导 : public platform::engine::Component {
  public:
@@ -49,13 +50,15 @@ class UI_引导 : public platform::engine::Component {
 
  private:
   // The steps whose page rings something on the map; the ring answers for the step's button.
-  static constexpr const char* kRingSteps[] = {"第三步", "第八步", "第十一步", "第十二步"};
+  static constexpr std::array kRingSteps = {
+      &screen_names::named("第三步", {"n520"}), &screen_names::named("第八步", {"n520"}),
+      &screen_names::named("第十一步", {"n520"}), &screen_names::named("第十二步", {"n520"})};
 
   // A step button's action; `fresh` steps first cancel the pending delayed calls.
   template <auto Action>
-  void bind(const char* button, bool fresh);
+  void bind(const ScreenName& button, bool fresh);
   void frame(const glm::vec3& rig_position);
-  void show_price(const char* button);
+  void show_price(const ScreenName& price);
   void buy(const char* page_text, const char* words_after);
 
   void 第二步();

@@ -9,11 +9,12 @@
 #include "data/production_table.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/transition.hpp"
-#include "player/game_global.hpp"
 #include "player/chain_model.hpp"
+#include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/technology_offers.hpp"
 #include "ui/camera_framing.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
@@ -56,10 +57,10 @@ std::string UI_Game::words(std::string_view id) const {
 }
 
 void UI_Game::bind_presentation(UiComponent& view) {
-  收入文本 = view.child_as<TextField>("收入文本");
-  科技下一级描述 = view.child("科技下一级描述");
-  科技收益文本 = view.child("科技收益文本");
-  满级文字 = 科技满级图 ? 科技满级图->child("满级文字") : nullptr;
+  收入文本 = screen_names::find_as<TextField>(view, screen_names::named("收入文本"));
+  科技下一级描述 = screen_names::find(view, screen_names::named("科技下一级描述"));
+  科技收益文本 = screen_names::find(view, screen_names::named("科技收益文本"));
+  满级文字 = screen_names::find(view, screen_names::named("满级文字", {"科技满级图"}));
   for (std::size_t i = 0; i < kAreaNames.size(); ++i) {
     const std::string area = kAreaNames[i];
     auto open = [this, area](ui::EventContext&) { open_area(area); };
@@ -85,16 +86,16 @@ void UI_Game::bind_presentation(UiComponent& view) {
     const ui::Rect r = 金币文本背景->absolute_rect();
     counter_ = {r.x + r.h / 2, r.y + r.h / 2};
   }
-  金币跳动 = _mainView->transition("金币跳动");
-  奖励控制器 = view.controller("奖励");
-  奖励面板 = view.child("奖励面板");
-  if (UiComponent* ok = 奖励面板 ? 奖励面板->child("奖励确定按钮") : nullptr)
+  金币跳动 = screen_names::transition(view, screen_names::named("金币跳动"));
+  奖励控制器 = screen_names::controller(view, screen_names::named("奖励"));
+  奖励面板 = screen_names::find(view, screen_names::named("奖励面板"));
+  if (UiComponent* ok = screen_names::find(view, screen_names::named("奖励确定按钮", {"奖励面板"})))
     ok->on_click().set([this](ui::EventContext&) { next_reward(); });
-  离线收益说明 = view.child("离线收益说明");
-  投资说明 = view.child("投资说明");
-  星级加成文本 = view.child("星级加成文本");
-  下一颗星文本 = view.child("下一颗星文本");
-  离线双倍按钮 = view.child_as<Button>("离线收益按钮");
+  离线收益说明 = screen_names::find(view, screen_names::named("离线收益说明"));
+  投资说明 = screen_names::find(view, screen_names::named("投资说明"));
+  星级加成文本 = screen_names::find(view, screen_names::named("星级加成文本"));
+  下一颗星文本 = screen_names::find(view, screen_names::named("下一颗星文本"));
+  离线双倍按钮 = screen_names::find_as<Button>(view, screen_names::named("离线收益按钮"));
   show_star_bonus();
   load_settings();
   bind_long_game(view);
@@ -271,13 +272,16 @@ void UI_Game::move_coins() {
 void UI_Game::load_settings() {
   auto& preferences = engine().preferences();
   auto on = [&](std::string_view key) { return preferences.get(key).value_or("on") != "off"; };
-  UiComponent* settings = _mainView->child("设置列表");
-  music_toggle_ = settings ? settings->child_as<Button>("音乐按钮") : nullptr;
-  sound_toggle_ = settings ? settings->child_as<Button>("音效按钮") : nullptr;
+  const UiComponent& view = *_mainView;
+  music_toggle_ =
+      screen_names::find_as<Button>(view, screen_names::named("音乐按钮", {"设置列表"}));
+  sound_toggle_ =
+      screen_names::find_as<Button>(view, screen_names::named("音效按钮", {"设置列表"}));
   if (music_toggle_) music_toggle_->set_selected(on(kMusicKey));
   if (sound_toggle_) sound_toggle_->set_selected(on(kSoundKey));
   stage().set_sound_enabled(!sound_toggle_ || sound_toggle_->selected());
-  quality_button_ = settings ? settings->child_as<Button>("画质按钮") : nullptr;
+  quality_button_ =
+      screen_names::find_as<Button>(view, screen_names::named("画质按钮", {"设置列表"}));
   show_quality(preferences.get(kQualityKey).value_or(std::string(kQualityChoices[0])));
 }
 
@@ -309,11 +313,14 @@ void UI_Game::next_reward() {
   const Reward reward = std::move(rewards_.front());
   rewards_.pop_front();
   UiComponent& panel = *奖励面板;
-  if (auto* icon = panel.child_as<Loader>("奖励图标")) icon->set_url(reward.icon);
-  if (auto* title = panel.child("奖励标题")) title->set_text(reward.title);
-  if (auto* text = panel.child("奖励描述")) text->set_text(reward.text);
+  if (auto* icon = panel.child_as<Loader>(screen_names::named("奖励图标", {"奖励面板"}).name))
+    icon->set_url(reward.icon);
+  if (auto* title = panel.child(screen_names::named("奖励标题", {"奖励面板"}).name))
+    title->set_text(reward.title);
+  if (auto* text = panel.child(screen_names::named("奖励描述", {"奖励面板"}).name))
+    text->set_text(reward.text);
   奖励控制器->set_selected(1);
-  if (auto* pop = panel.transition("奖励弹出")) pop->play();
+  if (auto* pop = panel.transition(screen_names::named("奖励弹出", {"奖励面板"}).name)) pop->play();
   stage().play_sound("reward");
 }
 

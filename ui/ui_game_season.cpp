@@ -8,6 +8,7 @@
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/season.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
 
@@ -30,23 +31,23 @@ void UI_Game::bind_long_game(UiComponent& view) {
     UiComponent* card = view.child(name);
     if (!card) continue;
     StaffCard& c = staff_cards_[data::index(staff)];
-    c.level = card->child("等级");
-    c.effect = card->child("效果");
-    c.hire = card->child_as<Button>(name + "雇佣按钮");
-    c.top = card->child("满级文字");
+    c.level = card->child(screen_names::staff_card::level.name);
+    c.effect = card->child(screen_names::staff_card::effect.name);
+    c.hire = card->child_as<Button>(name + std::string(screen_names::staff_card::hire_suffix));
+    c.top = card->child(screen_names::staff_card::top.name);
     if (c.hire) c.hire->on_click().set([this, staff](platform::ui::EventContext&) { hire(staff); });
   }
-  staff_tab_ = view.child_as<Button>("员工标签按钮");
+  staff_tab_ = screen_names::find_as<Button>(view, screen_names::named("员工标签按钮"));
   if (staff_tab_)
     staff_tab_->on_click().set([this](platform::ui::EventContext&) { open_staff_page(); });
-  season_button_ = view.child_as<Button>("赛季按钮");
+  season_button_ = screen_names::find_as<Button>(view, screen_names::named("赛季按钮"));
   if (season_button_) {
-    season_ready_badge_ = season_button_->child("可购买");
+    season_ready_badge_ = screen_names::find(view, screen_names::named("可购买", {"赛季按钮"}));
     season_button_->on_click().set([this](platform::ui::EventContext&) { open_season_panel(); });
   }
-  start_season_text_ = view.child("开始赛季文本");
-  season_panel_ = view.child("赛季界面");
-  season_start_button_ = view.child_as<Button>("开始新赛季按钮");
+  start_season_text_ = screen_names::find(view, screen_names::named("开始赛季文本"));
+  season_panel_ = screen_names::find(view, screen_names::named("赛季界面"));
+  season_start_button_ = screen_names::find_as<Button>(view, screen_names::named("开始新赛季按钮"));
   if (season_start_button_)
     season_start_button_->on_click().set(
         [this](platform::ui::EventContext&) { start_new_season(); });
@@ -87,12 +88,12 @@ void UI_Game::open_season_panel() {
   const bool open = player::season_open(GameGlobal::当前角色);
   const std::int32_t next = career.fame + player::fame_to_gain(career);
   if (season_panel_) {
-    if (auto* fame = season_panel_->child("赛季名望文本"))
+    if (auto* fame = season_panel_->child(screen_names::named("赛季名望文本", {"赛季界面"}).name))
       fame->set_text(words("season.fame", fmt::arg("now", career.fame), fmt::arg("next", next)));
-    if (auto* bonus = season_panel_->child("赛季加成文本"))
+    if (auto* bonus = season_panel_->child(screen_names::named("赛季加成文本", {"赛季界面"}).name))
       bonus->set_text(words("season.bonus", fmt::arg("now", bonus_percent(career.fame)),
                             fmt::arg("next", bonus_percent(next))));
-    if (auto* about = season_panel_->child("赛季说明"))
+    if (auto* about = season_panel_->child(screen_names::named("赛季说明", {"赛季界面"}).name))
       about->set_text(open ? words("season.ready")
                            : words("season.locked",
                                    fmt::arg("stars", player::stars_to_open_season().value_or(0))));
@@ -151,5 +152,5 @@ void UI_Game::show_season_goal() {
                   fmt::arg("season", career.season + 1));
   主页任务已完成按钮->set_visible(false);
   主页任务未完成按钮->set_visible(true);
-  主页任务未完成按钮->child("任务文本")->set_text(goal);
+  主页任务未完成按钮->child(screen_names::named("任务文本", {"任务未完成"}).name)->set_text(goal);
 }

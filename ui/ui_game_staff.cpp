@@ -6,6 +6,7 @@
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/staff.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
@@ -78,7 +79,8 @@ void UI_Game::show_staff() {
     if (card.hire) {
       card.hire->set_visible(price.has_value());
       card.hire->set_title(words(level > 0 ? "staff.raise" : "staff.hire"));
-      if (UiComponent* num = card.hire->child("num"); num && price)
+      if (UiComponent* num = card.hire->child(screen_names::staff_card::hire_price.name);
+          num && price)
         num->set_text(screen_numbers::price(*price));
     }
     if (card.top) card.top->set_visible(!price);

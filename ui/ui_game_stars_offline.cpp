@@ -12,6 +12,7 @@
 #include "player/ready_time.hpp"
 #include "player/staff.hpp"
 #include "player/star_rules.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
@@ -89,7 +90,8 @@ void UI_Game::显示离线收益() {
     return;
   c2->set_selected(2);
   show_doubler();
-  _mainView->child("离线收益金币")->set_text(screen_numbers::coins(GameGlobal::获取离线收益()));
+  screen_names::find(*_mainView, screen_names::named("离线收益金币"))
+      ->set_text(screen_numbers::coins(GameGlobal::获取离线收益()));
   if (离线收益说明) {
     const std::string away = time_away_text(record.离线时长);
     // The office manager lifts the cap.

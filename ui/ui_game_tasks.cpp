@@ -4,6 +4,7 @@
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
@@ -33,8 +34,8 @@ void UI_Game::主页任务显示() {
   主页任务已完成按钮->set_visible(当前任务->finiState);
   主页任务未完成按钮->set_visible(!当前任务->finiState);
   const std::string name = phrase(当前任务->name);
-  主页任务未完成按钮->child("任务文本")->set_text(name);
-  主页任务已完成按钮->child("任务文本")->set_text(name);
+  主页任务未完成按钮->child(screen_names::named("任务文本", {"任务未完成"}).name)->set_text(name);
+  主页任务已完成按钮->child(screen_names::named("任务文本", {"任务完成"}).name)->set_text(name);
 }
 
 void UI_Game::填写任务界面(bool 已完成) {

@@ -11,6 +11,7 @@
 #include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
@@ -152,14 +153,17 @@ void UI_Game::选择科技按钮(platform::ui::EventContext& context) {
     科技进度条->set_value(level);
     const bool below_cap = level < cap;
     科技升级按钮->set_visible(below_cap);
-    if (below_cap) 科技升级按钮->child("num")->set_text(price);
+    if (below_cap)
+      科技升级按钮->child(screen_names::named("num", {"科技升级按钮"}).name)->set_text(price);
     科技满级图->set_visible(!below_cap);
   } else {
     const std::int32_t required = 当前科技数据 ? 当前科技数据->区域等级限制 : 0;
     const bool too_low = area_level < required;
     科技未解锁图示->set_visible(too_low);
     科技解锁按钮->set_visible(!too_low);
-    if (!too_low) 科技解锁按钮->child("num")->set_text(price);
+    if (!too_low)
+      科技解锁按钮->child(screen_names::named("num", {"科技升级未解锁按钮带金币"}).name)
+          ->set_text(price);
     科技进度条->set_visible(false);
     科技进度条等级->set_visible(false);
     科技描述->set_visible(false);
@@ -356,11 +360,11 @@ void UI_Game::显示解锁界面(std::string_view title, std::string_view descri
                            std::string_view coin) {
   cues_.set_unlock_price(std::nullopt);
   c2->set_selected(9);
-  UiComponent* panel = _mainView->child("解锁界面");
+  UiComponent* panel = screen_names::find(*_mainView, screen_names::named("解锁界面"));
   // The drying yard's batteries come with their words in English.
-  panel->child("解锁描述")->set_text(phrase(describe));
-  panel->child("解锁标题")->set_text(phrase(title));
-  _mainView->child("解锁金币")->set_text(std::string(coin));
+  panel->child(screen_names::named("解锁描述", {"解锁界面"}).name)->set_text(phrase(describe));
+  panel->child(screen_names::named("解锁标题", {"解锁界面"}).name)->set_text(phrase(title));
+  screen_names::find(*_mainView, screen_names::named("解锁金币"))->set_text(std::string(coin));
 }
 
 void UI_Game::显示解锁界面(std::int32_t index) {
