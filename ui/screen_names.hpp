@@ -44,13 +44,63 @@ namespace screen_names {
 
 using N = LayoutNeed;
 
+// The package's names that say nothing, under what they are. The package keeps its names; the
+// code says these, and these only.
+namespace package {
+// The main view's page (a `Screen`), the technology panel's (a `TechnologyPage`) and the speed
+// boost that the boost dialog offers.
+inline constexpr std::string_view screens = "c2";
+inline constexpr std::string_view technology_page = "c4";
+inline constexpr std::string_view offered_boost = "c5";
+// The tutorial's component and, in it, its pages: the welcome, the steps, the end.
+inline constexpr std::string_view tutorial = "n520";
+inline constexpr std::string_view tutorial_pages = "c1";
+// The task panel's texts and bar.
+inline constexpr std::string_view task_area = "n4";
+inline constexpr std::string_view task_description = "n5";
+inline constexpr std::string_view task_progress = "0";
+inline constexpr std::string_view task_reward = "n7";
+// The price on a buy button.
+inline constexpr std::string_view price = "num";
+}  // namespace package
+
+// The pages of `package::screens`.
+enum class Screen : int {
+  start = 0,
+  hud = 1,
+  offline_earnings = 2,
+  task = 3,
+  settings = 4,
+  technology = 5,
+  double_income = 6,
+  speed_boost = 7,
+  investment = 8,
+  unlock = 9,
+  new_season = 10,
+};
+// The pages of `package::technology_page`.
+enum class TechnologyPage : int {
+  none = 0,
+  planting = 1,
+  production = 2,
+  management = 3,
+  staff = 4
+};
+
+constexpr int page(Screen s) {
+  return static_cast<int>(s);
+}
+constexpr int page(TechnologyPage p) {
+  return static_cast<int>(p);
+}
+
 inline constexpr ScreenName kAll[] = {
     {"种植区列表", N::list},
     {"生产区列表", N::list},
     {"管理区列表", N::list},
-    {"c2", N::controller, {}, 11},
-    {"c4", N::controller, {}, 5},
-    {"c5", N::controller, {}, 1},
+    {package::screens, N::controller, {}, 11},
+    {package::technology_page, N::controller, {}, 5},
+    {package::offered_boost, N::controller, {}, 1},
     {"引导", N::controller, {}, 2},
     {"金币文本", N::text},
     {"金币文本背景", N::image},
@@ -63,20 +113,20 @@ inline constexpr ScreenName kAll[] = {
     {"生产图片", N::loader},
     {"区域等级文本", N::text},
     {"科技满级图", N::any},
-    {"n520", N::any},
+    {package::tutorial, N::any},
     {"金币特效", N::movie_clip},
     {"区域升级按钮", N::button},
     {"科技升级按钮", N::button},
-    {"num", N::text, {"科技升级按钮"}},
+    {package::price, N::text, {"科技升级按钮"}},
     {"科技升级未解锁按钮", N::button},
     {"科技升级未解锁按钮带金币", N::button},
-    {"num", N::text, {"科技升级未解锁按钮带金币"}},
+    {package::price, N::text, {"科技升级未解锁按钮带金币"}},
     {"投资界面文本", N::text},
     {"任务界面", N::any},
-    {"n4", N::text, {"任务界面"}},
-    {"n5", N::text, {"任务界面"}},
-    {"0", N::progress_bar, {"任务界面"}},
-    {"n7", N::text, {"任务界面"}},
+    {package::task_area, N::text, {"任务界面"}},
+    {package::task_description, N::text, {"任务界面"}},
+    {package::task_progress, N::progress_bar, {"任务界面"}},
+    {package::task_reward, N::text, {"任务界面"}},
     {"完成", N::button},
     {"未完成", N::button},
     {"任务未完成", N::button},
@@ -178,28 +228,28 @@ inline constexpr ScreenName kAll[] = {
     {"解锁金币", N::text},
     {"离线收益金币", N::text},
     // The tutorial, inside its component.
-    {"c1", N::controller, {"n520"}, 16},
-    {"第二步", N::any, {"n520"}},
-    {"第三步", N::any, {"n520"}},
-    {"第四步", N::any, {"n520"}},
-    {"第五步", N::any, {"n520"}},
-    {"第六步", N::any, {"n520"}},
-    {"第七步", N::any, {"n520"}},
-    {"第八步", N::any, {"n520"}},
-    {"第九步", N::any, {"n520"}},
-    {"第十步", N::any, {"n520"}},
-    {"第十一步", N::any, {"n520"}},
-    {"第十二步", N::any, {"n520"}},
-    {"引导圈", N::any, {"n520"}},
-    {"第十三步", N::any, {"n520"}},
-    {"第十四步", N::any, {"n520"}},
-    {"结束按钮", N::any, {"n520"}},
-    {"num", N::text, {"n520", "第四步"}},
-    {"num", N::text, {"n520", "第九步"}},
-    {"num", N::text, {"n520", "第十三步"}},
-    {"引导文字5", N::text, {"n520"}},
-    {"引导文字10", N::text, {"n520"}},
-    {"引导文字14", N::text, {"n520"}},
+    {package::tutorial_pages, N::controller, {package::tutorial}, 16},
+    {"第二步", N::any, {package::tutorial}},
+    {"第三步", N::any, {package::tutorial}},
+    {"第四步", N::any, {package::tutorial}},
+    {"第五步", N::any, {package::tutorial}},
+    {"第六步", N::any, {package::tutorial}},
+    {"第七步", N::any, {package::tutorial}},
+    {"第八步", N::any, {package::tutorial}},
+    {"第九步", N::any, {package::tutorial}},
+    {"第十步", N::any, {package::tutorial}},
+    {"第十一步", N::any, {package::tutorial}},
+    {"第十二步", N::any, {package::tutorial}},
+    {"引导圈", N::any, {package::tutorial}},
+    {"第十三步", N::any, {package::tutorial}},
+    {"第十四步", N::any, {package::tutorial}},
+    {"结束按钮", N::any, {package::tutorial}},
+    {package::price, N::text, {package::tutorial, "第四步"}},
+    {package::price, N::text, {package::tutorial, "第九步"}},
+    {package::price, N::text, {package::tutorial, "第十三步"}},
+    {"引导文字5", N::text, {package::tutorial}},
+    {"引导文字10", N::text, {package::tutorial}},
+    {"引导文字14", N::text, {package::tutorial}},
 };
 
 // The parts of each manager's card on the staff page: the card is named by the manager, its
@@ -211,7 +261,7 @@ inline constexpr ScreenName top{"满级文字", N::any};
 inline constexpr ScreenName badge{"可购买", N::any};
 inline constexpr std::array parts = {&level, &effect, &top, &badge};
 inline constexpr std::string_view hire_suffix = "雇佣按钮";
-inline constexpr ScreenName hire_price{"num", N::text};  // inside the hire button
+inline constexpr ScreenName hire_price{package::price, N::text};  // inside the hire button
 }  // namespace staff_card
 
 // The row of a name, at compile time: a name that is not in the table stops the build.

@@ -16,6 +16,8 @@
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
 
+namespace package = screen_names::package;
+
 void UI_引导::declare(platform::engine::Declaration<UI_引导>& d) {
   d.op<&UI_引导::下一步>("下一步");
   d.op<&UI_引导::动画结束>("动画结束");
@@ -56,25 +58,26 @@ void UI_引导::on_first_frame() {
     return;
   }
   _mainView = UI_Game::Ptr->引导;
-  c1 = _mainView->controller(screen_names::named("c1", {"n520"}).name);
+  pages =
+      _mainView->controller(screen_names::named(package::tutorial_pages, {package::tutorial}).name);
   index = 0;
-  c1->set_selected(0);
-  bind<&UI_引导::第二步>(screen_names::named("第二步", {"n520"}), true);
-  bind<&UI_引导::第三步>(screen_names::named("第三步", {"n520"}), false);
-  bind<&UI_引导::第四步>(screen_names::named("第四步", {"n520"}), false);
-  bind<&UI_引导::第五步>(screen_names::named("第五步", {"n520"}), true);
-  bind<&UI_引导::第六步>(screen_names::named("第六步", {"n520"}), true);
-  bind<&UI_引导::第七步>(screen_names::named("第七步", {"n520"}), true);
-  bind<&UI_引导::第八步>(screen_names::named("第八步", {"n520"}), true);
-  bind<&UI_引导::第九步>(screen_names::named("第九步", {"n520"}), true);
-  bind<&UI_引导::第十步>(screen_names::named("第十步", {"n520"}), true);
-  bind<&UI_引导::第十二步>(screen_names::named("第十二步", {"n520"}), false);
-  bind<&UI_引导::第十三步>(screen_names::named("第十三步", {"n520"}), false);
-  bind<&UI_引导::第十四步>(screen_names::named("第十四步", {"n520"}), false);
-  bind<&UI_引导::引导结束>(screen_names::named("结束按钮", {"n520"}), false);
+  pages->set_selected(0);
+  bind<&UI_引导::第二步>(screen_names::named("第二步", {package::tutorial}), true);
+  bind<&UI_引导::第三步>(screen_names::named("第三步", {package::tutorial}), false);
+  bind<&UI_引导::第四步>(screen_names::named("第四步", {package::tutorial}), false);
+  bind<&UI_引导::第五步>(screen_names::named("第五步", {package::tutorial}), true);
+  bind<&UI_引导::第六步>(screen_names::named("第六步", {package::tutorial}), true);
+  bind<&UI_引导::第七步>(screen_names::named("第七步", {package::tutorial}), true);
+  bind<&UI_引导::第八步>(screen_names::named("第八步", {package::tutorial}), true);
+  bind<&UI_引导::第九步>(screen_names::named("第九步", {package::tutorial}), true);
+  bind<&UI_引导::第十步>(screen_names::named("第十步", {package::tutorial}), true);
+  bind<&UI_引导::第十二步>(screen_names::named("第十二步", {package::tutorial}), false);
+  bind<&UI_引导::第十三步>(screen_names::named("第十三步", {package::tutorial}), false);
+  bind<&UI_引导::第十四步>(screen_names::named("第十四步", {package::tutorial}), false);
+  bind<&UI_引导::引导结束>(screen_names::named("结束按钮", {package::tutorial}), false);
   // What the ring shows answers a tap as the step's own button does.
   if (platform::ui::Component* ring =
-          _mainView->child(screen_names::named("引导圈", {"n520"}).name))
+          _mainView->child(screen_names::named("引导圈", {package::tutorial}).name))
     ring->on_click().set([this](platform::ui::EventContext&) {
       for (const ScreenName* step : kRingSteps)
         if (platform::ui::Component* button = _mainView->child(step->name);
@@ -91,11 +94,11 @@ void UI_引导::on_frame() {
 
 void UI_引导::下一步() {
   index += 1;
-  if (c1) c1->set_selected(index);
+  if (pages) pages->set_selected(index);
 }
 
 void UI_引导::动画结束() {
-  if (c1) c1->set_selected(kEndPage);
+  if (pages) pages->set_selected(kEndPage);
   cancel_invokes();
 }
 
@@ -120,7 +123,7 @@ void UI_引导::第三步() {
   UI_Game& screen = *UI_Game::Ptr;
   screen.点击类型("种植区");
   UI_Game::press_item(*screen.种植区列表, kStepFourItem);
-  show_price(screen_names::named("num", {"n520", "第四步"}));
+  show_price(screen_names::named(package::price, {package::tutorial, "第四步"}));
 }
 void UI_引导::第四步() {
   UI_Game::press_item(*UI_Game::Ptr->种植区列表, kStepFourItem);
@@ -142,7 +145,7 @@ void UI_引导::第八步() {
   UI_Game& screen = *UI_Game::Ptr;
   screen.点击类型("生产区");
   UI_Game::press_item(*screen.生产区列表, kStepNineItem);
-  show_price(screen_names::named("num", {"n520", "第九步"}));
+  show_price(screen_names::named(package::price, {package::tutorial, "第九步"}));
 }
 void UI_引导::第九步() {
   UI_Game::press_item(*UI_Game::Ptr->生产区列表, kStepNineItem);
@@ -155,7 +158,7 @@ void UI_引导::第十步() {
 }
 void UI_引导::第十二步() {
   UI_Game::Ptr->点击类型("管理区");
-  show_price(screen_names::named("num", {"n520", "第十三步"}));
+  show_price(screen_names::named(package::price, {package::tutorial, "第十三步"}));
 }
 void UI_引导::第十三步() {
   buy("引导文字14", "tutorial.text.14");

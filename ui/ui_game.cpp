@@ -15,6 +15,8 @@ namespace ui = platform::ui;
 using screen_names::find;
 using screen_names::find_as;
 using screen_names::named;
+using screen_names::page;
+namespace package = screen_names::package;
 
 namespace {
 
@@ -97,9 +99,9 @@ void UI_Game::on_first_frame() {
   种植区列表 = find_as<List>(view, named("种植区列表"));
   生产区列表 = find_as<List>(view, named("生产区列表"));
   管理区列表 = find_as<List>(view, named("管理区列表"));
-  c2 = screen_names::controller(view, named("c2"));
-  c4 = screen_names::controller(view, named("c4"));
-  c5 = screen_names::controller(view, named("c5"));
+  screens = screen_names::controller(view, named(package::screens));
+  technology_page = screen_names::controller(view, named(package::technology_page));
+  offered_boost = screen_names::controller(view, named(package::offered_boost));
   引导控制器 = screen_names::controller(view, named("引导"));
   引导控制器->set_selected(0);
   金币文本 = find_as<TextField>(view, named("金币文本"));
@@ -114,7 +116,7 @@ void UI_Game::on_first_frame() {
   区域等级文本 = find_as<TextField>(view, named("区域等级文本"));
   科技满级图 = find(view, named("科技满级图"));
   科技满级图->set_visible(false);
-  引导 = find(view, named("n520"));
+  引导 = find(view, named(package::tutorial));
   金币特效 = find_as<MovieClip>(view, named("金币特效"));
   金币特效->set_play_settings(1, -1, 1, -1);
   金币特效->on_play_end().set([this](ui::EventContext&) { 金币特效->set_visible(false); });
@@ -128,10 +130,10 @@ void UI_Game::on_first_frame() {
   科技解锁按钮->on_click().set<&UI_Game::科技解锁>(this);
   投资界面文本 = find_as<TextField>(view, named("投资界面文本"));
   任务界面 = find(view, named("任务界面"));
-  任务界面区域文本 = find_as<TextField>(view, named("n4", {"任务界面"}));
-  任务界面描述文本 = find_as<TextField>(view, named("n5", {"任务界面"}));
-  任务界面进度条 = find_as<ProgressBar>(view, named("0", {"任务界面"}));
-  任务界面奖励文本 = find_as<TextField>(view, named("n7", {"任务界面"}));
+  任务界面区域文本 = find_as<TextField>(view, named(package::task_area, {"任务界面"}));
+  任务界面描述文本 = find_as<TextField>(view, named(package::task_description, {"任务界面"}));
+  任务界面进度条 = find_as<ProgressBar>(view, named(package::task_progress, {"任务界面"}));
+  任务界面奖励文本 = find_as<TextField>(view, named(package::task_reward, {"任务界面"}));
   任务界面已完成按钮 = find_as<Button>(view, named("完成"));
   任务界面已完成按钮->on_click().set<&UI_Game::领取任务奖励>(this);
   任务界面未完成按钮 = find_as<Button>(view, named("未完成"));
@@ -226,7 +228,7 @@ void UI_Game::刷新数据() {
 }
 
 void UI_Game::返回主界面() {
-  if (c2) c2->set_selected(1);
+  if (screens) screens->set_selected(page(screen_names::Screen::hud));
 }
 
 void UI_Game::关闭引导() {

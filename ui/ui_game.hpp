@@ -135,10 +135,11 @@ class UI_Game : public platform::engine::Component {
   // Tasks.
   void 主页任务显示();
 
-  // The staff page of the technology panel (c4 page 4) and the managers' hires and levels.
+  // The staff page of the technology panel (page `staff` of the technology panel) and the managers'
+  // hires and levels.
   void open_staff_page();
   void hire(data::Staff staff);
-  // The new season's panel (c2 page 10) and the start of the next season.
+  // The new season's panel (page `new_season` of the screen) and the start of the next season.
   void open_season_panel();
   void start_new_season();
 
@@ -199,9 +200,9 @@ class UI_Game : public platform::engine::Component {
   List* 种植区列表 = nullptr;
   List* 生产区列表 = nullptr;
   List* 管理区列表 = nullptr;
-  Controller* c2 = nullptr;
-  Controller* c4 = nullptr;
-  Controller* c5 = nullptr;
+  Controller* screens = nullptr;          // which page of the screen shows
+  Controller* technology_page = nullptr;  // which page of the technology panel
+  Controller* offered_boost = nullptr;    // which speed boost its dialog offers
   Controller* 引导控制器 = nullptr;
   TextField* 金币文本 = nullptr;
   Image* 金币文本背景 = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/engine/engine.hpp"
 #include "platform/engine/preferences.hpp"
 #include "player/game_global.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/ui_game.hpp"
 
 namespace {
@@ -54,11 +55,15 @@ void UI_Game::show_first_time_hints() {
       if (!name) break;
       if (hint.on_map) {
         const auto* spot = engine().find(name);
-        seen = seen || (spot && spot->active() && c2->selected() == 1);
+        seen = seen || (spot && spot->active() &&
+                        screens->selected() == screen_names::page(screen_names::Screen::hud));
       } else {
         const auto* c = _mainView->child(name);
-        seen = seen || (c && c->visible() &&
-                        (c2->selected() == 1 || (hint.in_panel && c2->selected() == 5)));
+        seen = seen ||
+               (c && c->visible() &&
+                (screens->selected() == screen_names::page(screen_names::Screen::hud) ||
+                 (hint.in_panel &&
+                  screens->selected() == screen_names::page(screen_names::Screen::technology))));
       }
     }
     if (!seen) continue;

@@ -225,7 +225,8 @@ void UI_Game::show_start_view() {
 void UI_Game::on_sale(const chain::Sale& sale) {
   刷新数据();
   auto* camera = engine().main_camera();
-  if (!_mainView || !camera || c2->selected() != 1) return;
+  if (!_mainView || !camera || screens->selected() != screen_names::page(screen_names::Screen::hud))
+    return;
   const ui::Vec2 screen = stage().full_screen_size();
   const ui::Vec2 at = framing::screen_point(*camera, sale.where, screen);
   if (at.x < 0 || at.x > screen.x || at.y < kHudBottom || at.y > screen.y) return;

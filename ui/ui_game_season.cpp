@@ -82,8 +82,8 @@ void UI_Game::show_season() {
 }
 
 void UI_Game::open_season_panel() {
-  if (!c2) return;
-  c2->set_selected(10);
+  if (!screens) return;
+  screens->set_selected(screen_names::page(screen_names::Screen::new_season));
   const player::Career& career = GameGlobal::career;
   const bool open = player::season_open(GameGlobal::当前角色);
   const std::int32_t next = career.fame + player::fame_to_gain(career);

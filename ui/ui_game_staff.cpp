@@ -37,8 +37,8 @@ std::string value_text(float value) {
 }  // namespace
 
 void UI_Game::open_staff_page() {
-  if (!c4) return;
-  c4->set_selected(4);
+  if (!technology_page) return;
+  technology_page->set_selected(screen_names::page(screen_names::TechnologyPage::staff));
   show_area_tab("");
   if (staff_tab_) staff_tab_->set_selected(true);
   show_staff();

@@ -88,7 +88,7 @@ void UI_Game::显示离线收益() {
   if (!已经进入游戏 || !record.新手引导已完成 || !record.离线时长已计算 ||
       record.离线时长 < GameGlobal::离线最小时长 || 离线收益已领取)
     return;
-  c2->set_selected(2);
+  screens->set_selected(screen_names::page(screen_names::Screen::offline_earnings));
   show_doubler();
   screen_names::find(*_mainView, screen_names::named("离线收益金币"))
       ->set_text(screen_numbers::coins(GameGlobal::获取离线收益()));
