@@ -129,20 +129,7 @@ void UI_Game::on_first_frame() {
   科技解锁按钮 = find_as<Button>(view, named("科技升级未解锁按钮带金币"));
   科技解锁按钮->on_click().set<&UI_Game::科技解锁>(this);
   投资界面文本 = find_as<TextField>(view, named("投资界面文本"));
-  任务界面 = find(view, named("任务界面"));
-  任务界面区域文本 = find_as<TextField>(view, named(package::task_area, {"任务界面"}));
-  任务界面描述文本 = find_as<TextField>(view, named(package::task_description, {"任务界面"}));
-  任务界面进度条 = find_as<ProgressBar>(view, named(package::task_progress, {"任务界面"}));
-  任务界面奖励文本 = find_as<TextField>(view, named(package::task_reward, {"任务界面"}));
-  任务界面已完成按钮 = find_as<Button>(view, named("完成"));
-  任务界面已完成按钮->on_click().set<&UI_Game::领取任务奖励>(this);
-  任务界面未完成按钮 = find_as<Button>(view, named("未完成"));
-  任务界面未完成按钮->on_click().set<&UI_Game::前往任务目标>(this);
-  主页任务未完成按钮 = find_as<Button>(view, named("任务未完成"));
-  主页任务已完成按钮 = find_as<Button>(view, named("任务完成"));
-  主页任务显示();
-  主页任务未完成按钮->on_click().set([this](ui::EventContext&) { 填写任务界面(false); });
-  主页任务已完成按钮->on_click().set([this](ui::EventContext&) { 填写任务界面(true); });
+  tasks.bind(view);
   刷新数据();
   设置按钮 = find_as<Button>(view, named("设置按钮"));
   视频激励显示按钮 = find_as<Button>(view, named("视频激励显示按钮"));
@@ -221,6 +208,10 @@ void UI_Game::on_frame() {
   计时(record.货车加速比例 > 1.0f, 货车加速BUFF持续时间, &UI_Game::货车加速BUFF显示,
        货车加速显示按钮, &UI_Game::货车加速关闭);
   update_presentation();
+}
+
+void UI_Game::主页任务显示() {
+  tasks.主页任务显示();
 }
 
 void UI_Game::刷新数据() {

@@ -34,11 +34,11 @@
 #include "player/money_rate.hpp"
 #include "ui/affordability_cues.hpp"
 #include "ui/bottleneck_sign.hpp"
+#include "ui/task_panel.hpp"
 
 class PlayerData;
 class Tree;
 class 生产定义;
-class 任务定义;
 namespace chain {
 struct Sale;
 }
@@ -134,6 +134,7 @@ class UI_Game : public platform::engine::Component {
 
   // Tasks.
   void 主页任务显示();
+  TaskPanel tasks{*this};
 
   // The staff page of the technology panel (page `staff` of the technology panel) and the managers'
   // hires and levels.
@@ -142,6 +143,8 @@ class UI_Game : public platform::engine::Component {
   // The new season's panel (page `new_season` of the screen) and the start of the next season.
   void open_season_panel();
   void start_new_season();
+  // The task button's goal after the season's last task.
+  void show_season_goal();
 
   // Frames a camera position: the camera rig (the main camera's parent) to it, the main
   // camera's orthographic size to 1200.
@@ -243,16 +246,6 @@ class UI_Game : public platform::engine::Component {
   TextField* 货车加速BUFF文本 = nullptr;
   Image* 视频激励BUFF背景 = nullptr;
   TextField* 视频激励BUFF文本 = nullptr;
-  Button* 主页任务未完成按钮 = nullptr;
-  Button* 主页任务已完成按钮 = nullptr;
-  任务定义* 当前任务 = nullptr;
-  UiComponent* 任务界面 = nullptr;
-  TextField* 任务界面区域文本 = nullptr;
-  TextField* 任务界面描述文本 = nullptr;
-  TextField* 任务界面奖励文本 = nullptr;
-  ProgressBar* 任务界面进度条 = nullptr;
-  Button* 任务界面已完成按钮 = nullptr;
-  Button* 任务界面未完成按钮 = nullptr;
   MovieClip* 金币特效 = nullptr;
   float 视频激励BUFF持续时间 = kDoubleIncomeSeconds;
   float 工人加速BUFF持续时间 = kSpeedBoostSeconds;
@@ -275,9 +268,6 @@ class UI_Game : public platform::engine::Component {
   void 音效开关(platform::ui::EventContext& context);
   void 画质切换();
   void 接受解锁();
-  void 填写任务界面(bool 已完成);
-  void 领取任务奖励();
-  void 前往任务目标();
   void 计算投资();
   void 收取投资();
   void 开始双倍收益();
@@ -345,7 +335,6 @@ class UI_Game : public platform::engine::Component {
   std::string staff_effect(data::Staff staff, std::int32_t level, bool with_next) const;
   void do_staff_chores();
   void show_season();
-  void show_season_goal();
 
   AffordabilityCues cues_;
   BottleneckSign bottleneck_;

@@ -62,10 +62,10 @@ void UI_Game::show_season() {
   const bool open = player::season_open(GameGlobal::当前角色);
   const std::int32_t gain = player::fame_to_gain(career);
   const std::array<std::int32_t, 5> shown = {career.season, career.fame, open, gain,
-                                             当前任务 == nullptr};
+                                             tasks.当前任务 == nullptr};
   if (shown == season_shown_) return;
   season_shown_ = shown;
-  if (!当前任务) show_season_goal();
+  if (!tasks.当前任务) show_season_goal();
   const std::string bonus = std::to_string(bonus_percent(career.fame));
   if (season_button_) {
     season_button_->set_visible(career.fame > 0 || career.season > 1 || open);
@@ -150,7 +150,8 @@ void UI_Game::show_season_goal() {
           : words("season.goal.locked",
                   fmt::arg("stars", player::stars_to_open_season().value_or(0)),
                   fmt::arg("season", career.season + 1));
-  主页任务已完成按钮->set_visible(false);
-  主页任务未完成按钮->set_visible(true);
-  主页任务未完成按钮->child(screen_names::named("任务文本", {"任务未完成"}).name)->set_text(goal);
+  tasks.主页任务已完成按钮->set_visible(false);
+  tasks.主页任务未完成按钮->set_visible(true);
+  tasks.主页任务未完成按钮->child(screen_names::named("任务文本", {"任务未完成"}).name)
+      ->set_text(goal);
 }
