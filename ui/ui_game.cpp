@@ -210,6 +210,10 @@ void UI_Game::on_frame() {
   update_presentation();
 }
 
+void UI_Game::open_staff_page() {
+  staff.open();
+}
+
 void UI_Game::主页任务显示() {
   tasks.主页任务显示();
 }

@@ -34,6 +34,7 @@
 #include "player/money_rate.hpp"
 #include "ui/affordability_cues.hpp"
 #include "ui/bottleneck_sign.hpp"
+#include "ui/staff_page.hpp"
 #include "ui/task_panel.hpp"
 
 class PlayerData;
@@ -136,10 +137,9 @@ class UI_Game : public platform::engine::Component {
   void 主页任务显示();
   TaskPanel tasks{*this};
 
-  // The staff page of the technology panel (page `staff` of the technology panel) and the managers'
-  // hires and levels.
+  // The staff page of the technology panel and the managers' hires and levels.
   void open_staff_page();
-  void hire(data::Staff staff);
+  StaffPage staff{*this};
   // The new season's panel (page `new_season` of the screen) and the start of the next season.
   void open_season_panel();
   void start_new_season();
@@ -198,6 +198,22 @@ class UI_Game : public platform::engine::Component {
   // The price a map badge over an unlock spot answers to: what accept charges there; none once
   // it is all bought, or when the other spot of its pair stands for the group on sale.
   static std::optional<double> facility_price(std::int32_t index, const PlayerData& record);
+
+  // What the screen's panels share.
+  platform::ui::Stage& stage() const;
+  // Says so when the money is short.
+  bool can_afford(double price);
+  // The tab of an area chosen in the technology panel; none for "".
+  void show_area_tab(std::string_view area);
+  std::string time_away_text(double minutes) const;
+  // The investment's amount computed and shown on its dialog.
+  void 计算投资();
+  // The investment computed at its button is paid, and the player told with `message`.
+  void pay_investment(std::string_view message);
+  enum class SpeedBoost { harvest, forklift, truck };
+  // A speed boost's effect on and its timer shown, without a word: a button's start tells the
+  // player, a manager's does not.
+  void start_speed_boost(SpeedBoost boost);
 
   UiComponent* _mainView = nullptr;
   List* 种植区列表 = nullptr;
@@ -259,7 +275,6 @@ class UI_Game : public platform::engine::Component {
   Button* 当前科技组件 = nullptr;
 
  private:
-  platform::ui::Stage& stage() const;
   // Shows or hides a scene object of the world; an absent one is left alone.
   static void set_active(platform::engine::ObjectRef object, bool active);
 
@@ -268,19 +283,11 @@ class UI_Game : public platform::engine::Component {
   void 音效开关(platform::ui::EventContext& context);
   void 画质切换();
   void 接受解锁();
-  void 计算投资();
   void 收取投资();
   void 开始双倍收益();
   void 开始采集加速();
   void 开始叉车加速();
   void 开始货车加速();
-  enum class SpeedBoost { harvest, forklift, truck };
-  // A speed boost's effect on and its timer shown, without a word: a button's start tells the
-  // player, a manager's does not.
-  void start_speed_boost(SpeedBoost boost);
-  // The investment computed at its button is paid, and the player told with `message`.
-  void pay_investment(std::string_view message);
-  bool can_afford(double price);
   void tell_short_of_money();
   void technology_bought(std::string_view sound);
   void show_timer(Image* background, TextField* text, float& remaining, float full, bool shown,
@@ -304,7 +311,6 @@ class UI_Game : public platform::engine::Component {
   void update_presentation();
   void describe_selection(std::int32_t area_level, std::int32_t level, bool unlocked,
                           std::int32_t cap);
-  void show_area_tab(std::string_view area);
   void open_area(std::string_view area);
   void on_sale(const chain::Sale& sale);
   void fly_coins(platform::ui::Vec2 from);
@@ -318,7 +324,6 @@ class UI_Game : public platform::engine::Component {
   void show_quality(std::string_view choice);
   void remember_setting(std::string_view key, bool on);
   void next_reward();
-  std::string time_away_text(double minutes) const;
   void show_star_bonus();
   void show_first_time_hints();
   std::pair<std::string, bool> gain_text(data::Tech tech) const;
@@ -330,10 +335,6 @@ class UI_Game : public platform::engine::Component {
 
   // The long game: managers and seasons, bound with the presentation.
   void bind_long_game(UiComponent& view);
-  void show_staff();
-  // What a manager does at a level, and at the next one when `with_next` and there is one.
-  std::string staff_effect(data::Staff staff, std::int32_t level, bool with_next) const;
-  void do_staff_chores();
   void show_season();
 
   AffordabilityCues cues_;
@@ -377,14 +378,6 @@ class UI_Game : public platform::engine::Component {
   Controller* 奖励控制器 = nullptr;
   UiComponent* 奖励面板 = nullptr;
   std::int32_t stars_shown_ = -1;  // the rating shown so far; -1 before the first
-  struct StaffCard {
-    UiComponent* level = nullptr;
-    UiComponent* effect = nullptr;
-    Button* hire = nullptr;
-    UiComponent* top = nullptr;
-  };
-  std::array<StaffCard, data::kStaffCount> staff_cards_{};
-  Button* staff_tab_ = nullptr;
   Button* season_button_ = nullptr;
   UiComponent* season_ready_badge_ = nullptr;
   UiComponent* start_season_text_ = nullptr;

@@ -110,7 +110,7 @@ void UI_Game::update_presentation() {
   const double now = engine().time();
   const bool new_second = static_cast<long long>(now) != static_cast<long long>(now - frame_time());
   income_.add(now, MoneyLedger::current().sales);
-  do_staff_chores();
+  staff.do_chores();
   if (new_second) {
     show_income();
     show_season();
@@ -193,7 +193,7 @@ std::pair<std::string, bool> UI_Game::gain_text(data::Tech tech) const {
 void UI_Game::show_area_tab(std::string_view area) {
   for (std::size_t i = 0; i < kAreaNames.size(); ++i)
     if (area_tabs_[i]) area_tabs_[i]->set_selected(area == kAreaNames[i]);
-  if (staff_tab_) staff_tab_->set_selected(false);
+  staff.leave_tab();
 }
 
 // A tab of the panel or an area button of the HUD: the area's panel, its part of the map

@@ -26,20 +26,7 @@ constexpr std::array kRevealEnds = {"区域2升级结束", "区域3升级结束"
 }  // namespace
 
 void UI_Game::bind_long_game(UiComponent& view) {
-  for (data::Staff staff : data::kStaff) {
-    const std::string name(data::name(staff));
-    UiComponent* card = view.child(name);
-    if (!card) continue;
-    StaffCard& c = staff_cards_[data::index(staff)];
-    c.level = card->child(screen_names::staff_card::level.name);
-    c.effect = card->child(screen_names::staff_card::effect.name);
-    c.hire = card->child_as<Button>(name + std::string(screen_names::staff_card::hire_suffix));
-    c.top = card->child(screen_names::staff_card::top.name);
-    if (c.hire) c.hire->on_click().set([this, staff](platform::ui::EventContext&) { hire(staff); });
-  }
-  staff_tab_ = screen_names::find_as<Button>(view, screen_names::named("员工标签按钮"));
-  if (staff_tab_)
-    staff_tab_->on_click().set([this](platform::ui::EventContext&) { open_staff_page(); });
+  staff.bind(view);
   season_button_ = screen_names::find_as<Button>(view, screen_names::named("赛季按钮"));
   if (season_button_) {
     season_ready_badge_ = screen_names::find(view, screen_names::named("可购买", {"赛季按钮"}));
