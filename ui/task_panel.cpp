@@ -50,7 +50,7 @@ void TaskPanel::bind(platform::ui::Component& view) {
 void TaskPanel::主页任务显示() {
   当前任务 = 任务配置表::GetDef();
   if (!当前任务) {
-    screen_.show_season_goal();
+    screen_.season.show_goal();
     return;
   }
   主页任务已完成按钮->set_visible(当前任务->finiState);
@@ -61,7 +61,7 @@ void TaskPanel::主页任务显示() {
 }
 
 void TaskPanel::填写任务界面(bool 已完成) {
-  if (!当前任务) return screen_.open_season_panel();
+  if (!当前任务) return screen_.season.open();
   任务界面区域文本->set_text(screen_.phrase(当前任务->areaTitle));
   任务界面描述文本->set_text(screen_.phrase(当前任务->description));
   任务界面奖励文本->set_text(screen_numbers::coins(task_reward(*当前任务)));

@@ -34,6 +34,7 @@
 #include "player/money_rate.hpp"
 #include "ui/affordability_cues.hpp"
 #include "ui/bottleneck_sign.hpp"
+#include "ui/season_panel.hpp"
 #include "ui/staff_page.hpp"
 #include "ui/task_panel.hpp"
 
@@ -140,11 +141,8 @@ class UI_Game : public platform::engine::Component {
   // The staff page of the technology panel and the managers' hires and levels.
   void open_staff_page();
   StaffPage staff{*this};
-  // The new season's panel (page `new_season` of the screen) and the start of the next season.
-  void open_season_panel();
-  void start_new_season();
-  // The task button's goal after the season's last task.
-  void show_season_goal();
+  // The seasons: the HUD's badge, the new season's panel and its start.
+  SeasonPanel season{*this};
 
   // Frames a camera position: the camera rig (the main camera's parent) to it, the main
   // camera's orthographic size to 1200.
@@ -201,6 +199,10 @@ class UI_Game : public platform::engine::Component {
 
   // What the screen's panels share.
   platform::ui::Stage& stage() const;
+  // Shows or hides a scene object of the world; an absent one is left alone.
+  static void set_active(platform::engine::ObjectRef object, bool active);
+  // The star rating drawn again from none: a new season's stars are news again.
+  void restart_star_rating();
   // Says so when the money is short.
   bool can_afford(double price);
   // The tab of an area chosen in the technology panel; none for "".
@@ -275,9 +277,6 @@ class UI_Game : public platform::engine::Component {
   Button* 当前科技组件 = nullptr;
 
  private:
-  // Shows or hides a scene object of the world; an absent one is left alone.
-  static void set_active(platform::engine::ObjectRef object, bool active);
-
   void 进入游戏();
   void 音乐开关(platform::ui::EventContext& context);
   void 音效开关(platform::ui::EventContext& context);
@@ -332,10 +331,6 @@ class UI_Game : public platform::engine::Component {
   double doubler_wait() const;
   void collect_doubled();
   void show_doubler();
-
-  // The long game: managers and seasons, bound with the presentation.
-  void bind_long_game(UiComponent& view);
-  void show_season();
 
   AffordabilityCues cues_;
   BottleneckSign bottleneck_;

@@ -98,7 +98,8 @@ void UI_Game::bind_presentation(UiComponent& view) {
   离线双倍按钮 = screen_names::find_as<Button>(view, screen_names::named("离线收益按钮"));
   show_star_bonus();
   load_settings();
-  bind_long_game(view);
+  staff.bind(view);
+  season.bind(view);
   if (auto* camera = engine().main_camera(); camera && camera->object().parent()) {
     start_rig_ = camera->object().parent()->position();
     start_size_ = camera->orthographic_size;
@@ -113,7 +114,7 @@ void UI_Game::update_presentation() {
   staff.do_chores();
   if (new_second) {
     show_income();
-    show_season();
+    season.show();
     show_first_time_hints();
     bottleneck_.update(GameGlobal::当前角色);
   }

@@ -43,6 +43,11 @@ void UI_Game::星级初始化() {
     for (Image* star : *row) star->set_visible(false);
 }
 
+void UI_Game::restart_star_rating() {
+  stars_shown_ = 0;
+  升星();
+}
+
 void UI_Game::升星() {
   星级初始化();
   const std::int32_t stars = GameGlobal::当前角色.当前星级;
