@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -34,6 +33,7 @@
 #include "player/money_rate.hpp"
 #include "ui/affordability_cues.hpp"
 #include "ui/bottleneck_sign.hpp"
+#include "ui/reward_pop_up.hpp"
 #include "ui/season_panel.hpp"
 #include "ui/staff_page.hpp"
 #include "ui/task_panel.hpp"
@@ -189,6 +189,7 @@ class UI_Game : public platform::engine::Component {
   void show_start_view();
   // A short pop-up of a reward moment; one at a time, the next when it is closed.
   void show_reward(std::string icon, std::string title, std::string text);
+  RewardPopUp rewards{*this};
   // The sign over the map's slowest station.
   const BottleneckSign& bottleneck_sign() const { return bottleneck_; }
   // The preference keys under which the first-time hints note that they were seen.
@@ -322,7 +323,6 @@ class UI_Game : public platform::engine::Component {
   // The quality button titled after the choice stored.
   void show_quality(std::string_view choice);
   void remember_setting(std::string_view key, bool on);
-  void next_reward();
   void show_star_bonus();
   void show_first_time_hints();
   std::pair<std::string, bool> gain_text(data::Tech tech) const;
@@ -366,12 +366,6 @@ class UI_Game : public platform::engine::Component {
   };
   std::array<CoinFlight, 8> coins_{};
   platform::ui::Vec2 counter_{245, 82};
-  struct Reward {
-    std::string icon, title, text;
-  };
-  std::deque<Reward> rewards_;
-  Controller* 奖励控制器 = nullptr;
-  UiComponent* 奖励面板 = nullptr;
   std::int32_t stars_shown_ = -1;  // the rating shown so far; -1 before the first
   Button* season_button_ = nullptr;
   UiComponent* season_ready_badge_ = nullptr;

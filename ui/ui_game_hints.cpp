@@ -44,8 +44,7 @@ std::vector<std::string_view> UI_Game::first_time_hint_keys() {
 
 void UI_Game::show_first_time_hints() {
   const PlayerData& record = GameGlobal::当前角色;
-  if (!_mainView || !record.新手引导已完成 || !rewards_.empty() ||
-      (奖励控制器 && 奖励控制器->selected() != 0) || engine().time() < hints_wait_until_)
+  if (!_mainView || !record.新手引导已完成 || rewards.busy() || engine().time() < hints_wait_until_)
     return;
   auto& preferences = engine().preferences();
   for (const Hint& hint : kHints) {

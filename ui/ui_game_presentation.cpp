@@ -87,10 +87,7 @@ void UI_Game::bind_presentation(UiComponent& view) {
     counter_ = {r.x + r.h / 2, r.y + r.h / 2};
   }
   金币跳动 = screen_names::transition(view, screen_names::named("金币跳动"));
-  奖励控制器 = screen_names::controller(view, screen_names::named("奖励"));
-  奖励面板 = screen_names::find(view, screen_names::named("奖励面板"));
-  if (UiComponent* ok = screen_names::find(view, screen_names::named("奖励确定按钮", {"奖励面板"})))
-    ok->on_click().set([this](ui::EventContext&) { next_reward(); });
+  rewards.bind(view);
   离线收益说明 = screen_names::find(view, screen_names::named("离线收益说明"));
   投资说明 = screen_names::find(view, screen_names::named("投资说明"));
   星级加成文本 = screen_names::find(view, screen_names::named("星级加成文本"));
@@ -302,28 +299,7 @@ void UI_Game::remember_setting(std::string_view key, bool on) {
 }
 
 void UI_Game::show_reward(std::string icon, std::string title, std::string text) {
-  rewards_.push_back({std::move(icon), std::move(title), std::move(text)});
-  if (奖励控制器 && 奖励控制器->selected() == 0) next_reward();
-}
-
-void UI_Game::next_reward() {
-  if (!奖励控制器 || !奖励面板) return;
-  if (rewards_.empty()) {
-    奖励控制器->set_selected(0);
-    return;
-  }
-  const Reward reward = std::move(rewards_.front());
-  rewards_.pop_front();
-  UiComponent& panel = *奖励面板;
-  if (auto* icon = panel.child_as<Loader>(screen_names::named("奖励图标", {"奖励面板"}).name))
-    icon->set_url(reward.icon);
-  if (auto* title = panel.child(screen_names::named("奖励标题", {"奖励面板"}).name))
-    title->set_text(reward.title);
-  if (auto* text = panel.child(screen_names::named("奖励描述", {"奖励面板"}).name))
-    text->set_text(reward.text);
-  奖励控制器->set_selected(1);
-  if (auto* pop = panel.transition(screen_names::named("奖励弹出", {"奖励面板"}).name)) pop->play();
-  stage().play_sound("reward");
+  rewards.show(std::move(icon), std::move(title), std::move(text));
 }
 
 std::string UI_Game::time_away_text(double minutes) const {
