@@ -33,6 +33,7 @@
 #include "player/money_rate.hpp"
 #include "ui/affordability_cues.hpp"
 #include "ui/bottleneck_sign.hpp"
+#include "ui/first_time_hints.hpp"
 #include "ui/reward_pop_up.hpp"
 #include "ui/season_panel.hpp"
 #include "ui/staff_page.hpp"
@@ -193,7 +194,8 @@ class UI_Game : public platform::engine::Component {
   // The sign over the map's slowest station.
   const BottleneckSign& bottleneck_sign() const { return bottleneck_; }
   // The preference keys under which the first-time hints note that they were seen.
-  static std::vector<std::string_view> first_time_hint_keys();
+  static std::vector<std::string_view> first_time_hint_keys() { return FirstTimeHints::keys(); }
+  FirstTimeHints hints{*this};
   // The price a map badge over an unlock spot answers to: what accept charges there; none once
   // it is all bought, or when the other spot of its pair stands for the group on sale.
   static std::optional<double> facility_price(std::int32_t index, const PlayerData& record);
@@ -324,7 +326,6 @@ class UI_Game : public platform::engine::Component {
   void show_quality(std::string_view choice);
   void remember_setting(std::string_view key, bool on);
   void show_star_bonus();
-  void show_first_time_hints();
   std::pair<std::string, bool> gain_text(data::Tech tech) const;
   void tell_gain(std::optional<double> gain);
   // The offline panel's doubled collection: a charge that comes back a while after its use.
@@ -373,7 +374,6 @@ class UI_Game : public platform::engine::Component {
   UiComponent* season_panel_ = nullptr;
   Button* season_start_button_ = nullptr;
   std::array<std::int32_t, 5> season_shown_{-1};
-  double hints_wait_until_ = 0;    // game time: no hint covers a reveal the camera shows
   glm::vec3 start_rig_{0.0f};
   float start_size_ = 0;
 };

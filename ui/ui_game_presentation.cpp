@@ -112,7 +112,7 @@ void UI_Game::update_presentation() {
   if (new_second) {
     show_income();
     season.show();
-    show_first_time_hints();
+    hints.show();
     bottleneck_.update(GameGlobal::当前角色);
   }
   move_coins();

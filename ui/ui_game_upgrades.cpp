@@ -302,7 +302,7 @@ void UI_Game::reveal(std::int32_t area_level) {
       set_active(world.*plot.effect, true);
       set_active(world.*plot.lock, false);
       invoke(plot.finished, kPlotRevealSeconds);
-      hints_wait_until_ = engine().time() + kPlotRevealSeconds + 1;
+      hints.wait_until(engine().time() + kPlotRevealSeconds + 1);
     }
   } else if (_区域名称 == "管理区" && area_level == 2) {
     set_active(world._牛奶厂锁, false);
@@ -310,7 +310,7 @@ void UI_Game::reveal(std::int32_t area_level) {
     if (auto* hammer = engine().instantiate(world.建筑锤子特效, world._牛奶厂位置.get()))
       hammer->set_local_position(glm::vec3(0));
     invoke("牛奶厂建筑结束", kMilkFarmBuildSeconds);
-    hints_wait_until_ = engine().time() + kMilkFarmBuildSeconds + 1;
+    hints.wait_until(engine().time() + kMilkFarmBuildSeconds + 1);
   }
 }
 
