@@ -165,13 +165,7 @@ void UI_Game::on_first_frame() {
     收取离线收益(1);
   });
   find(view, named("点击进入游戏按钮"))->on_click().set<&UI_Game::进入游戏>(this);
-  find_as<Button>(view, named("音乐按钮", {"设置列表"}))
-      ->on_changed()
-      .set<&UI_Game::音乐开关>(this);
-  find_as<Button>(view, named("音效按钮", {"设置列表"}))
-      ->on_changed()
-      .set<&UI_Game::音效开关>(this);
-  find(view, named("画质按钮", {"设置列表"}))->on_click().set<&UI_Game::画质切换>(this);
+  settings.bind(view);
   find(view, named("接受解锁按钮"))->on_click().set<&UI_Game::接受解锁>(this);
   find(view, named("视频激励按钮"))->on_click().set<&UI_Game::开始双倍收益>(this);
   find(view, named("投资按钮"))->on_click().set<&UI_Game::收取投资>(this);
@@ -248,32 +242,8 @@ void UI_Game::显示金币特效() {
 // The music starts unless the player turned it off (in this run or an earlier one).
 void UI_Game::进入游戏() {
   已经进入游戏 = true;
-  if (GameInit::Ptr && (!music_toggle_ || music_toggle_->selected()))
-    set_active(GameInit::Ptr->背景音乐, true);
+  if (GameInit::Ptr && settings.music_on()) set_active(GameInit::Ptr->背景音乐, true);
   if (!GameGlobal::当前角色.新手引导已完成) 引导控制器->set_selected(1);
-}
-
-void UI_Game::音乐开关(ui::EventContext& context) {
-  const bool on = context.sender->as<Button>()->selected();
-  if (GameInit::Ptr) set_active(GameInit::Ptr->背景音乐, on);
-  remember_setting(kMusicKey, on);
-}
-
-void UI_Game::音效开关(ui::EventContext& context) {
-  const bool on = context.sender->as<Button>()->selected();
-  stage().set_sound_enabled(on);
-  remember_setting(kSoundKey, on);
-}
-
-// The next choice; after one this version does not know (a newer version's), Auto.
-void UI_Game::画质切换() {
-  const std::string stored =
-      engine().preferences().get(kQualityKey).value_or(std::string(kQualityChoices[0]));
-  const auto at = std::find(kQualityChoices.begin(), kQualityChoices.end(), stored);
-  const std::string_view next =
-      at == kQualityChoices.end() || at + 1 == kQualityChoices.end() ? kQualityChoices[0] : at[1];
-  engine().preferences().set(kQualityKey, next);
-  show_quality(next);
 }
 
 void UI_Game::set_active(platform::engine::ObjectRef object, bool active) {

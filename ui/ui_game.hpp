@@ -1,8 +1,10 @@
 #pragma once
 // UI_Game, the main screen: the money display, the technology and unlock panels, the boosts,
-// the star rating, the offline earnings, the tasks and the switch into the tutorial. It lives
-// on the scene object "UI_Game", whose UIPanel gives it the stage's main view; it looks its
-// components up and binds their handlers on its first frame.
+// the star rating, the offline earnings and the switch into the tutorial, and the panels it is
+// made of (the tasks, the staff page, the seasons, the settings, the reward pop-up, the hints;
+// docs/screen.md). It lives on the scene object "UI_Game", whose UIPanel gives it the stage's
+// main view; it and its panels look their components up and bind their handlers on its first
+// frame.
 
 #include <fmt/format.h>
 
@@ -36,6 +38,7 @@
 #include "ui/first_time_hints.hpp"
 #include "ui/reward_pop_up.hpp"
 #include "ui/season_panel.hpp"
+#include "ui/settings_panel.hpp"
 #include "ui/staff_page.hpp"
 #include "ui/task_panel.hpp"
 
@@ -90,6 +93,9 @@ class UI_Game : public platform::engine::Component {
   void on_created() override;
   void on_first_frame() override;
   void on_frame() override;
+
+  // The settings panel's switches.
+  SettingsPanel settings{*this};
 
   // Shared operations.
   void 刷新数据();
@@ -281,9 +287,6 @@ class UI_Game : public platform::engine::Component {
 
  private:
   void 进入游戏();
-  void 音乐开关(platform::ui::EventContext& context);
-  void 音效开关(platform::ui::EventContext& context);
-  void 画质切换();
   void 接受解锁();
   void 收取投资();
   void 开始双倍收益();
@@ -318,13 +321,9 @@ class UI_Game : public platform::engine::Component {
   void fly_coins(platform::ui::Vec2 from);
   void move_coins();
   void show_income();
-  void load_settings();
   void bind_language(UiComponent& view);
   void next_language();
   void show_language();
-  // The quality button titled after the choice stored.
-  void show_quality(std::string_view choice);
-  void remember_setting(std::string_view key, bool on);
   void show_star_bonus();
   std::pair<std::string, bool> gain_text(data::Tech tech) const;
   void tell_gain(std::optional<double> gain);
@@ -349,13 +348,10 @@ class UI_Game : public platform::engine::Component {
   UiComponent* 科技收益文本 = nullptr;
   UiComponent* 满级文字 = nullptr;
   std::array<Button*, 3> area_tabs_{};
-  Button* music_toggle_ = nullptr;
   Button* language_button_ = nullptr;
   // The map's signs and the English they read, which the screen's language translates.
   std::vector<std::pair<platform::engine::Ref<platform::engine::Label>, std::string>> sign_sources_;
   mutable std::set<std::string, std::less<>> untranslated_;  // told once each
-  Button* sound_toggle_ = nullptr;
-  Button* quality_button_ = nullptr;
   mutable platform::ui::Stage* stage_ = nullptr;
   // A coin flying from a sale to the money counter.
   struct CoinFlight {

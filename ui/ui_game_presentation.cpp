@@ -94,7 +94,7 @@ void UI_Game::bind_presentation(UiComponent& view) {
   下一颗星文本 = screen_names::find(view, screen_names::named("下一颗星文本"));
   离线双倍按钮 = screen_names::find_as<Button>(view, screen_names::named("离线收益按钮"));
   show_star_bonus();
-  load_settings();
+  settings.load(view);
   staff.bind(view);
   season.bind(view);
   if (auto* camera = engine().main_camera(); camera && camera->object().parent()) {
@@ -265,37 +265,6 @@ void UI_Game::move_coins() {
     c.coin->set_position({x - kCoinSize / 2, y - kCoinSize / 2});
     c.coin->set_visible(true);
   }
-}
-
-// The side buttons and the boost timers keep their order and close up over a hidden one.
-void UI_Game::load_settings() {
-  auto& preferences = engine().preferences();
-  auto on = [&](std::string_view key) { return preferences.get(key).value_or("on") != "off"; };
-  const UiComponent& view = *_mainView;
-  music_toggle_ =
-      screen_names::find_as<Button>(view, screen_names::named("音乐按钮", {"设置列表"}));
-  sound_toggle_ =
-      screen_names::find_as<Button>(view, screen_names::named("音效按钮", {"设置列表"}));
-  if (music_toggle_) music_toggle_->set_selected(on(kMusicKey));
-  if (sound_toggle_) sound_toggle_->set_selected(on(kSoundKey));
-  stage().set_sound_enabled(!sound_toggle_ || sound_toggle_->selected());
-  quality_button_ =
-      screen_names::find_as<Button>(view, screen_names::named("画质按钮", {"设置列表"}));
-  show_quality(preferences.get(kQualityKey).value_or(std::string(kQualityChoices[0])));
-}
-
-void UI_Game::show_quality(std::string_view choice) {
-  if (!quality_button_) return;
-  const bool known =
-      std::find(kQualityChoices.begin(), kQualityChoices.end(), choice) != kQualityChoices.end();
-  const std::string id =
-      "settings.quality." + std::string(known ? choice : kQualityChoices[0]);
-  quality_button_->set_title_id(id);
-  if (const std::string* words = stage().strings().find(id)) quality_button_->set_title(*words);
-}
-
-void UI_Game::remember_setting(std::string_view key, bool on) {
-  engine().preferences().set(key, on ? "on" : "off");
 }
 
 void UI_Game::show_reward(std::string icon, std::string title, std::string text) {
