@@ -161,9 +161,7 @@ void UI_Game::on_first_frame() {
     timer.text->set_visible(false);
   }
   BUFF初始化();
-  find(view, named("离线收益关闭按钮"))->on_click().set([this](ui::EventContext&) {
-    收取离线收益(1);
-  });
+  offline.bind(view);
   find(view, named("点击进入游戏按钮"))->on_click().set<&UI_Game::进入游戏>(this);
   settings.bind(view);
   find(view, named("接受解锁按钮"))->on_click().set<&UI_Game::接受解锁>(this);
@@ -172,12 +170,6 @@ void UI_Game::on_first_frame() {
   find(view, named("采集加速按钮"))->on_click().set<&UI_Game::开始采集加速>(this);
   find(view, named("叉车加速按钮"))->on_click().set<&UI_Game::开始叉车加速>(this);
   find(view, named("货车加速按钮"))->on_click().set<&UI_Game::开始货车加速>(this);
-  find(view, named("离线收益提升按钮"))->on_click().set([this](ui::EventContext&) {
-    收取离线收益(1);
-  });
-  find(view, named("离线收益按钮"))->on_click().set([this](ui::EventContext&) {
-    collect_doubled();
-  });
 
   invoke_repeating("显示离线收益", 1, 1);
   auto* developer = find(view, named("GM弹出区域"));
@@ -202,6 +194,14 @@ void UI_Game::on_frame() {
   计时(record.货车加速比例 > 1.0f, 货车加速BUFF持续时间, &UI_Game::货车加速BUFF显示,
        货车加速显示按钮, &UI_Game::货车加速关闭);
   update_presentation();
+}
+
+void UI_Game::显示离线收益() {
+  offline.显示离线收益();
+}
+
+void UI_Game::收取离线收益(std::int32_t rate) {
+  offline.收取离线收益(rate);
 }
 
 void UI_Game::open_staff_page() {

@@ -1,7 +1,7 @@
 #pragma once
 // UI_Game, the main screen: the money display, the technology and unlock panels, the boosts,
-// the star rating, the offline earnings and the switch into the tutorial, and the panels it is
-// made of (the tasks, the staff page, the seasons, the settings, the reward pop-up, the hints;
+// the star rating and the switch into the tutorial, and the panels it is made of (the offline
+// earnings, the tasks, the staff page, the seasons, the settings, the reward pop-up, the hints;
 // docs/screen.md). It lives on the scene object "UI_Game", whose UIPanel gives it the stage's
 // main view; it and its panels look their components up and bind their handlers on its first
 // frame.
@@ -36,6 +36,7 @@
 #include "ui/affordability_cues.hpp"
 #include "ui/bottleneck_sign.hpp"
 #include "ui/first_time_hints.hpp"
+#include "ui/offline_earnings_panel.hpp"
 #include "ui/reward_pop_up.hpp"
 #include "ui/season_panel.hpp"
 #include "ui/settings_panel.hpp"
@@ -140,6 +141,7 @@ class UI_Game : public platform::engine::Component {
   bool award_stars();
   void 显示离线收益();
   void 收取离线收益(std::int32_t rate);
+  OfflineEarningsPanel offline{*this};
 
   // Tasks.
   void 主页任务显示();
@@ -259,7 +261,6 @@ class UI_Game : public platform::engine::Component {
   Button* 货车加速显示按钮 = nullptr;
   Button* 设置按钮 = nullptr;
   bool 已经进入游戏 = false;
-  bool 离线收益已领取 = false;
   std::vector<Image*> 星级列表;
   std::vector<Image*> 星级列表_1;
   std::vector<Image*> 星级列表_2;
@@ -327,10 +328,6 @@ class UI_Game : public platform::engine::Component {
   void show_star_bonus();
   std::pair<std::string, bool> gain_text(data::Tech tech) const;
   void tell_gain(std::optional<double> gain);
-  // The offline panel's doubled collection: a charge that comes back a while after its use.
-  double doubler_wait() const;
-  void collect_doubled();
-  void show_doubler();
 
   AffordabilityCues cues_;
   BottleneckSign bottleneck_;
@@ -338,11 +335,9 @@ class UI_Game : public platform::engine::Component {
   MoneyRate income_{300, 120};
   std::string income_shown_;  // the amount the income text shows; none before a sale
   TextField* 收入文本 = nullptr;
-  UiComponent* 离线收益说明 = nullptr;
   UiComponent* 投资说明 = nullptr;
   UiComponent* 星级加成文本 = nullptr;
   UiComponent* 下一颗星文本 = nullptr;
-  Button* 离线双倍按钮 = nullptr;
   platform::ui::Transition* 金币跳动 = nullptr;
   UiComponent* 科技下一级描述 = nullptr;
   UiComponent* 科技收益文本 = nullptr;

@@ -88,11 +88,9 @@ void UI_Game::bind_presentation(UiComponent& view) {
   }
   金币跳动 = screen_names::transition(view, screen_names::named("金币跳动"));
   rewards.bind(view);
-  离线收益说明 = screen_names::find(view, screen_names::named("离线收益说明"));
   投资说明 = screen_names::find(view, screen_names::named("投资说明"));
   星级加成文本 = screen_names::find(view, screen_names::named("星级加成文本"));
   下一颗星文本 = screen_names::find(view, screen_names::named("下一颗星文本"));
-  离线双倍按钮 = screen_names::find_as<Button>(view, screen_names::named("离线收益按钮"));
   show_star_bonus();
   settings.load(view);
   staff.bind(view);
