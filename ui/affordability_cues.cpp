@@ -10,6 +10,7 @@
 #include "player/staff.hpp"
 #include "player/technology_offers.hpp"
 #include "scenery/area_hot_spot.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/technology_values.hpp"
 
 namespace engine = platform::engine;
@@ -79,12 +80,12 @@ void AffordabilityCues::bind(Component& view) {
     const std::string name(data::name(staff));
     Component* card = view.child(name);
     if (!card) continue;
-    Manager m{staff, card->child(kBadge), {}};
-    if (Component* hire = card->child(name + "雇佣按钮")) m.hire.parts.push_back(hire);
+    Manager m{staff, card->child(screen_names::staff_card::badge.name), {}};
+    if (Component* hire = card->child(name + std::string(screen_names::staff_card::hire_suffix)))
+      m.hire.parts.push_back(hire);
     managers_.push_back(std::move(m));
   }
-  Component* tab = view.child("员工标签按钮");
-  staff_tab_badge_ = tab ? tab->child(kBadge) : nullptr;
+  staff_tab_badge_ = screen_names::find(view, screen_names::named("可购买", {"员工标签按钮"}));
   changed_ = true;
 }
 

@@ -10,10 +10,13 @@
 #include "platform/engine/engine.hpp"
 #include "player/game_global.hpp"
 #include "player/technology_offers.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/technology_values.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
+
+namespace package = screen_names::package;
 
 void UI_引导::declare(platform::engine::Declaration<UI_引导>& d) {
   d.op<&UI_引导::下一步>("下一步");
@@ -41,8 +44,8 @@ void UI_引导::on_created() {
 }
 
 template <auto Action>
-void UI_引导::bind(const char* button, bool fresh) {
-  _mainView->child(button)->on_click().set([this, fresh](platform::ui::EventContext&) {
+void UI_引导::bind(const ScreenName& button, bool fresh) {
+  _mainView->child(button.name)->on_click().set([this, fresh](platform::ui::EventContext&) {
     if (fresh) cancel_invokes();
     (this->*Action)();
   });
@@ -55,27 +58,30 @@ void UI_引导::on_first_frame() {
     return;
   }
   _mainView = UI_Game::Ptr()->引导;
-  c1 = _mainView->controller("c1");
+  pages =
+      _mainView->controller(screen_names::named(package::tutorial_pages, {package::tutorial}).name);
   index = 0;
-  c1->set_selected(0);
-  bind<&UI_引导::第二步>("第二步", true);
-  bind<&UI_引导::第三步>("第三步", false);
-  bind<&UI_引导::第四步>("第四步", false);
-  bind<&UI_引导::第五步>("第五步", true);
-  bind<&UI_引导::第六步>("第六步", true);
-  bind<&UI_引导::第七步>("第七步", true);
-  bind<&UI_引导::第八步>("第八步", true);
-  bind<&UI_引导::第九步>("第九步", true);
-  bind<&UI_引导::第十步>("第十步", true);
-  bind<&UI_引导::第十二步>("第十二步", false);
-  bind<&UI_引导::第十三步>("第十三步", false);
-  bind<&UI_引导::第十四步>("第十四步", false);
-  bind<&UI_引导::引导结束>("结束按钮", false);
+  pages->set_selected(0);
+  bind<&UI_引导::第二步>(screen_names::named("第二步", {package::tutorial}), true);
+  bind<&UI_引导::第三步>(screen_names::named("第三步", {package::tutorial}), false);
+  bind<&UI_引导::第四步>(screen_names::named("第四步", {package::tutorial}), false);
+  bind<&UI_引导::第五步>(screen_names::named("第五步", {package::tutorial}), true);
+  bind<&UI_引导::第六步>(screen_names::named("第六步", {package::tutorial}), true);
+  bind<&UI_引导::第七步>(screen_names::named("第七步", {package::tutorial}), true);
+  bind<&UI_引导::第八步>(screen_names::named("第八步", {package::tutorial}), true);
+  bind<&UI_引导::第九步>(screen_names::named("第九步", {package::tutorial}), true);
+  bind<&UI_引导::第十步>(screen_names::named("第十步", {package::tutorial}), true);
+  bind<&UI_引导::第十二步>(screen_names::named("第十二步", {package::tutorial}), false);
+  bind<&UI_引导::第十三步>(screen_names::named("第十三步", {package::tutorial}), false);
+  bind<&UI_引导::第十四步>(screen_names::named("第十四步", {package::tutorial}), false);
+  bind<&UI_引导::引导结束>(screen_names::named("结束按钮", {package::tutorial}), false);
   // What the ring shows answers a tap as the step's own button does.
-  if (platform::ui::Component* ring = _mainView->child("引导圈"))
+  if (platform::ui::Component* ring =
+          _mainView->child(screen_names::named("引导圈", {package::tutorial}).name))
     ring->on_click().set([this](platform::ui::EventContext&) {
-      for (const char* step : kRingSteps)
-        if (platform::ui::Component* button = _mainView->child(step); button && button->shown()) {
+      for (const ScreenName* step : kRingSteps)
+        if (platform::ui::Component* button = _mainView->child(step->name);
+            button && button->shown()) {
           button->dispatch_click();
           return;
         }
@@ -88,11 +94,11 @@ void UI_引导::on_frame() {
 
 void UI_引导::下一步() {
   index += 1;
-  if (c1) c1->set_selected(index);
+  if (pages) pages->set_selected(index);
 }
 
 void UI_引导::动画结束() {
-  if (c1) c1->set_selected(kEndPage);
+  if (pages) pages->set_selected(kEndPage);
   cancel_invokes();
 }
 
@@ -117,7 +123,7 @@ void UI_引导::第三步() {
   UI_Game& screen = *UI_Game::Ptr();
   screen.点击类型("种植区");
   UI_Game::press_item(*screen.种植区列表, kStepFourItem);
-  show_price("第四步");
+  show_price(screen_names::named(package::price, {package::tutorial, "第四步"}));
 }
 void UI_引导::第四步() {
   UI_Game::press_item(*UI_Game::Ptr()->种植区列表, kStepFourItem);
@@ -139,7 +145,7 @@ void UI_引导::第八步() {
   UI_Game& screen = *UI_Game::Ptr();
   screen.点击类型("生产区");
   UI_Game::press_item(*screen.生产区列表, kStepNineItem);
-  show_price("第九步");
+  show_price(screen_names::named(package::price, {package::tutorial, "第九步"}));
 }
 void UI_引导::第九步() {
   UI_Game::press_item(*UI_Game::Ptr()->生产区列表, kStepNineItem);
@@ -152,7 +158,7 @@ void UI_引导::第十步() {
 }
 void UI_引导::第十二步() {
   UI_Game::Ptr()->点击类型("管理区");
-  show_price("第十三步");
+  show_price(screen_names::named(package::price, {package::tutorial, "第十三步"}));
 }
 void UI_引导::第十三步() {
   buy("引导文字14", "tutorial.text.14");
@@ -170,14 +176,16 @@ void UI_引导::第十四步() {
 }
 
 // A purchase step's button shows the price of the level it buys; none at the cap.
-void UI_引导::show_price(const char* button) {
+void UI_引导::show_price(const ScreenName& price) {
   const UI_Game& screen = *UI_Game::Ptr();
   const auto tech = data::tech_named(screen._科技名);
   const bool for_sale = tech && player::technology_offer(GameGlobal::当前角色(), *tech);
-  if (auto* price = _mainView->child(button) ? _mainView->child(button)->child("num") : nullptr)
-    price->set_text(for_sale && screen.当前科技数据
-                        ? screen_numbers::price(double(screen.当前科技数据->消耗金币()))
-                        : std::string());
+  // `price` is the text's row, inside its step's button.
+  platform::ui::Component* step = _mainView->child(price.parent.second);
+  if (auto* text = step ? step->child(price.name) : nullptr)
+    text->set_text(for_sale && screen.当前科技数据
+                       ? screen_numbers::price(double(screen.当前科技数据->消耗金币()))
+                       : std::string());
 }
 
 // A purchase step buys as the panel does, and the page after it says what came of it: the

@@ -1,19 +1,20 @@
 #pragma once
-// UI_引导, the tutorial: a component of the main view whose controller "c1" holds a page per
-// step. Its step buttons frame the areas, open their technology panels and buy one level in
-// each, and it ends with the demonstration truck at the delivery point. It runs on the same
-// scene object as the main screen and reads the main screen's tutorial component.
+// UI_引导, the tutorial: a component of the main view whose controller `pages` (the package's "c1")
+// holds a page per step. Its step buttons frame the areas, open their technology panels and buy one
+// level in each, and it ends with the demonstration truck at the delivery point. It runs on the
+// same scene object as the main screen and reads the main screen's tutorial component.
 
 #include <cstdint>
 
 #include <glm/vec3.hpp>
 
-#include "platform/engine/game_state.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
+#include "platform/engine/game_state.hpp"
 #include "platform/ui/component.hpp"
 #include "platform/ui/controller.hpp"
 #include "platform/ui/geometry.hpp"
+#include "ui/screen_names.hpp"
 
 class UI_引导 : public platform::engine::Component {
  public:
@@ -25,7 +26,7 @@ class UI_引导 : public platform::engine::Component {
   };
   static UI_引导*& Ptr() { return platform::engine::per_game<PerGame>().Ptr; }
 
-  // The page of c1 that ends the tutorial.
+  // The page of `pages` that ends the tutorial.
   static constexpr int kEndPage = 15;
   // The last page follows the demonstration truck's sale after this many seconds.
   static constexpr double kAfterDemonstrationSale = 2.5;
@@ -47,18 +48,22 @@ class UI_引导 : public platform::engine::Component {
   void 引导结束();
 
   platform::ui::Component* _mainView = nullptr;
-  platform::ui::Controller* c1 = nullptr;
+  platform::ui::Controller* pages = nullptr;
   std::int32_t index = 0;
 
  private:
   // The steps whose page rings something on the map; the ring answers for the step's button.
-  static constexpr const char* kRingSteps[] = {"第三步", "第八步", "第十一步", "第十二步"};
+  static constexpr std::array kRingSteps = {
+      &screen_names::named("第三步", {screen_names::package::tutorial}),
+      &screen_names::named("第八步", {screen_names::package::tutorial}),
+      &screen_names::named("第十一步", {screen_names::package::tutorial}),
+      &screen_names::named("第十二步", {screen_names::package::tutorial})};
 
   // A step button's action; `fresh` steps first cancel the pending delayed calls.
   template <auto Action>
-  void bind(const char* button, bool fresh);
+  void bind(const ScreenName& button, bool fresh);
   void frame(const glm::vec3& rig_position);
-  void show_price(const char* button);
+  void show_price(const ScreenName& price);
   void buy(const char* page_text, const char* words_after);
 
   void 第二步();

@@ -1,4 +1,3 @@
-#include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
 #include <algorithm>
@@ -8,19 +7,20 @@
 #include "platform/ui/ui_panel.hpp"
 #include "player/game_global.hpp"
 #include "scenery/area_hot_spot.hpp"
+#include "ui/screen_names.hpp"
+#include "ui/screen_numbers.hpp"
 #include "world/game_init.hpp"
 
 namespace ui = platform::ui;
+using screen_names::find;
+using screen_names::find_as;
+using screen_names::named;
+using screen_names::page;
+namespace package = screen_names::package;
 
 namespace {
 
 constexpr float kFramingOrthographicSize = 1200;
-
-template <class T>
-T* child_as(const ui::Component& parent, std::string_view name) {
-  ui::Component* c = parent.child(name);
-  return c ? c->as<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -96,67 +96,54 @@ void UI_Game::on_first_frame() {
   stage().make_full_screen(*_mainView);
   UiComponent& view = *_mainView;
 
-  种植区列表 = child_as<List>(view, "种植区列表");
-  生产区列表 = child_as<List>(view, "生产区列表");
-  管理区列表 = child_as<List>(view, "管理区列表");
-  c2 = view.controller("c2");
-  c4 = view.controller("c4");
-  c5 = view.controller("c5");
-  引导控制器 = view.controller("引导");
+  种植区列表 = find_as<List>(view, named("种植区列表"));
+  生产区列表 = find_as<List>(view, named("生产区列表"));
+  管理区列表 = find_as<List>(view, named("管理区列表"));
+  screens = screen_names::controller(view, named(package::screens));
+  technology_page = screen_names::controller(view, named(package::technology_page));
+  offered_boost = screen_names::controller(view, named(package::offered_boost));
+  引导控制器 = screen_names::controller(view, named("引导"));
   引导控制器->set_selected(0);
-  金币文本 = child_as<TextField>(view, "金币文本");
-  金币文本背景 = child_as<Image>(view, "金币文本背景");
-  科技名称 = child_as<TextField>(view, "科技名称");
-  科技描述 = child_as<TextField>(view, "科技描述");
-  科技描述2 = child_as<TextField>(view, "科技描述2");
-  区域进度条 = child_as<ProgressBar>(view, "区域进度条");
-  科技进度条 = child_as<ProgressBar>(view, "科技进度条");
-  科技进度条等级 = child_as<TextField>(view, "科技进度条等级");
-  生产图片 = child_as<Loader>(view, "生产图片");
-  区域等级文本 = child_as<TextField>(view, "区域等级文本");
-  科技满级图 = view.child("科技满级图");
+  金币文本 = find_as<TextField>(view, named("金币文本"));
+  金币文本背景 = find_as<Image>(view, named("金币文本背景"));
+  科技名称 = find_as<TextField>(view, named("科技名称"));
+  科技描述 = find_as<TextField>(view, named("科技描述"));
+  科技描述2 = find_as<TextField>(view, named("科技描述2"));
+  区域进度条 = find_as<ProgressBar>(view, named("区域进度条"));
+  科技进度条 = find_as<ProgressBar>(view, named("科技进度条"));
+  科技进度条等级 = find_as<TextField>(view, named("科技进度条等级"));
+  生产图片 = find_as<Loader>(view, named("生产图片"));
+  区域等级文本 = find_as<TextField>(view, named("区域等级文本"));
+  科技满级图 = find(view, named("科技满级图"));
   科技满级图->set_visible(false);
-  引导 = view.child("n520");
-  金币特效 = child_as<MovieClip>(view, "金币特效");
+  引导 = find(view, named(package::tutorial));
+  金币特效 = find_as<MovieClip>(view, named("金币特效"));
   金币特效->set_play_settings(1, -1, 1, -1);
   金币特效->on_play_end().set([this](ui::EventContext&) { 金币特效->set_visible(false); });
   金币特效->set_visible(false);
-  区域升级按钮 = child_as<Button>(view, "区域升级按钮");
+  区域升级按钮 = find_as<Button>(view, named("区域升级按钮"));
   区域升级按钮->on_click().set<&UI_Game::区域升级>(this);
-  科技升级按钮 = child_as<Button>(view, "科技升级按钮");
+  科技升级按钮 = find_as<Button>(view, named("科技升级按钮"));
   科技升级按钮->on_click().set<&UI_Game::科技升级>(this);
-  科技未解锁图示 = child_as<Button>(view, "科技升级未解锁按钮");
-  科技解锁按钮 = child_as<Button>(view, "科技升级未解锁按钮带金币");
+  科技未解锁图示 = find_as<Button>(view, named("科技升级未解锁按钮"));
+  科技解锁按钮 = find_as<Button>(view, named("科技升级未解锁按钮带金币"));
   科技解锁按钮->on_click().set<&UI_Game::科技解锁>(this);
-  投资界面文本 = child_as<TextField>(view, "投资界面文本");
-  任务界面 = view.child("任务界面");
-  任务界面区域文本 = child_as<TextField>(*任务界面, "n4");
-  任务界面描述文本 = child_as<TextField>(*任务界面, "n5");
-  任务界面进度条 = child_as<ProgressBar>(*任务界面, "0");
-  任务界面奖励文本 = child_as<TextField>(*任务界面, "n7");
-  任务界面已完成按钮 = child_as<Button>(view, "完成");
-  任务界面已完成按钮->on_click().set<&UI_Game::领取任务奖励>(this);
-  任务界面未完成按钮 = child_as<Button>(view, "未完成");
-  任务界面未完成按钮->on_click().set<&UI_Game::前往任务目标>(this);
-  主页任务未完成按钮 = child_as<Button>(view, "任务未完成");
-  主页任务已完成按钮 = child_as<Button>(view, "任务完成");
-  主页任务显示();
-  主页任务未完成按钮->on_click().set([this](ui::EventContext&) { 填写任务界面(false); });
-  主页任务已完成按钮->on_click().set([this](ui::EventContext&) { 填写任务界面(true); });
+  投资界面文本 = find_as<TextField>(view, named("投资界面文本"));
+  tasks.bind(view);
   刷新数据();
-  设置按钮 = child_as<Button>(view, "设置按钮");
-  视频激励显示按钮 = child_as<Button>(view, "视频激励显示按钮");
-  投资显示按钮 = child_as<Button>(view, "投资显示按钮");
+  设置按钮 = find_as<Button>(view, named("设置按钮"));
+  视频激励显示按钮 = find_as<Button>(view, named("视频激励显示按钮"));
+  投资显示按钮 = find_as<Button>(view, named("投资显示按钮"));
   投资显示按钮->on_click().set<&UI_Game::计算投资>(this);
-  采集加速显示按钮 = child_as<Button>(view, "采集加速显示按钮");
-  叉车加速显示按钮 = child_as<Button>(view, "叉车加速显示按钮");
-  货车加速显示按钮 = child_as<Button>(view, "货车加速显示按钮");
+  采集加速显示按钮 = find_as<Button>(view, named("采集加速显示按钮"));
+  叉车加速显示按钮 = find_as<Button>(view, named("叉车加速显示按钮"));
+  货车加速显示按钮 = find_as<Button>(view, named("货车加速显示按钮"));
   for (auto [row, suffix] : {std::pair{&星级列表, ""}, {&星级列表_1, "-1"}, {&星级列表_2, "-2"}})
     for (int star = 1; star <= 5; ++star)
-      row->push_back(child_as<Image>(view, std::to_string(star) + "星" + suffix));
-  星级进度条 = child_as<ProgressBar>(view, "升星进度条");
+      row->push_back(view.child_as<Image>(std::to_string(star) + "星" + suffix));
+  星级进度条 = find_as<ProgressBar>(view, named("升星进度条"));
   星级进度条->set_max(GameGlobal::最大星级);
-  星级进度条_1 = child_as<ProgressBar>(view, "升星进度条-1");
+  星级进度条_1 = find_as<ProgressBar>(view, named("升星进度条-1"));
   星级进度条_1->set_max(GameGlobal::最大星级);
   升星();
   struct Timer {
@@ -168,29 +155,24 @@ void UI_Game::on_first_frame() {
        {Timer{工人加速BUFF背景, 工人加速BUFF文本, 1}, Timer{叉车加速BUFF背景, 叉车加速BUFF文本, 2},
         Timer{货车加速BUFF背景, 货车加速BUFF文本, 3},
         Timer{视频激励BUFF背景, 视频激励BUFF文本, 4}}) {
-    timer.background = child_as<Image>(view, "计时背景" + std::to_string(timer.number));
+    timer.background = view.child_as<Image>("计时背景" + std::to_string(timer.number));
     timer.background->set_visible(false);
-    timer.text = child_as<TextField>(view, "计时文本" + std::to_string(timer.number));
+    timer.text = view.child_as<TextField>("计时文本" + std::to_string(timer.number));
     timer.text->set_visible(false);
   }
   BUFF初始化();
-  view.child("离线收益关闭按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
-  view.child("点击进入游戏按钮")->on_click().set<&UI_Game::进入游戏>(this);
-  UiComponent& settings = *view.child("设置列表");
-  settings.child_as<Button>("音乐按钮")->on_changed().set<&UI_Game::音乐开关>(this);
-  settings.child_as<Button>("音效按钮")->on_changed().set<&UI_Game::音效开关>(this);
-  settings.child("画质按钮")->on_click().set<&UI_Game::画质切换>(this);
-  view.child("接受解锁按钮")->on_click().set<&UI_Game::接受解锁>(this);
-  view.child("视频激励按钮")->on_click().set<&UI_Game::开始双倍收益>(this);
-  view.child("投资按钮")->on_click().set<&UI_Game::收取投资>(this);
-  view.child("采集加速按钮")->on_click().set<&UI_Game::开始采集加速>(this);
-  view.child("叉车加速按钮")->on_click().set<&UI_Game::开始叉车加速>(this);
-  view.child("货车加速按钮")->on_click().set<&UI_Game::开始货车加速>(this);
-  view.child("离线收益提升按钮")->on_click().set([this](ui::EventContext&) { 收取离线收益(1); });
-  view.child("离线收益按钮")->on_click().set([this](ui::EventContext&) { collect_doubled(); });
+  offline.bind(view);
+  find(view, named("点击进入游戏按钮"))->on_click().set<&UI_Game::进入游戏>(this);
+  settings.bind(view);
+  find(view, named("接受解锁按钮"))->on_click().set<&UI_Game::接受解锁>(this);
+  find(view, named("视频激励按钮"))->on_click().set<&UI_Game::开始双倍收益>(this);
+  find(view, named("投资按钮"))->on_click().set<&UI_Game::收取投资>(this);
+  find(view, named("采集加速按钮"))->on_click().set<&UI_Game::开始采集加速>(this);
+  find(view, named("叉车加速按钮"))->on_click().set<&UI_Game::开始叉车加速>(this);
+  find(view, named("货车加速按钮"))->on_click().set<&UI_Game::开始货车加速>(this);
 
   invoke_repeating("显示离线收益", 1, 1);
-  auto* developer = view.child("GM弹出区域");
+  auto* developer = find(view, named("GM弹出区域"));
   developer->set_visible(engine().config().developer);
   developer->on_click().set([this](ui::EventContext&) { show_second_plot_reveal(); });
   bind_presentation(view);
@@ -214,12 +196,28 @@ void UI_Game::on_frame() {
   update_presentation();
 }
 
+void UI_Game::显示离线收益() {
+  offline.显示离线收益();
+}
+
+void UI_Game::收取离线收益(std::int32_t rate) {
+  offline.收取离线收益(rate);
+}
+
+void UI_Game::open_staff_page() {
+  staff.open();
+}
+
+void UI_Game::主页任务显示() {
+  tasks.主页任务显示();
+}
+
 void UI_Game::刷新数据() {
   if (金币文本) 金币文本->set_text(screen_numbers::coins(GameGlobal::当前角色().金币()));
 }
 
 void UI_Game::返回主界面() {
-  if (c2) c2->set_selected(1);
+  if (screens) screens->set_selected(page(screen_names::Screen::hud));
 }
 
 void UI_Game::关闭引导() {
@@ -228,8 +226,8 @@ void UI_Game::关闭引导() {
 
 void UI_Game::飘字提示(std::string_view strInfo) {
   if (!_mainView) return;
-  _mainView->child("文字动效文本")->set_text(std::string(strInfo));
-  _mainView->transition("文字动效")->play();
+  find(*_mainView, named("文字动效文本"))->set_text(std::string(strInfo));
+  screen_names::transition(*_mainView, named("文字动效"))->play();
 }
 
 // Every money reward (a task, the offline earnings, the investment) shows this burst.
@@ -244,32 +242,8 @@ void UI_Game::显示金币特效() {
 // The music starts unless the player turned it off (in this run or an earlier one).
 void UI_Game::进入游戏() {
   已经进入游戏 = true;
-  if (GameInit::Ptr() && (!music_toggle_ || music_toggle_->selected()))
-    set_active(GameInit::Ptr()->背景音乐, true);
+  if (GameInit::Ptr() && settings.music_on()) set_active(GameInit::Ptr()->背景音乐, true);
   if (!GameGlobal::当前角色().新手引导已完成) 引导控制器->set_selected(1);
-}
-
-void UI_Game::音乐开关(ui::EventContext& context) {
-  const bool on = context.sender->as<Button>()->selected();
-  if (GameInit::Ptr()) set_active(GameInit::Ptr()->背景音乐, on);
-  remember_setting(kMusicKey, on);
-}
-
-void UI_Game::音效开关(ui::EventContext& context) {
-  const bool on = context.sender->as<Button>()->selected();
-  stage().set_sound_enabled(on);
-  remember_setting(kSoundKey, on);
-}
-
-// The next choice; after one this version does not know (a newer version's), Auto.
-void UI_Game::画质切换() {
-  const std::string stored =
-      engine().preferences().get(kQualityKey).value_or(std::string(kQualityChoices[0]));
-  const auto at = std::find(kQualityChoices.begin(), kQualityChoices.end(), stored);
-  const std::string_view next =
-      at == kQualityChoices.end() || at + 1 == kQualityChoices.end() ? kQualityChoices[0] : at[1];
-  engine().preferences().set(kQualityKey, next);
-  show_quality(next);
 }
 
 void UI_Game::set_active(platform::engine::ObjectRef object, bool active) {

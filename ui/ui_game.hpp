@@ -1,14 +1,15 @@
 #pragma once
 // UI_Game, the main screen: the money display, the technology and unlock panels, the boosts,
-// the star rating, the offline earnings, the tasks and the switch into the tutorial. It lives
-// on the scene object "UI_Game", whose UIPanel gives it the stage's main view; it looks its
-// components up and binds their handlers on its first frame.
+// the star rating and the switch into the tutorial, and the panels it is made of (the offline
+// earnings, the tasks, the staff page, the seasons, the settings, the reward pop-up, the hints;
+// docs/screen.md). It lives on the scene object "UI_Game", whose UIPanel gives it the stage's
+// main view; it and its panels look their components up and bind their handlers on its first
+// frame.
 
 #include <fmt/format.h>
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,10 +20,10 @@
 #include <glm/vec3.hpp>
 
 #include "data/staff_table.hpp"
-#include "platform/engine/game_state.hpp"
 #include "platform/engine/builtin_components.hpp"
 #include "platform/engine/component.hpp"
 #include "platform/engine/declaration.hpp"
+#include "platform/engine/game_state.hpp"
 #include "platform/engine/handles.hpp"
 #include "platform/ui/button.hpp"
 #include "platform/ui/component.hpp"
@@ -35,11 +36,17 @@
 #include "player/money_rate.hpp"
 #include "ui/affordability_cues.hpp"
 #include "ui/bottleneck_sign.hpp"
+#include "ui/first_time_hints.hpp"
+#include "ui/offline_earnings_panel.hpp"
+#include "ui/reward_pop_up.hpp"
+#include "ui/season_panel.hpp"
+#include "ui/settings_panel.hpp"
+#include "ui/staff_page.hpp"
+#include "ui/task_panel.hpp"
 
 class PlayerData;
 class Tree;
 class 生产定义;
-class 任务定义;
 namespace chain {
 struct Sale;
 }
@@ -90,6 +97,9 @@ class UI_Game : public platform::engine::Component {
   void on_first_frame() override;
   void on_frame() override;
 
+  // The settings panel's switches.
+  SettingsPanel settings{*this};
+
   // Shared operations.
   void 刷新数据();
   void 返回主界面();
@@ -133,16 +143,17 @@ class UI_Game : public platform::engine::Component {
   bool award_stars();
   void 显示离线收益();
   void 收取离线收益(std::int32_t rate);
+  OfflineEarningsPanel offline{*this};
 
   // Tasks.
   void 主页任务显示();
+  TaskPanel tasks{*this};
 
-  // The staff page of the technology panel (c4 page 4) and the managers' hires and levels.
+  // The staff page of the technology panel and the managers' hires and levels.
   void open_staff_page();
-  void hire(data::Staff staff);
-  // The new season's panel (c2 page 10) and the start of the next season.
-  void open_season_panel();
-  void start_new_season();
+  StaffPage staff{*this};
+  // The seasons: the HUD's badge, the new season's panel and its start.
+  SeasonPanel season{*this};
 
   // Frames a camera position: the camera rig (the main camera's parent) to it, the main
   // camera's orthographic size to 1200.
@@ -189,21 +200,43 @@ class UI_Game : public platform::engine::Component {
   void show_start_view();
   // A short pop-up of a reward moment; one at a time, the next when it is closed.
   void show_reward(std::string icon, std::string title, std::string text);
+  RewardPopUp rewards{*this};
   // The sign over the map's slowest station.
   const BottleneckSign& bottleneck_sign() const { return bottleneck_; }
   // The preference keys under which the first-time hints note that they were seen.
-  static std::vector<std::string_view> first_time_hint_keys();
+  static std::vector<std::string_view> first_time_hint_keys() { return FirstTimeHints::keys(); }
+  FirstTimeHints hints{*this};
   // The price a map badge over an unlock spot answers to: what accept charges there; none once
   // it is all bought, or when the other spot of its pair stands for the group on sale.
   static std::optional<double> facility_price(std::int32_t index, const PlayerData& record);
+
+  // What the screen's panels share.
+  platform::ui::Stage& stage() const;
+  // Shows or hides a scene object of the world; an absent one is left alone.
+  static void set_active(platform::engine::ObjectRef object, bool active);
+  // The star rating drawn again from none: a new season's stars are news again.
+  void restart_star_rating();
+  // Says so when the money is short.
+  bool can_afford(double price);
+  // The tab of an area chosen in the technology panel; none for "".
+  void show_area_tab(std::string_view area);
+  std::string time_away_text(double minutes) const;
+  // The investment's amount computed and shown on its dialog.
+  void 计算投资();
+  // The investment computed at its button is paid, and the player told with `message`.
+  void pay_investment(std::string_view message);
+  enum class SpeedBoost { harvest, forklift, truck };
+  // A speed boost's effect on and its timer shown, without a word: a button's start tells the
+  // player, a manager's does not.
+  void start_speed_boost(SpeedBoost boost);
 
   UiComponent* _mainView = nullptr;
   List* 种植区列表 = nullptr;
   List* 生产区列表 = nullptr;
   List* 管理区列表 = nullptr;
-  Controller* c2 = nullptr;
-  Controller* c4 = nullptr;
-  Controller* c5 = nullptr;
+  Controller* screens = nullptr;          // which page of the screen shows
+  Controller* technology_page = nullptr;  // which page of the technology panel
+  Controller* offered_boost = nullptr;    // which speed boost its dialog offers
   Controller* 引导控制器 = nullptr;
   TextField* 金币文本 = nullptr;
   Image* 金币文本背景 = nullptr;
@@ -230,7 +263,6 @@ class UI_Game : public platform::engine::Component {
   Button* 货车加速显示按钮 = nullptr;
   Button* 设置按钮 = nullptr;
   bool 已经进入游戏 = false;
-  bool 离线收益已领取 = false;
   std::vector<Image*> 星级列表;
   std::vector<Image*> 星级列表_1;
   std::vector<Image*> 星级列表_2;
@@ -244,16 +276,6 @@ class UI_Game : public platform::engine::Component {
   TextField* 货车加速BUFF文本 = nullptr;
   Image* 视频激励BUFF背景 = nullptr;
   TextField* 视频激励BUFF文本 = nullptr;
-  Button* 主页任务未完成按钮 = nullptr;
-  Button* 主页任务已完成按钮 = nullptr;
-  任务定义* 当前任务 = nullptr;
-  UiComponent* 任务界面 = nullptr;
-  TextField* 任务界面区域文本 = nullptr;
-  TextField* 任务界面描述文本 = nullptr;
-  TextField* 任务界面奖励文本 = nullptr;
-  ProgressBar* 任务界面进度条 = nullptr;
-  Button* 任务界面已完成按钮 = nullptr;
-  Button* 任务界面未完成按钮 = nullptr;
   MovieClip* 金币特效 = nullptr;
   float 视频激励BUFF持续时间 = kDoubleIncomeSeconds;
   float 工人加速BUFF持续时间 = kSpeedBoostSeconds;
@@ -267,31 +289,13 @@ class UI_Game : public platform::engine::Component {
   Button* 当前科技组件 = nullptr;
 
  private:
-  platform::ui::Stage& stage() const;
-  // Shows or hides a scene object of the world; an absent one is left alone.
-  static void set_active(platform::engine::ObjectRef object, bool active);
-
   void 进入游戏();
-  void 音乐开关(platform::ui::EventContext& context);
-  void 音效开关(platform::ui::EventContext& context);
-  void 画质切换();
   void 接受解锁();
-  void 填写任务界面(bool 已完成);
-  void 领取任务奖励();
-  void 前往任务目标();
-  void 计算投资();
   void 收取投资();
   void 开始双倍收益();
   void 开始采集加速();
   void 开始叉车加速();
   void 开始货车加速();
-  enum class SpeedBoost { harvest, forklift, truck };
-  // A speed boost's effect on and its timer shown, without a word: a button's start tells the
-  // player, a manager's does not.
-  void start_speed_boost(SpeedBoost boost);
-  // The investment computed at its button is paid, and the player told with `message`.
-  void pay_investment(std::string_view message);
-  bool can_afford(double price);
   void tell_short_of_money();
   void technology_bought(std::string_view sound);
   void show_timer(Image* background, TextField* text, float& remaining, float full, bool shown,
@@ -315,38 +319,17 @@ class UI_Game : public platform::engine::Component {
   void update_presentation();
   void describe_selection(std::int32_t area_level, std::int32_t level, bool unlocked,
                           std::int32_t cap);
-  void show_area_tab(std::string_view area);
   void open_area(std::string_view area);
   void on_sale(const chain::Sale& sale);
   void fly_coins(platform::ui::Vec2 from);
   void move_coins();
   void show_income();
-  void load_settings();
   void bind_language(UiComponent& view);
   void next_language();
   void show_language();
-  // The quality button titled after the choice stored.
-  void show_quality(std::string_view choice);
-  void remember_setting(std::string_view key, bool on);
-  void next_reward();
-  std::string time_away_text(double minutes) const;
   void show_star_bonus();
-  void show_first_time_hints();
   std::pair<std::string, bool> gain_text(data::Tech tech) const;
   void tell_gain(std::optional<double> gain);
-  // The offline panel's doubled collection: a charge that comes back a while after its use.
-  double doubler_wait() const;
-  void collect_doubled();
-  void show_doubler();
-
-  // The long game: managers and seasons, bound with the presentation.
-  void bind_long_game(UiComponent& view);
-  void show_staff();
-  // What a manager does at a level, and at the next one when `with_next` and there is one.
-  std::string staff_effect(data::Staff staff, std::int32_t level, bool with_next) const;
-  void do_staff_chores();
-  void show_season();
-  void show_season_goal();
 
   AffordabilityCues cues_;
   BottleneckSign bottleneck_;
@@ -354,23 +337,18 @@ class UI_Game : public platform::engine::Component {
   MoneyRate income_{300, 120};
   std::string income_shown_;  // the amount the income text shows; none before a sale
   TextField* 收入文本 = nullptr;
-  UiComponent* 离线收益说明 = nullptr;
   UiComponent* 投资说明 = nullptr;
   UiComponent* 星级加成文本 = nullptr;
   UiComponent* 下一颗星文本 = nullptr;
-  Button* 离线双倍按钮 = nullptr;
   platform::ui::Transition* 金币跳动 = nullptr;
   UiComponent* 科技下一级描述 = nullptr;
   UiComponent* 科技收益文本 = nullptr;
   UiComponent* 满级文字 = nullptr;
   std::array<Button*, 3> area_tabs_{};
-  Button* music_toggle_ = nullptr;
   Button* language_button_ = nullptr;
   // The map's signs and the English they read, which the screen's language translates.
   std::vector<std::pair<platform::engine::Ref<platform::engine::Label>, std::string>> sign_sources_;
   mutable std::set<std::string, std::less<>> untranslated_;  // told once each
-  Button* sound_toggle_ = nullptr;
-  Button* quality_button_ = nullptr;
   mutable platform::ui::Stage* stage_ = nullptr;
   // A coin flying from a sale to the money counter.
   struct CoinFlight {
@@ -382,28 +360,13 @@ class UI_Game : public platform::engine::Component {
   };
   std::array<CoinFlight, 8> coins_{};
   platform::ui::Vec2 counter_{245, 82};
-  struct Reward {
-    std::string icon, title, text;
-  };
-  std::deque<Reward> rewards_;
-  Controller* 奖励控制器 = nullptr;
-  UiComponent* 奖励面板 = nullptr;
   std::int32_t stars_shown_ = -1;  // the rating shown so far; -1 before the first
-  struct StaffCard {
-    UiComponent* level = nullptr;
-    UiComponent* effect = nullptr;
-    Button* hire = nullptr;
-    UiComponent* top = nullptr;
-  };
-  std::array<StaffCard, data::kStaffCount> staff_cards_{};
-  Button* staff_tab_ = nullptr;
   Button* season_button_ = nullptr;
   UiComponent* season_ready_badge_ = nullptr;
   UiComponent* start_season_text_ = nullptr;
   UiComponent* season_panel_ = nullptr;
   Button* season_start_button_ = nullptr;
   std::array<std::int32_t, 5> season_shown_{-1};
-  double hints_wait_until_ = 0;    // game time: no hint covers a reveal the camera shows
   glm::vec3 start_rig_{0.0f};
   float start_size_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/engine/builtin_components.hpp"
 #include "platform/engine/engine.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/screen_setup.hpp"
 #include "ui/ui_game.hpp"
 
@@ -40,8 +41,8 @@ std::string UI_Game::english_words(std::string_view id) const {
 }
 
 void UI_Game::bind_language(UiComponent& view) {
-  UiComponent* settings = view.child("设置列表");
-  language_button_ = settings ? settings->child_as<Button>("语言按钮") : nullptr;
+  language_button_ =
+      screen_names::find_as<Button>(view, screen_names::named("语言按钮", {"设置列表"}));
   if (language_button_)
     language_button_->on_click().set([this](platform::ui::EventContext&) { next_language(); });
   sign_sources_.clear();

@@ -9,11 +9,12 @@
 #include "data/production_table.hpp"
 #include "platform/engine/engine.hpp"
 #include "platform/ui/transition.hpp"
-#include "player/game_global.hpp"
 #include "player/chain_model.hpp"
+#include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
 #include "player/technology_offers.hpp"
 #include "ui/camera_framing.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 
@@ -56,10 +57,10 @@ std::string UI_Game::words(std::string_view id) const {
 }
 
 void UI_Game::bind_presentation(UiComponent& view) {
-  收入文本 = view.child_as<TextField>("收入文本");
-  科技下一级描述 = view.child("科技下一级描述");
-  科技收益文本 = view.child("科技收益文本");
-  满级文字 = 科技满级图 ? 科技满级图->child("满级文字") : nullptr;
+  收入文本 = screen_names::find_as<TextField>(view, screen_names::named("收入文本"));
+  科技下一级描述 = screen_names::find(view, screen_names::named("科技下一级描述"));
+  科技收益文本 = screen_names::find(view, screen_names::named("科技收益文本"));
+  满级文字 = screen_names::find(view, screen_names::named("满级文字", {"科技满级图"}));
   for (std::size_t i = 0; i < kAreaNames.size(); ++i) {
     const std::string area = kAreaNames[i];
     auto open = [this, area](ui::EventContext&) { open_area(area); };
@@ -85,19 +86,15 @@ void UI_Game::bind_presentation(UiComponent& view) {
     const ui::Rect r = 金币文本背景->absolute_rect();
     counter_ = {r.x + r.h / 2, r.y + r.h / 2};
   }
-  金币跳动 = _mainView->transition("金币跳动");
-  奖励控制器 = view.controller("奖励");
-  奖励面板 = view.child("奖励面板");
-  if (UiComponent* ok = 奖励面板 ? 奖励面板->child("奖励确定按钮") : nullptr)
-    ok->on_click().set([this](ui::EventContext&) { next_reward(); });
-  离线收益说明 = view.child("离线收益说明");
-  投资说明 = view.child("投资说明");
-  星级加成文本 = view.child("星级加成文本");
-  下一颗星文本 = view.child("下一颗星文本");
-  离线双倍按钮 = view.child_as<Button>("离线收益按钮");
+  金币跳动 = screen_names::transition(view, screen_names::named("金币跳动"));
+  rewards.bind(view);
+  投资说明 = screen_names::find(view, screen_names::named("投资说明"));
+  星级加成文本 = screen_names::find(view, screen_names::named("星级加成文本"));
+  下一颗星文本 = screen_names::find(view, screen_names::named("下一颗星文本"));
   show_star_bonus();
-  load_settings();
-  bind_long_game(view);
+  settings.load(view);
+  staff.bind(view);
+  season.bind(view);
   if (auto* camera = engine().main_camera(); camera && camera->object().parent()) {
     start_rig_ = camera->object().parent()->position();
     start_size_ = camera->orthographic_size;
@@ -109,11 +106,11 @@ void UI_Game::update_presentation() {
   const double now = engine().time();
   const bool new_second = static_cast<long long>(now) != static_cast<long long>(now - frame_time());
   income_.add(now, MoneyLedger::current().sales);
-  do_staff_chores();
+  staff.do_chores();
   if (new_second) {
     show_income();
-    show_season();
-    show_first_time_hints();
+    season.show();
+    hints.show();
     bottleneck_.update(GameGlobal::当前角色());
   }
   move_coins();
@@ -192,7 +189,7 @@ std::pair<std::string, bool> UI_Game::gain_text(data::Tech tech) const {
 void UI_Game::show_area_tab(std::string_view area) {
   for (std::size_t i = 0; i < kAreaNames.size(); ++i)
     if (area_tabs_[i]) area_tabs_[i]->set_selected(area == kAreaNames[i]);
-  if (staff_tab_) staff_tab_->set_selected(false);
+  staff.leave_tab();
 }
 
 // A tab of the panel or an area button of the HUD: the area's panel, its part of the map
@@ -224,7 +221,8 @@ void UI_Game::show_start_view() {
 void UI_Game::on_sale(const chain::Sale& sale) {
   刷新数据();
   auto* camera = engine().main_camera();
-  if (!_mainView || !camera || c2->selected() != 1) return;
+  if (!_mainView || !camera || screens->selected() != screen_names::page(screen_names::Screen::hud))
+    return;
   const ui::Vec2 screen = stage().full_screen_size();
   const ui::Vec2 at = framing::screen_point(*camera, sale.where, screen);
   if (at.x < 0 || at.x > screen.x || at.y < kHudBottom || at.y > screen.y) return;
@@ -267,54 +265,8 @@ void UI_Game::move_coins() {
   }
 }
 
-// The side buttons and the boost timers keep their order and close up over a hidden one.
-void UI_Game::load_settings() {
-  auto& preferences = engine().preferences();
-  auto on = [&](std::string_view key) { return preferences.get(key).value_or("on") != "off"; };
-  UiComponent* settings = _mainView->child("设置列表");
-  music_toggle_ = settings ? settings->child_as<Button>("音乐按钮") : nullptr;
-  sound_toggle_ = settings ? settings->child_as<Button>("音效按钮") : nullptr;
-  if (music_toggle_) music_toggle_->set_selected(on(kMusicKey));
-  if (sound_toggle_) sound_toggle_->set_selected(on(kSoundKey));
-  stage().set_sound_enabled(!sound_toggle_ || sound_toggle_->selected());
-  quality_button_ = settings ? settings->child_as<Button>("画质按钮") : nullptr;
-  show_quality(preferences.get(kQualityKey).value_or(std::string(kQualityChoices[0])));
-}
-
-void UI_Game::show_quality(std::string_view choice) {
-  if (!quality_button_) return;
-  const bool known =
-      std::find(kQualityChoices.begin(), kQualityChoices.end(), choice) != kQualityChoices.end();
-  const std::string id =
-      "settings.quality." + std::string(known ? choice : kQualityChoices[0]);
-  quality_button_->set_title_id(id);
-  if (const std::string* words = stage().strings().find(id)) quality_button_->set_title(*words);
-}
-
-void UI_Game::remember_setting(std::string_view key, bool on) {
-  engine().preferences().set(key, on ? "on" : "off");
-}
-
 void UI_Game::show_reward(std::string icon, std::string title, std::string text) {
-  rewards_.push_back({std::move(icon), std::move(title), std::move(text)});
-  if (奖励控制器 && 奖励控制器->selected() == 0) next_reward();
-}
-
-void UI_Game::next_reward() {
-  if (!奖励控制器 || !奖励面板) return;
-  if (rewards_.empty()) {
-    奖励控制器->set_selected(0);
-    return;
-  }
-  const Reward reward = std::move(rewards_.front());
-  rewards_.pop_front();
-  UiComponent& panel = *奖励面板;
-  if (auto* icon = panel.child_as<Loader>("奖励图标")) icon->set_url(reward.icon);
-  if (auto* title = panel.child("奖励标题")) title->set_text(reward.title);
-  if (auto* text = panel.child("奖励描述")) text->set_text(reward.text);
-  奖励控制器->set_selected(1);
-  if (auto* pop = panel.transition("奖励弹出")) pop->play();
-  stage().play_sound("reward");
+  rewards.show(std::move(icon), std::move(title), std::move(text));
 }
 
 std::string UI_Game::time_away_text(double minutes) const {

@@ -11,6 +11,7 @@
 #include "player/chain_model.hpp"
 #include "player/game_global.hpp"
 #include "player/money_ledger.hpp"
+#include "ui/screen_names.hpp"
 #include "ui/screen_numbers.hpp"
 #include "ui/ui_game.hpp"
 #include "world/game_init.hpp"
@@ -89,23 +90,24 @@ void UI_Game::点击类型(std::string_view 区域名称) {
   _区域名称 = std::string(区域名称);
   if (!_mainView) return;
   List* list = nullptr;
-  int page = 0;
+  using screen_names::TechnologyPage;
+  TechnologyPage page = TechnologyPage::none;
   if (区域名称 == "种植区") {
-    list = 种植区列表, page = 1;
+    list = 种植区列表, page = TechnologyPage::planting;
   } else if (区域名称 == "生产区") {
-    list = 生产区列表, page = 2;
+    list = 生产区列表, page = TechnologyPage::production;
   } else if (区域名称 == "管理区") {
-    list = 管理区列表, page = 3;
+    list = 管理区列表, page = TechnologyPage::management;
   } else {
     return;
   }
   const int items = static_cast<int>(data::techs_of(*data::tech_named(区域名称)).size());
-  c4->set_selected(page);
+  technology_page->set_selected(screen_names::page(page));
   show_area_tab(区域名称);
   for (int i = 0; i < items; ++i)
     if (Button* item = list->item_at(i)) item->on_click().add<&UI_Game::选择科技按钮>(this);
   for (int i = items - 1; i >= 0; --i) press_item(*list, i);
-  c2->set_selected(5);
+  screens->set_selected(screen_names::page(screen_names::Screen::technology));
 }
 
 void UI_Game::选择科技按钮(platform::ui::EventContext& context) {
@@ -152,14 +154,20 @@ void UI_Game::选择科技按钮(platform::ui::EventContext& context) {
     科技进度条->set_value(level);
     const bool below_cap = level < cap;
     科技升级按钮->set_visible(below_cap);
-    if (below_cap) 科技升级按钮->child("num")->set_text(price);
+    if (below_cap)
+      科技升级按钮->child(screen_names::named(screen_names::package::price, {"科技升级按钮"}).name)
+          ->set_text(price);
     科技满级图->set_visible(!below_cap);
   } else {
     const std::int32_t required = 当前科技数据 ? 当前科技数据->区域等级限制 : 0;
     const bool too_low = area_level < required;
     科技未解锁图示->set_visible(too_low);
     科技解锁按钮->set_visible(!too_low);
-    if (!too_low) 科技解锁按钮->child("num")->set_text(price);
+    if (!too_low)
+      科技解锁按钮
+          ->child(
+              screen_names::named(screen_names::package::price, {"科技升级未解锁按钮带金币"}).name)
+          ->set_text(price);
     科技进度条->set_visible(false);
     科技进度条等级->set_visible(false);
     科技描述->set_visible(false);
@@ -294,7 +302,7 @@ void UI_Game::reveal(std::int32_t area_level) {
       set_active(world.*plot.effect, true);
       set_active(world.*plot.lock, false);
       invoke(plot.finished, kPlotRevealSeconds);
-      hints_wait_until_ = engine().time() + kPlotRevealSeconds + 1;
+      hints.wait_until(engine().time() + kPlotRevealSeconds + 1);
     }
   } else if (_区域名称 == "管理区" && area_level == 2) {
     set_active(world._牛奶厂锁, false);
@@ -302,7 +310,7 @@ void UI_Game::reveal(std::int32_t area_level) {
     if (auto* hammer = engine().instantiate(world.建筑锤子特效, world._牛奶厂位置.get()))
       hammer->set_local_position(glm::vec3(0));
     invoke("牛奶厂建筑结束", kMilkFarmBuildSeconds);
-    hints_wait_until_ = engine().time() + kMilkFarmBuildSeconds + 1;
+    hints.wait_until(engine().time() + kMilkFarmBuildSeconds + 1);
   }
 }
 
@@ -355,12 +363,12 @@ void UI_Game::牛奶厂建筑结束() {
 void UI_Game::显示解锁界面(std::string_view title, std::string_view describe,
                            std::string_view coin) {
   cues_.set_unlock_price(std::nullopt);
-  c2->set_selected(9);
-  UiComponent* panel = _mainView->child("解锁界面");
+  screens->set_selected(screen_names::page(screen_names::Screen::unlock));
+  UiComponent* panel = screen_names::find(*_mainView, screen_names::named("解锁界面"));
   // The drying yard's batteries come with their words in English.
-  panel->child("解锁描述")->set_text(phrase(describe));
-  panel->child("解锁标题")->set_text(phrase(title));
-  _mainView->child("解锁金币")->set_text(std::string(coin));
+  panel->child(screen_names::named("解锁描述", {"解锁界面"}).name)->set_text(phrase(describe));
+  panel->child(screen_names::named("解锁标题", {"解锁界面"}).name)->set_text(phrase(title));
+  screen_names::find(*_mainView, screen_names::named("解锁金币"))->set_text(std::string(coin));
 }
 
 void UI_Game::显示解锁界面(std::int32_t index) {

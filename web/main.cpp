@@ -12,15 +12,14 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iterator>
-#include <string_view>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/options.hpp"
@@ -93,7 +92,7 @@ class Page {
       if (std::find(std::begin(felt_sounds), std::end(felt_sounds), sound) != std::end(felt_sounds))
         EM_ASM({ if (navigator.vibrate) navigator.vibrate(25); });
     });
-    fixed_frames_ = static_cast<long long>(std::ceil(options.seconds / options.dt - 1e-9));
+    fixed_frames_ = app::fixed_frames(options.seconds, options.dt);
   }
 
   app::Session& session() { return session_; }

@@ -26,7 +26,7 @@ TEST_F(MainScreen, FirstFrameSetsTheScreenUp) {
   EXPECT_EQ(screen().星级列表.size(), 5u);
   EXPECT_EQ(screen().星级列表_2[4], find("5星-2"));
   EXPECT_EQ(screen().星级进度条_1->max(), 5);
-  EXPECT_EQ(screen().任务界面进度条, find("任务界面")->child("0"));
+  EXPECT_EQ(screen().tasks.任务界面进度条, find("任务界面")->child("0"));
   for (const char* entry : {"采集加速显示按钮", "叉车加速显示按钮", "货车加速显示按钮"})
     EXPECT_TRUE(find(entry)->visible()) << entry;
   for (const char* timer : {"计时背景1", "计时文本2", "计时背景3", "计时文本4"})

@@ -140,7 +140,7 @@ TEST_F(Seasons, TaskRewardsAndTheTimeAwayAreRaisedByFameAndCountTowardIt) {
   screen().主页任务显示();
   ASSERT_TRUE(click("任务完成"));
   const double reward = static_cast<double>(任务配置表::任务列表().front().reward) * multiplier;
-  EXPECT_EQ(screen().任务界面奖励文本->text(), screen_numbers::coins(reward));
+  EXPECT_EQ(screen().tasks.任务界面奖励文本->text(), screen_numbers::coins(reward));
   money = record().金币();
   earned = GameGlobal::career().earned;
   ASSERT_TRUE(click("完成"));

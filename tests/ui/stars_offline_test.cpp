@@ -133,7 +133,7 @@ TEST_F(OfflineEarnings, EachButtonPaysItsRateOnceAndClosesThePanel) {
     ASSERT_TRUE(click(c.button));
     const double paid = 100 + 30 * per_minute_ * c.rate;
     EXPECT_DOUBLE_EQ(record().金币(), paid);
-    EXPECT_TRUE(screen().离线收益已领取);
+    EXPECT_TRUE(screen().offline.离线收益已领取);
     EXPECT_EQ(page("c2"), 1);
     EXPECT_TRUE(screen().金币特效->visible());
     EXPECT_EQ(screen().金币文本->text(), screen_numbers::coins(record().金币()));

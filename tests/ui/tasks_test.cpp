@@ -50,18 +50,18 @@ TEST_F(Tasks, HudShowsTheFirstUnpaidTaskAndThePanelItsDetails) {
   EXPECT_EQ(find("任务未完成")->child("任务文本")->text(), task(0).name);
   ASSERT_TRUE(click("任务未完成"));
   EXPECT_EQ(page("c2"), 3);
-  EXPECT_EQ(screen().任务界面区域文本->text(), task(0).areaTitle);
-  EXPECT_EQ(screen().任务界面描述文本->text(), task(0).description);
-  EXPECT_EQ(screen().任务界面奖励文本->text(), GameGlobal::金币文本(task(0).reward));
-  EXPECT_EQ(screen().任务界面进度条->max(), task(0).targetParams);
-  EXPECT_EQ(screen().任务界面进度条->value(), 1);
+  EXPECT_EQ(screen().tasks.任务界面区域文本->text(), task(0).areaTitle);
+  EXPECT_EQ(screen().tasks.任务界面描述文本->text(), task(0).description);
+  EXPECT_EQ(screen().tasks.任务界面奖励文本->text(), GameGlobal::金币文本(task(0).reward));
+  EXPECT_EQ(screen().tasks.任务界面进度条->max(), task(0).targetParams);
+  EXPECT_EQ(screen().tasks.任务界面进度条->value(), 1);
   EXPECT_TRUE(shown("未完成"));
   EXPECT_FALSE(shown("完成"));
 }
 
 TEST_F(Tasks, ClaimPaysOnceTheLevelIsReachedAndMovesTheNextTaskOn) {
   start_rewarded(0, 1e6);
-  screen().任务界面已完成按钮->dispatch_click();
+  screen().tasks.任务界面已完成按钮->dispatch_click();
   EXPECT_DOUBLE_EQ(record().金币(), 1e6) << "not reached: nothing";
 
   upgrade_target();
@@ -75,12 +75,12 @@ TEST_F(Tasks, ClaimPaysOnceTheLevelIsReachedAndMovesTheNextTaskOn) {
   EXPECT_DOUBLE_EQ(record().金币(), paid);
   EXPECT_EQ(record().已领取奖励任务ID, std::vector<std::int32_t>{task(0).id});
   EXPECT_TRUE(screen().金币特效->visible());
-  EXPECT_EQ(screen().当前任务->id, task(1).id);
+  EXPECT_EQ(screen().tasks.当前任务->id, task(1).id);
   EXPECT_TRUE(shown("任务未完成"));
   EXPECT_EQ(find("任务未完成")->child("任务文本")->text(), task(1).name);
 
   // The same button again works on the next task, which is not reached yet.
-  screen().任务界面已完成按钮->dispatch_click();
+  screen().tasks.任务界面已完成按钮->dispatch_click();
   EXPECT_DOUBLE_EQ(record().金币(), paid);
 }
 
@@ -88,9 +88,10 @@ TEST_F(Tasks, PanelFilledBeforeTheTargetWasReachedStillClaims) {
   start_rewarded(0, 1e6);
   ASSERT_TRUE(click("任务未完成"));
   tech(task(0).target).等级 = task(0).targetParams;  // reached while the panel is open
-  screen().任务界面已完成按钮->dispatch_click();
+  screen().tasks.任务界面已完成按钮->dispatch_click();
   EXPECT_DOUBLE_EQ(record().金币(), 1e6 + task(0).reward);
-  EXPECT_EQ(screen().任务界面进度条->value(), 1) << "the panel keeps the values it was filled with";
+  EXPECT_EQ(screen().tasks.任务界面进度条->value(), 1)
+      << "the panel keeps the values it was filled with";
 }
 
 TEST_F(Tasks, GoButtonFramesTheAreaAndSelectsTheTarget) {
@@ -100,7 +101,7 @@ TEST_F(Tasks, GoButtonFramesTheAreaAndSelectsTheTarget) {
   ASSERT_NE(line_2, tasks.end());
   const int id = line_2->id;
   start_rewarded(static_cast<std::size_t>(line_2 - tasks.begin()), 1e6);  // line 2, still locked
-  ASSERT_EQ(screen().当前任务->id, id);
+  ASSERT_EQ(screen().tasks.当前任务->id, id);
   ASSERT_TRUE(click("任务未完成"));
   ASSERT_TRUE(click("未完成"));
   EXPECT_EQ(object("/摄像机架").position(), GameGlobal::摄像机生产区位置);

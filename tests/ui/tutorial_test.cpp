@@ -25,7 +25,7 @@ class Tutorial : public ScreenTest {
     return 生产配置表::通过科技等级查找(area, tech, 1)->消耗金币();
   }
   // The tutorial's own controller.
-  int c1() { return UI_引导::Ptr()->c1->selected(); }
+  int c1() { return UI_引导::Ptr()->pages->selected(); }
 };
 
 TEST_F(Tutorial, StepButtonsBuyOneLevelInEachAreaAndTheEndIsSaved) {
