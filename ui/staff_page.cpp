@@ -139,16 +139,18 @@ void StaffPage::do_chores() {
   if (!screen_.已经进入游戏 || !record.新手引导已完成) return;
   const player::Career& career = GameGlobal::career();
   if (career.hired(data::Staff::种植区经理)) {
-    if (!(record.采集加速比例 > 1.0f)) screen_.start_speed_boost(UI_Game::SpeedBoost::harvest);
-    if (!(record.叉车加速比例 > 1.0f)) screen_.start_speed_boost(UI_Game::SpeedBoost::forklift);
+    if (!(record.采集加速比例 > 1.0f))
+      screen_.boosts.start_speed_boost(BoostPanel::SpeedBoost::harvest);
+    if (!(record.叉车加速比例 > 1.0f))
+      screen_.boosts.start_speed_boost(BoostPanel::SpeedBoost::forklift);
   }
   if (career.hired(data::Staff::生产区经理) && !(record.货车加速比例 > 1.0f))
-    screen_.start_speed_boost(UI_Game::SpeedBoost::truck);
-  if (career.hired(data::Staff::管理区经理) && screen_.投资显示按钮->visible()) {
-    screen_.计算投资();
-    screen_.pay_investment(
+    screen_.boosts.start_speed_boost(BoostPanel::SpeedBoost::truck);
+  if (career.hired(data::Staff::管理区经理) && screen_.boosts.投资显示按钮->visible()) {
+    screen_.boosts.计算投资();
+    screen_.boosts.pay_investment(
         screen_.words("staff.collected",
                       fmt::arg("name", screen_.words(staff_words(data::Staff::管理区经理, "name"))),
-                      fmt::arg("amount", screen_numbers::coins(screen_.投资获得金币))));
+                      fmt::arg("amount", screen_numbers::coins(screen_.boosts.投资获得金币))));
   }
 }

@@ -62,10 +62,10 @@ void UI_Game::on_created() {
   星级列表.clear();
   星级列表_1.clear();
   星级列表_2.clear();
-  视频激励BUFF持续时间 = kDoubleIncomeSeconds;
-  工人加速BUFF持续时间 = kSpeedBoostSeconds;
-  叉车加速BUFF持续时间 = kSpeedBoostSeconds;
-  货车加速BUFF持续时间 = kSpeedBoostSeconds;
+  boosts.视频激励BUFF持续时间 = BoostPanel::kDoubleIncomeSeconds;
+  boosts.工人加速BUFF持续时间 = BoostPanel::kSpeedBoostSeconds;
+  boosts.叉车加速BUFF持续时间 = BoostPanel::kSpeedBoostSeconds;
+  boosts.货车加速BUFF持续时间 = BoostPanel::kSpeedBoostSeconds;
   _区域名称.clear();
   _科技名.clear();
   GameInit::collect_offline_earnings() = [](std::int32_t rate) {
@@ -128,16 +128,9 @@ void UI_Game::on_first_frame() {
   科技未解锁图示 = find_as<Button>(view, named("科技升级未解锁按钮"));
   科技解锁按钮 = find_as<Button>(view, named("科技升级未解锁按钮带金币"));
   科技解锁按钮->on_click().set<&UI_Game::科技解锁>(this);
-  投资界面文本 = find_as<TextField>(view, named("投资界面文本"));
   tasks.bind(view);
   刷新数据();
   设置按钮 = find_as<Button>(view, named("设置按钮"));
-  视频激励显示按钮 = find_as<Button>(view, named("视频激励显示按钮"));
-  投资显示按钮 = find_as<Button>(view, named("投资显示按钮"));
-  投资显示按钮->on_click().set<&UI_Game::计算投资>(this);
-  采集加速显示按钮 = find_as<Button>(view, named("采集加速显示按钮"));
-  叉车加速显示按钮 = find_as<Button>(view, named("叉车加速显示按钮"));
-  货车加速显示按钮 = find_as<Button>(view, named("货车加速显示按钮"));
   for (auto [row, suffix] : {std::pair{&星级列表, ""}, {&星级列表_1, "-1"}, {&星级列表_2, "-2"}})
     for (int star = 1; star <= 5; ++star)
       row->push_back(view.child_as<Image>(std::to_string(star) + "星" + suffix));
@@ -146,30 +139,11 @@ void UI_Game::on_first_frame() {
   星级进度条_1 = find_as<ProgressBar>(view, named("升星进度条-1"));
   星级进度条_1->set_max(GameGlobal::最大星级);
   升星();
-  struct Timer {
-    Image*& background;
-    TextField*& text;
-    int number;
-  };
-  for (const Timer& timer :
-       {Timer{工人加速BUFF背景, 工人加速BUFF文本, 1}, Timer{叉车加速BUFF背景, 叉车加速BUFF文本, 2},
-        Timer{货车加速BUFF背景, 货车加速BUFF文本, 3},
-        Timer{视频激励BUFF背景, 视频激励BUFF文本, 4}}) {
-    timer.background = view.child_as<Image>("计时背景" + std::to_string(timer.number));
-    timer.background->set_visible(false);
-    timer.text = view.child_as<TextField>("计时文本" + std::to_string(timer.number));
-    timer.text->set_visible(false);
-  }
-  BUFF初始化();
+  boosts.bind(view);
   offline.bind(view);
   find(view, named("点击进入游戏按钮"))->on_click().set<&UI_Game::进入游戏>(this);
   settings.bind(view);
   find(view, named("接受解锁按钮"))->on_click().set<&UI_Game::接受解锁>(this);
-  find(view, named("视频激励按钮"))->on_click().set<&UI_Game::开始双倍收益>(this);
-  find(view, named("投资按钮"))->on_click().set<&UI_Game::收取投资>(this);
-  find(view, named("采集加速按钮"))->on_click().set<&UI_Game::开始采集加速>(this);
-  find(view, named("叉车加速按钮"))->on_click().set<&UI_Game::开始叉车加速>(this);
-  find(view, named("货车加速按钮"))->on_click().set<&UI_Game::开始货车加速>(this);
 
   invoke_repeating("显示离线收益", 1, 1);
   auto* developer = find(view, named("GM弹出区域"));
@@ -184,15 +158,7 @@ void UI_Game::on_frame() {
   开发快捷键();
   const UiComponent* target = stage().touch_target();
   GameGlobal::是点ui() = target && !target->name().empty();
-  const PlayerData& record = GameGlobal::当前角色();
-  计时(GameGlobal::双倍收益(), 视频激励BUFF持续时间, &UI_Game::视频激励BUFF显示, 视频激励显示按钮,
-       &UI_Game::双倍收益关闭);
-  计时(record.采集加速比例 > 1.0f, 工人加速BUFF持续时间, &UI_Game::工人加速BUFF显示,
-       采集加速显示按钮, &UI_Game::采集加速关闭);
-  计时(record.叉车加速比例 > 1.0f, 叉车加速BUFF持续时间, &UI_Game::叉车加速BUFF显示,
-       叉车加速显示按钮, &UI_Game::叉车加速关闭);
-  计时(record.货车加速比例 > 1.0f, 货车加速BUFF持续时间, &UI_Game::货车加速BUFF显示,
-       货车加速显示按钮, &UI_Game::货车加速关闭);
+  boosts.update();
   update_presentation();
 }
 
@@ -202,6 +168,26 @@ void UI_Game::显示离线收益() {
 
 void UI_Game::收取离线收益(std::int32_t rate) {
   offline.收取离线收益(rate);
+}
+
+void UI_Game::采集加速显示按钮显示() {
+  boosts.采集加速显示按钮显示();
+}
+
+void UI_Game::叉车加速显示按钮显示() {
+  boosts.叉车加速显示按钮显示();
+}
+
+void UI_Game::货车加速显示按钮显示() {
+  boosts.货车加速显示按钮显示();
+}
+
+void UI_Game::视频激励显示按钮显示() {
+  boosts.视频激励显示按钮显示();
+}
+
+void UI_Game::投资显示按钮显示() {
+  boosts.投资显示按钮显示();
 }
 
 void UI_Game::open_staff_page() {

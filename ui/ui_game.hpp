@@ -1,6 +1,6 @@
 #pragma once
-// UI_Game, the main screen: the money display, the technology and unlock panels, the boosts,
-// the star rating and the switch into the tutorial, and the panels it is made of (the offline
+// UI_Game, the main screen: the money display, the technology and unlock panels, the star
+// rating and the switch into the tutorial, and the panels it is made of (the boosts, the offline
 // earnings, the tasks, the staff page, the seasons, the settings, the reward pop-up, the hints;
 // docs/screen.md). It lives on the scene object "UI_Game", whose UIPanel gives it the stage's
 // main view; it and its panels look their components up and bind their handlers on its first
@@ -35,6 +35,7 @@
 #include "platform/ui/text_field.hpp"
 #include "player/money_rate.hpp"
 #include "ui/affordability_cues.hpp"
+#include "ui/boost_panel.hpp"
 #include "ui/bottleneck_sign.hpp"
 #include "ui/first_time_hints.hpp"
 #include "ui/offline_earnings_panel.hpp"
@@ -71,16 +72,6 @@ class UI_Game : public platform::engine::Component {
   };
   static UI_Game*& Ptr() { return platform::engine::per_game<PerGame>().Ptr; }
 
-  // How long each boost lasts, and how long its entry button stays away after it ends. Double
-  // income rests half an hour, kept beside the record so that a restart does not cut it short:
-  // it is worth starting when the player will be watching, not whenever it shows.
-  static constexpr float kDoubleIncomeSeconds = 300;
-  static constexpr float kSpeedBoostSeconds = 100;
-  static constexpr double kDoubleIncomeCoolDown = 30 * 60;
-  static constexpr double kSpeedBoostCoolDown = 200;
-  static constexpr double kInvestmentCoolDown = 360;
-  // The investment pays this many minutes of the offline earnings.
-  static constexpr float kInvestmentMinutes = 5;
   // The two sound switches, kept in the preference store beside the record, each under its
   // own key ("on" or "off"), so the record's stored form stays as it is.
   static constexpr std::string_view kMusicKey = "settings.music";
@@ -120,21 +111,13 @@ class UI_Game : public platform::engine::Component {
   void 显示解锁界面(std::string_view title, std::string_view describe, std::string_view coin);
   void 显示解锁界面(std::int32_t index);
 
-  // Boosts and investment.
-  void BUFF初始化();
-  void 工人加速BUFF显示(bool 是否显示, std::string 文本);
-  void 叉车加速BUFF显示(bool 是否显示, std::string 文本);
-  void 货车加速BUFF显示(bool 是否显示, std::string 文本);
-  void 视频激励BUFF显示(bool 是否显示, std::string 文本);
-  void 采集加速关闭();
-  void 叉车加速关闭();
-  void 货车加速关闭();
-  void 双倍收益关闭();
+  // The boosts' side buttons, their timers and the investment.
   void 采集加速显示按钮显示();
   void 叉车加速显示按钮显示();
   void 货车加速显示按钮显示();
   void 视频激励显示按钮显示();
   void 投资显示按钮显示();
+  BoostPanel boosts{*this};
 
   // Stars and offline earnings.
   void 星级初始化();
@@ -221,14 +204,6 @@ class UI_Game : public platform::engine::Component {
   // The tab of an area chosen in the technology panel; none for "".
   void show_area_tab(std::string_view area);
   std::string time_away_text(double minutes) const;
-  // The investment's amount computed and shown on its dialog.
-  void 计算投资();
-  // The investment computed at its button is paid, and the player told with `message`.
-  void pay_investment(std::string_view message);
-  enum class SpeedBoost { harvest, forklift, truck };
-  // A speed boost's effect on and its timer shown, without a word: a button's start tells the
-  // player, a manager's does not.
-  void start_speed_boost(SpeedBoost boost);
 
   UiComponent* _mainView = nullptr;
   List* 种植区列表 = nullptr;
@@ -255,12 +230,6 @@ class UI_Game : public platform::engine::Component {
   ProgressBar* 区域进度条 = nullptr;
   ProgressBar* 科技进度条 = nullptr;
   UiComponent* 科技满级图 = nullptr;
-  Button* 视频激励显示按钮 = nullptr;
-  Button* 投资显示按钮 = nullptr;
-  TextField* 投资界面文本 = nullptr;
-  Button* 采集加速显示按钮 = nullptr;
-  Button* 叉车加速显示按钮 = nullptr;
-  Button* 货车加速显示按钮 = nullptr;
   Button* 设置按钮 = nullptr;
   bool 已经进入游戏 = false;
   std::vector<Image*> 星级列表;
@@ -268,20 +237,7 @@ class UI_Game : public platform::engine::Component {
   std::vector<Image*> 星级列表_2;
   ProgressBar* 星级进度条 = nullptr;
   ProgressBar* 星级进度条_1 = nullptr;
-  Image* 工人加速BUFF背景 = nullptr;
-  TextField* 工人加速BUFF文本 = nullptr;
-  Image* 叉车加速BUFF背景 = nullptr;
-  TextField* 叉车加速BUFF文本 = nullptr;
-  Image* 货车加速BUFF背景 = nullptr;
-  TextField* 货车加速BUFF文本 = nullptr;
-  Image* 视频激励BUFF背景 = nullptr;
-  TextField* 视频激励BUFF文本 = nullptr;
   MovieClip* 金币特效 = nullptr;
-  float 视频激励BUFF持续时间 = kDoubleIncomeSeconds;
-  float 工人加速BUFF持续时间 = kSpeedBoostSeconds;
-  float 叉车加速BUFF持续时间 = kSpeedBoostSeconds;
-  float 货车加速BUFF持续时间 = kSpeedBoostSeconds;
-  double 投资获得金币 = 0;
   std::int32_t unlockIndex = 0;
   std::string _区域名称;
   std::string _科技名;
@@ -291,22 +247,8 @@ class UI_Game : public platform::engine::Component {
  private:
   void 进入游戏();
   void 接受解锁();
-  void 收取投资();
-  void 开始双倍收益();
-  void 开始采集加速();
-  void 开始叉车加速();
-  void 开始货车加速();
   void tell_short_of_money();
   void technology_bought(std::string_view sound);
-  void show_timer(Image* background, TextField* text, float& remaining, float full, bool shown,
-                  std::string words);
-  using TimerDisplay = void (UI_Game::*)(bool, std::string);
-  // What a speed boost's activation says.
-  std::string speed_boost_started() const;
-  void boost_ended(TimerDisplay show, const char* entry_shown, double cool_down);
-  // One frame of a boost's timer while it runs.
-  void 计时(bool running, float& remaining, TimerDisplay show, Button* entry,
-            void (UI_Game::*end)());
   void 开发快捷键();
   void show_second_plot_reveal();
   void reveal(std::int32_t area_level);
@@ -337,7 +279,6 @@ class UI_Game : public platform::engine::Component {
   MoneyRate income_{300, 120};
   std::string income_shown_;  // the amount the income text shows; none before a sale
   TextField* 收入文本 = nullptr;
-  UiComponent* 投资说明 = nullptr;
   UiComponent* 星级加成文本 = nullptr;
   UiComponent* 下一颗星文本 = nullptr;
   platform::ui::Transition* 金币跳动 = nullptr;

@@ -88,7 +88,6 @@ void UI_Game::bind_presentation(UiComponent& view) {
   }
   金币跳动 = screen_names::transition(view, screen_names::named("金币跳动"));
   rewards.bind(view);
-  投资说明 = screen_names::find(view, screen_names::named("投资说明"));
   星级加成文本 = screen_names::find(view, screen_names::named("星级加成文本"));
   下一颗星文本 = screen_names::find(view, screen_names::named("下一颗星文本"));
   show_star_bonus();

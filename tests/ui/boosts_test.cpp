@@ -38,8 +38,8 @@ const Boost kBoosts[] = {
      &PlayerData::叉车加速比例, 1.25f},
     {"货车加速显示按钮", "货车加速按钮", "计时文本3", "计时背景3", 100, 200,
      &PlayerData::货车加速比例, 1.25f},
-    {"视频激励显示按钮", "视频激励按钮", "计时文本4", "计时背景4", 300, UI_Game::kDoubleIncomeCoolDown,
-     nullptr, 0},
+    {"视频激励显示按钮", "视频激励按钮", "计时文本4", "计时背景4", 300,
+     BoostPanel::kDoubleIncomeCoolDown, nullptr, 0},
 };
 
 TEST_F(Boosts, TimerCountsDownAndTheEntryReturnsAfterTheCoolDown) {
@@ -87,7 +87,7 @@ TEST_F(Boosts, DoubleIncomeRestsAcrossARestart) {
   const char* key = "boost.double_income_ready_at";
   ASSERT_TRUE(click("视频激励显示按钮"));
   ASSERT_TRUE(click("视频激励按钮"));
-  const double rest = UI_Game::kDoubleIncomeSeconds + UI_Game::kDoubleIncomeCoolDown;
+  const double rest = BoostPanel::kDoubleIncomeSeconds + BoostPanel::kDoubleIncomeCoolDown;
   const auto started = engine().utc_now();
   EXPECT_EQ(engine().preferences().get(key), fmt::format("{:.0f}", player::utc_seconds(started) + rest));
 
@@ -118,7 +118,7 @@ TEST_F(Boosts, DoubleIncomeRestsAcrossARestart) {
 }
 
 TEST_F(Boosts, TwoBoostsRunTogetherEachWithItsOwnTimer) {
-  screen().工人加速BUFF持续时间 = 100;
+  screen().boosts.工人加速BUFF持续时间 = 100;
   find("采集加速按钮")->dispatch_click();
   run(10);
   find("货车加速按钮")->dispatch_click();

@@ -143,7 +143,7 @@ TEST_F(StaffPage, HiredManagersKeepTheirBoostsRunningAndTakeTheInvestment) {
   const double earned = GameGlobal::career().earned;
   const double money = record().金币();
   step();
-  const double paid = screen().投资获得金币;
+  const double paid = screen().boosts.投资获得金币;
   EXPECT_GT(paid, 0);
   EXPECT_NEAR(record().金币() - money, paid, 1e-6 * paid);
   EXPECT_NEAR(GameGlobal::career().earned - earned, paid, 1e-6 * paid);
