@@ -23,8 +23,7 @@ class GameState {
   GameState(const GameState&) = delete;
   GameState& operator=(const GameState&) = delete;
 
-  // The part of type T, made (default-constructed) on first use. Inline and small: the game
-  // reaches its record and tables this way many times a frame.
+  // The part of type T, made (default-constructed) on first use.
   template <class T>
   T& get() {
     const std::size_t slot = slot_of<T>;
@@ -33,17 +32,30 @@ class GameState {
     return make<T>(slot);
   }
 
+  // The current state's part of type T: one load and a test, as the game reaches its record
+  // and tables many times a frame. Each type keeps the current state's part in a cell of its
+  // own, which making another state current fills again.
+  template <class T>
+  static T& current_part() {
+    if (void* part = cell_of<T>) [[likely]]
+      return *static_cast<T*>(part);
+    return current().make<T>(slot_of<T>);
+  }
+
   // The state the game's names reach. Outside every engine (a test of one table or one
   // record), a state of the process's own, which no engine shares.
   static GameState& current() { return *current_; }
-  void make_current() { current_ = this; }
+  void make_current() {
+    if (current_ != this) [[unlikely]]
+      switch_to(this);
+  }
   bool is_current() const { return current_ == this; }
 
   // Makes a state current for a block, and the one current before again after it.
   class Scope {
    public:
     explicit Scope(GameState& state) : before_(current_) { state.make_current(); }
-    ~Scope() { current_ = before_; }
+    ~Scope() { before_->make_current(); }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
 
@@ -52,26 +64,34 @@ class GameState {
   };
 
  private:
-  static std::size_t next_slot();
+  // Gives out the next slot, whose type keeps the current state's part in *cell.
+  static std::size_t next_slot(void** cell);
+  // Makes state current, its parts in every type's cell.
+  static void switch_to(GameState* state);
   // Room for every type of part the game has, with some to spare; next_slot() stops the
   // program at start-up when a new type finds none.
   static constexpr std::size_t kSlots = 64;
 
+  // Each type's cell: the current state's part of it, or nothing yet.
+  template <class T>
+  static inline void* cell_of = nullptr;
   // Each type's slot, the same in every state, given out once before the game starts.
   template <class T>
-  static inline const std::size_t slot_of = next_slot();
+  static inline const std::size_t slot_of = next_slot(&cell_of<T>);
 
   template <class T>
   [[gnu::noinline]] T& make(std::size_t slot) {
     // A part may reach other parts as it is made; its own slot is filled after.
     T* part = new T();
     parts_[slot] = part;
+    if (current_ == this) cell_of<T> = part;
     destroyers_[slot] = [](void* p) { delete static_cast<T*>(p); };
     made_.push_back(slot);
     return *part;
   }
 
   static GameState standalone_;
+  static inline std::array<void**, kSlots> cells_{};  // each slot's cell, by slot
   static inline GameState* current_ = &standalone_;
   std::array<void*, kSlots> parts_{};
   std::array<void (*)(void*), kSlots> destroyers_{};
@@ -81,7 +101,7 @@ class GameState {
 // The current game's part of type T.
 template <class T>
 T& per_game() {
-  return GameState::current().get<T>();
+  return GameState::current_part<T>();
 }
 
 }  // namespace platform::engine

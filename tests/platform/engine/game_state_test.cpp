@@ -49,6 +49,34 @@ TEST(GameState, EachEngineReachesItsOwnPartsWhileItRuns) {
   EXPECT_EQ(&b.engine.game_state().get<Counter>(), &b.engine.game_state().get<Counter>());
 }
 
+// The game's names go through per_game, which keeps the current state's part at hand: it must
+// follow every change of the current state, and never reach a part that is gone.
+TEST(GameState, PerGameFollowsTheCurrentState) {
+  using platform::engine::per_game;
+  auto a = std::make_unique<TestEngine>();
+  TestEngine b;
+  per_game<Counter>().value = 2;
+  a->step();
+  EXPECT_EQ(per_game<Counter>().value, 0);
+  per_game<Counter>().value = 1;
+  // A part made while its state is not current is reached once that state is.
+  platform::engine::GameState other;
+  other.get<Counter>().value = 3;
+  {
+    platform::engine::GameState::Scope scope(other);
+    EXPECT_EQ(per_game<Counter>().value, 3);
+  }
+  EXPECT_EQ(per_game<Counter>().value, 1);
+  b.step();
+  EXPECT_EQ(&per_game<Counter>(), &b.engine.game_state().get<Counter>());
+  EXPECT_EQ(per_game<Counter>().value, 2);
+  // The current engine gone, the names reach a state of their own, made afresh.
+  a->step();
+  a.reset();
+  EXPECT_EQ(&per_game<Counter>(), &platform::engine::GameState::current().get<Counter>());
+  EXPECT_NE(&per_game<Counter>(), &b.engine.game_state().get<Counter>());
+}
+
 TEST(GameState, ScopeLendsAStateAndGivesTheFormerBack) {
   TestEngine a;
   platform::engine::GameState other;
