@@ -72,9 +72,10 @@ Json Timeline::milestones() const {
       stars.push_back({{"star", star}, {"seconds", seconds}});
     for (const auto& [id, seconds] : first.tasks_reached) {
       const 任务定义* row = task_of(id);
+      const auto paid = first.task_rewards.find(id);
       Json task = {{"id", id},
                    {"name", row ? row->name : std::string()},
-                   {"reward", first.task_rewards.contains(id) ? first.task_rewards.at(id) : 0.0},
+                   {"reward", paid == first.task_rewards.end() ? 0.0 : paid->second},
                    {"reached_seconds", seconds}};
       if (auto claimed = first.tasks_claimed.find(id); claimed != first.tasks_claimed.end())
         task["claimed_seconds"] = claimed->second;

@@ -4,9 +4,17 @@
 
 namespace player {
 
+namespace {
+
+// The row of a hired manager's level; none while not hired or past the table.
+const 员工定义* hired_row(const Career& career, data::Staff staff) {
+  return career.hired(staff) ? 员工配置表::row(staff, career.level(staff)) : nullptr;
+}
+
+}  // namespace
+
 float staff_value(const Career& career, data::Staff staff) {
-  if (!career.hired(staff)) return 0;
-  const 员工定义* row = 员工配置表::row(staff, career.level(staff));
+  const 员工定义* row = hired_row(career, staff);
   return row ? row->数值 : 0.0f;
 }
 
@@ -25,9 +33,7 @@ double staff_sale_bonus(const Career& career) {
 }
 
 double away_pay_bonus(const Career& career) {
-  const data::Staff office = data::Staff::管理区经理;
-  if (!career.hired(office)) return 0;
-  const 员工定义* row = 员工配置表::row(office, career.level(office));
+  const 员工定义* row = hired_row(career, data::Staff::管理区经理);
   return row ? row->离线加成 / 100.0 : 0.0;
 }
 
